@@ -1,0 +1,49 @@
+#pragma once
+// The model disc: the parameters of its density function, its stars in lattice and display
+// units, and the corners of the reference cube. One instance lives for the whole run; its tables
+// are sized once and overwritten in place by every generation.
+//
+// Frames and units:
+//   lattice units  - one cell of the 540 x 40 x 540 generation lattice, 1/9 kpc; x and z span
+//                    the disc plane, y is the height above the mid-plane. StarTable uses them.
+//   display units  - 1.5 lattice units (1/6 kpc); DisplayStars and CubeCorners use them.
+// Stars are numbered from 1 in the user-facing sense; in code star n is at index n - 1.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace galaxy {
+
+struct Int3 {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t z = 0;
+    friend bool operator==(const Int3&, const Int3&) = default;
+};
+
+inline constexpr std::int32_t kStarCapacity = 320000;
+inline constexpr int kLatticeX = 540;  // cells along x (index i = 1..540, x = i - 270)
+inline constexpr int kLatticeY = 40;   // cells along y (index j = 1..40,  y = j - 20)
+inline constexpr int kLatticeZ = 540;  // cells along z (index k = 1..540, z = k - 270)
+inline constexpr std::int64_t kLatticeCells =
+    std::int64_t{kLatticeX} * kLatticeY * kLatticeZ;  // 11,664,000
+
+struct GalaxyModel {
+    GalaxyModel();
+
+    double initialDensity = 0.0;   // Sigma0, kg/m^2
+    double scaleLength = 0.0;      // a, kpc
+    double peakProbability = 0.0;  // 1.16 * initialDensity / 1.37, dimensionless
+
+    std::int32_t starCount = 0;           // valid entries of both star tables
+    std::vector<Int3> starTable;          // kStarCapacity entries, lattice units
+    std::vector<Int3> displayStars;       // kStarCapacity entries, display units
+    std::array<Int3, 8> cubeCorners{};    // display units; all 0 until the first generation
+
+    // One 32-bit flag per lattice cell (1 occupied); k fastest, then j, then i. Only
+    // generation reads it, and its content between two generations has no meaning.
+    std::vector<std::int32_t> occupancyGrid;
+};
+
+} // namespace galaxy
