@@ -1,0 +1,104 @@
+// The three blank charts: fitting chart (Image5), rotation-speed chart (Image4) and density
+// chart (x). Their axes are what the program's scales are measured from, so every axis, arrow and
+// tick pixel is placed by integer geometry, never by pen caps or antialiasing.
+
+#include "assets/pictures.h"
+
+#include <QString>
+
+#include "assets/picture_drawing.h"
+
+namespace galaxy {
+
+using namespace pictures;
+
+QImage MakeFittingChart()
+{
+    QImage image = BlankPicture(600, 450);
+
+    // Zero lies at (30, 419): 12.5 px per kpc to the right, 2.2 px per km/s upwards.
+    FillBlack(image, 29, 0, 30, 425);
+    Stroke2(image, 29, 0, 25, 7, +1);
+    Stroke2(image, 30, 0, 34, 7, -1);
+
+    FillBlack(image, 24, 419, 599, 420);
+    Stroke2(image, 599, 419, 592, 415, +1);
+    Stroke2(image, 599, 420, 592, 424, -1);
+
+    // One size for all scale numbers: the widest, "150", just fits left of column 23.
+    const QString widest = QStringLiteral("150");
+    const QFont numberFont = FitFont(widest, kSansFamily, false, QSize(23, 12), 0, 24);
+
+    const int kpcTicks[] = {155, 280, 405, 530};
+    for (int i = 0; i < 4; ++i) {
+        const int x = kpcTicks[i];
+        FillBlack(image, x, 415, x, 425);
+        const QImage ink = RenderInk(QString::number(10 * (i + 1)), numberFont);
+        // Centred on the tick column; an even width leans one pixel to the left.
+        PlaceInk(image, ink, QRect(x - ink.width() / 2, 432, ink.width(), 12), Align::Start,
+                 Align::Start);
+    }
+
+    const int speedTicks[] = {309, 199, 89};
+    for (int i = 0; i < 3; ++i) {
+        const int y = speedTicks[i];
+        FillBlack(image, 27, y, 34, y);
+        // Right-aligned at column 22, the digits' tops three rows above the tick.
+        const QImage ink = RenderInk(QString::number(50 * (i + 1)), numberFont);
+        PlaceInk(image, ink, QRect(0, y - 3, 23, ink.height()), Align::End, Align::Start);
+    }
+
+    FitLabel(image, QStringLiteral("Rotationsgeschwindigkeit (km/s)"), kSansFamily, true,
+             QRect(QPoint(33, 10), QPoint(279, 24)));
+    FitLabel(image, QStringLiteral("Abstand (kpc)"), kSansFamily, true,
+             QRect(QPoint(488, 397), QPoint(592, 411)));
+    return image;
+}
+
+QImage MakeRotationChart()
+{
+    QImage image = BlankPicture(377, 264);
+
+    FillBlack(image, 10, 22, 11, 263);
+    Stroke2(image, 10, 22, 6, 34, +1);
+    Stroke2(image, 11, 22, 15, 34, -1);
+
+    FillBlack(image, 2, 255, 369, 256);
+    Stroke2(image, 369, 255, 359, 250, +1);
+    Stroke2(image, 369, 256, 359, 261, -1);
+
+    FitLabel(image, QStringLiteral("Rotationsgeschwindigkeit"), kSansFamily, true,
+             QRect(QPoint(9, 7), QPoint(169, 19)));
+    // Its box would reach column 362, into the arrowhead's upper stroke (columns 359-363 in
+    // these rows); the text stops two columns short of it so the two do not run together.
+    FitLabel(image, QStringLiteral("Entfernung vom Zentrum"), kSansFamily, false,
+             QRect(QPoint(239, 245), QPoint(356, 254)));
+    return image;
+}
+
+QImage MakeDensityChart()
+{
+    QImage image = BlankPicture(338, 252);
+
+    // Filled heads: 12 pixels long, widening by a quarter (upwards) and a sixth (rightwards)
+    // pixel per pixel, so the bases span columns 24-30 and rows 227-231.
+    for (int row = 12; row <= 24; ++row) {
+        const int half = (2 * 3 * (row - 12) + 12) / 24;
+        FillBlack(image, 27 - half, row, 27 + half, row);
+    }
+    FillBlack(image, 26, 25, 27, 237);
+
+    for (int column = 305; column <= 317; ++column) {
+        const int half = (2 * 2 * (317 - column) + 12) / 24;
+        FillBlack(image, column, 229 - half, column, 229 + half);
+    }
+    FillBlack(image, 6, 228, 304, 229);
+
+    FitLabel(image, QStringLiteral("Dichte der Materie"), kSansFamily, true,
+             QRect(QPoint(9, 38), QPoint(18, 148)), 1);
+    FitLabel(image, QStringLiteral("Abstand vom Zentrum"), kSansFamily, true,
+             QRect(QPoint(172, 235), QPoint(308, 244)));
+    return image;
+}
+
+} // namespace galaxy
