@@ -1,0 +1,40 @@
+#pragma once
+// TBitmap: an off-screen picture in the screen's colour format (QImage::Format_RGB32) with its
+// own canvas. A new bitmap, and any area a resize adds, is white.
+
+#include <QImage>
+
+#include "platform/canvas.h"
+
+namespace galaxy {
+
+class TBitmap {
+public:
+    // A width × height white bitmap (0 × 0 by default). Negative sizes count as 0.
+    explicit TBitmap(int width = 0, int height = 0);
+    TBitmap(const TBitmap&) = delete; // the canvas points at this bitmap's own image
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+
+    // Changes the size; the pixels that still fit keep their place (top-left anchored), new
+    // ones are white. The canvas keeps its pen, brush, font and pen position.
+    void SetSize(int width, int height);
+    void SetWidth(int width) { SetSize(width, Height()); }
+    void SetHeight(int height) { SetSize(Width(), height); }
+
+    // Replaces size and content by a copy of the image, converted to Format_RGB32 (transparent
+    // pixels become black).
+    void Assign(const QImage& image);
+
+    TCanvas& Canvas() { return canvas_; }
+    const TCanvas& Canvas() const { return canvas_; }
+    const QImage& Image() const { return image_; }
+
+private:
+    QImage image_;
+    TCanvas canvas_{&image_};
+};
+
+} // namespace galaxy

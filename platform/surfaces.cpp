@@ -1,0 +1,204 @@
+#include "platform/surfaces.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+#include "platform/error_report.h"
+
+namespace galaxy {
+
+// ---------------------------------------------------------------------------------------------
+// TPaintBox
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
+{
+    // The surface shows what lies beneath it: no background of its own, ever.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    FitLayer();
+    canvas_.Brush().color = color_;
+    canvas_.Font().font = font();
+    canvas_.SetOnChange([this] { ScheduleUpdate(); });
+}
+
+TCanvas& TPaintBox::Canvas()
+{
+    FitLayer();
+    return canvas_;
+}
+
+const QImage& TPaintBox::Layer()
+{
+    FitLayer();
+    return layer_;
+}
+
+void TPaintBox::SetColor(TColor color)
+{
+    color_ = color;
+    canvas_.Brush().color = color;
+}
+
+// A hidden control gets its resize event only when shown, but its size changes at once; the
+// canvas follows the size so that drawing before the first show already sees the right one.
+void TPaintBox::FitLayer()
+{
+    if (layer_.size() == size()) {
+        return;
+    }
+    layer_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    layer_.fill(Qt::transparent);
+}
+
+void TPaintBox::ScheduleUpdate()
+{
+    // One pending update is enough; paintEvent clears the flag.
+    if (!updatePending_) {
+        updatePending_ = true;
+        update();
+    }
+}
+
+void TPaintBox::RunPaintHandler()
+{
+    painting_ = true;
+    canvas_.Brush().color = color_;
+    canvas_.Font().font = font();
+    if (onPaint_) {
+        Guarded(onPaint_);
+    }
+    painting_ = false;
+}
+
+void TPaintBox::Repaint()
+{
+    if (painting_) {
+        return;
+    }
+    FitLayer();
+    layer_.fill(Qt::transparent);
+    if (!isVisible()) {
+        return;
+    }
+    RunPaintHandler();
+    repaint();
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event)
+{
+    updatePending_ = false;
+    QPainter painter(this);
+    const QRect area = event->rect() & layer_.rect();
+    painter.drawImage(area.topLeft(), layer_, area);
+}
+
+void TPaintBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FitLayer();
+    layer_.fill(Qt::transparent);
+    RunPaintHandler();
+    update();
+}
+
+void TPaintBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The resize event that precedes a first show is followed by the show's own repaint.
+    if (!isVisible()) {
+        FitLayer();
+        return;
+    }
+    FitLayer();
+    layer_.fill(Qt::transparent);
+    RunPaintHandler();
+    update();
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!onMouseDown_) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    Guarded([&] { onMouseDown_(button, modifiers, at.x(), at.y()); });
+}
+
+void TPaintBox::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        canvas_.Font().font = font();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TImage
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    picture_.Canvas().SetOnChange([this] {
+        if (!updatePending_) {
+            Invalidate();
+        }
+    });
+}
+
+void TImage::SetPicture(const QImage& image)
+{
+    picture_.Assign(image);
+    Invalidate();
+}
+
+void TImage::Invalidate()
+{
+    updatePending_ = true;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    updatePending_ = false;
+    QPainter painter(this);
+    const QRect area = event->rect() & picture_.Image().rect();
+    painter.drawImage(area.topLeft(), picture_.Image(), area);
+}
+
+// ---------------------------------------------------------------------------------------------
+// GrabVisible
+
+QImage GrabVisible(QWidget* widget)
+{
+    return GrabVisible(widget, TRect{0, 0, widget->width(), widget->height()});
+}
+
+QImage GrabVisible(QWidget* widget, const TRect& rect)
+{
+    QImage result(qMax(rect.Width(), 0), qMax(rect.Height(), 0), QImage::Format_RGB32);
+    result.fill(Qt::black);
+    if (result.isNull()) {
+        return result;
+    }
+    QWidget* window = widget->window();
+    const QPoint origin = widget->mapTo(window, QPoint(rect.left, rect.top));
+    const QRect wanted(origin, result.size());
+    // render() places the top-left of the rendered region at the target offset, so clip the
+    // region to the window first and shift by what was cut off.
+    const QRect inside = wanted & window->rect();
+    if (inside.isEmpty()) {
+        return result;
+    }
+    window->render(&result, inside.topLeft() - wanted.topLeft(), QRegion(inside),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return result;
+}
+
+} // namespace galaxy
