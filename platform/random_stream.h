@@ -2,7 +2,7 @@
 // The program's one stream of pseudo-random numbers: the program seeds it from the clock once at
 // start-up, tests and benchmarks from a fixed seed. Two kinds of draw: a uniform real in [0, 1)
 // and a uniform integer from {0, 1, 2}. Equal seeds give equal sequences on every machine (the
-// engine and both conversions are exactly specified integer arithmetic).
+// engine and both conversions are exactly defined integer arithmetic).
 //
 // Engine: pcg64 from the PCG family (M. E. O'Neill, "PCG: A Family of Simple Fast
 // Space-Efficient Statistically Good Algorithms for Random Number Generation", 2014): a 128-bit
