@@ -1,0 +1,100 @@
+#pragma once
+// Setting the model's parameters from the two density sliders, generating a random model disc,
+// and the two summary texts the window shows for it.
+//
+// The disc: every cell (x, y, z) of the 540 x 40 x 540 lattice (lattice units, x and z from -269
+// to 270, y from -19 to 20) inside the disc, x^2 + y^2 + z^2 <= 270^2 and |y| <= 19, is occupied
+// independently with probability min(1, p), where
+//     p = exp(-r / (9 a)) * PeakProbability * exp(-|y| / 2.304),   r = sqrt(x^2 + y^2 + z^2),
+// a the ScaleLength in kpc (9 lattice units per kpc) and 2.304 lattice units the scale height.
+// Every other cell is empty.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/galaxy_model.h"
+#include "platform/random_stream.h"
+
+namespace galaxy {
+
+inline constexpr int kDiscRadius = 270;                              // lattice units (30 kpc)
+inline constexpr int kDiscRadiusSquared = kDiscRadius * kDiscRadius;  // 72,900
+inline constexpr int kDiscHalfThickness = 19;                        // |y| <= 19; y = 20 is empty
+inline constexpr double kScaleHeight = 2.304;                        // lattice units
+inline constexpr double kDisplayScale = 0.6666;                      // display units per lattice unit
+
+// The reference cube in display units: the lattice ends -269 and 270 times 0.6666, rounded.
+// Corners 1 to 4 are the face z = -179, corners 5 to 8 the face z = 180.
+inline constexpr std::array<Int3, 8> kCubeCorners{{
+    {-179, -179, -179},
+    {-179, 180, -179},
+    {180, 180, -179},
+    {180, -179, -179},
+    {180, -179, 180},
+    {180, 180, 180},
+    {-179, 180, 180},
+    {-179, -179, 180},
+}};
+
+// InitialDensity := position * 0.01 (kg/m^2), and with it PeakProbability :=
+// 1.16 * InitialDensity / 1.37 (the product first). Position 0..400 from the slider; the model
+// accepts any position, and the tests use larger ones to reach the capacity limit.
+void SetInitialDensityFromPosition(GalaxyModel& m, int position);
+
+// ScaleLength := position / 100 (kpc). Position 100..600 from the slider.
+void SetScaleLengthFromPosition(GalaxyModel& m, int position);
+
+// The occupation probability p of a cell inside the disc, looked up instead of recomputed: the
+// radial factor exp(-sqrt(s) / (9 a)) * PeakProbability depends only on the integer
+// s = x^2 + y^2 + z^2 and the height factor only on |y|, and their product is formed in the
+// formula's own order, so At() is bit-identical to evaluating the formula for the cell.
+// Built from the model's ScaleLength and PeakProbability as they are at construction.
+class CellProbability {
+public:
+    explicit CellProbability(const GalaxyModel& m);
+
+    // squaredDistance 0..kDiscRadiusSquared, absHeight 0..kDiscHalfThickness.
+    double At(int squaredDistance, int absHeight) const
+    {
+        return radial_[squaredDistance] * height_[absHeight];
+    }
+
+    const double* RadialTable() const { return radial_.data(); }
+    double HeightFactor(int absHeight) const { return height_[absHeight]; }
+
+private:
+    std::vector<double> radial_;  // index s; exp(-sqrt(s) / (9 a)) * PeakProbability
+    std::array<double, kDiscHalfThickness + 1> height_;  // index |y|; exp(-|y| / 2.304)
+};
+
+// The display coordinate of a lattice coordinate with jitter draw d (0, 1 or 2): the integer
+// nearest to 0.6666 * latticeCoordinate + d - 1. No ties occur for |latticeCoordinate| <= 270.
+std::int32_t DisplayCoordinate(int latticeCoordinate, int jitter);
+
+// Replaces the disc: decides every lattice cell with one real draw, in the order x (outermost),
+// y, z (innermost), writing every OccupancyGrid flag; sets the CubeCorners; lists the occupied
+// cells in the same order as stars 1..StarCount of StarTable, and then gives each listed star
+// its DisplayStars entry with three jitter draws (x, y, z), all after the cell draws. Entries
+// above the new StarCount keep what an earlier generation left. Reads ScaleLength and
+// PeakProbability only; InitialDensity is not read.
+//
+// Capacity: when more than kStarCapacity cells are occupied (no slider setting leads there),
+// listing stops after the first kStarCapacity of them, StarCount is kStarCapacity and only those
+// stars take jitter draws; the grid still holds every cell's flag.
+//
+// The stream advances by 11,664,000 real draws and 3 * StarCount jitter draws. Nothing is
+// allocated per cell or star; a generation allocates one lookup table.
+void GenerateGalaxy(GalaxyModel& m, RandomStream& rng);
+
+// The two texts of the model summary: the star count as a plain decimal integer (Edit1), and the
+// total mass StarCount * 3e36 kg / 2e39 kg in billions of suns with one decimal and at most four
+// significant digits (Edit6): 28368 stars -> "28368" and "42,6".
+struct ModelSummary {
+    std::string starCountText;
+    std::string massText;
+};
+ModelSummary Summary(const GalaxyModel& m, char decimalSeparator);
+
+} // namespace galaxy
