@@ -38,6 +38,7 @@ QFont MakeFont(const FontSpec& spec)
     f.setPixelSize(spec.pixelHeight);
     f.setBold(spec.bold);
     f.setUnderline(spec.underline);
+    if (spec.stretch != 100) f.setStretch(spec.stretch);
     return f;
 }
 

@@ -39,6 +39,7 @@ struct FontSpec {
     int pixelHeight = 11;
     bool bold = false;
     bool underline = false;
+    int stretch = 100;  // percent; below 100 narrows a caption that Liberation sets wider
 };
 
 QFont MakeFont(const FontSpec& spec);

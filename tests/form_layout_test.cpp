@@ -158,7 +158,9 @@ TEST(WindowLayout, EveryControlHasItsParentPlaceVisibilityTabAndCaption)
         EXPECT_EQ(w->geometry(), QRect(row.left, row.top, row.width, row.height));
         EXPECT_EQ(!w->isHidden(), row.shown);
         EXPECT_EQ(TabOrderOf(w), row.tab);
-        if (row.caption != nullptr) EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.caption));
+        if (row.caption != nullptr) {
+            EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.caption));
+        }
     }
 }
 

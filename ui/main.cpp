@@ -1,7 +1,23 @@
-#include <cstdio>
+// Program entry: the look, the window, the event loop. Nothing is read or saved.
 
-int main()
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/controls.h"
+#include "platform/visual_style.h"
+#include "ui/form1.h"
+
+int main(int argc, char* argv[])
 {
-    std::puts("galaxy-rotation");
-    return 0;
+    QApplication app(argc, argv);
+    galaxy::InstallFontSubstitutes();
+    if (!galaxy::ApplyVisualStyle(app)) {
+        QMessageBox::critical(nullptr, QStringLiteral("Fehler"),
+                              QStringLiteral("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
+                                             "geladen werden. Das Programm verwendet die "
+                                             "Standarddarstellung."));
+    }
+    galaxy::TForm1 form;
+    form.showMaximized();
+    return app.exec();
 }

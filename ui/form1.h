@@ -1,0 +1,135 @@
+#pragma once
+// The program's single window: its 70 controls, laid out in pixels (no scaling), and the 25
+// event handlers they are bound to. The window owns all state of the run.
+
+#include <QWidget>
+
+#include "platform/controls.h"
+#include "platform/surfaces.h"
+
+namespace galaxy {
+
+class TForm1 : public QWidget {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // --- Direct children of the window, in creation (stacking) order.
+    TShape* Shape2;
+    TShape* Shape1;
+    TPaintBox* PaintBox1;
+    TScrollBar* ScrollBar1;
+    TPanel* Panel4;
+    TScrollBar* ScrollBar2;
+    TPanel* Panel5;
+    TPanel* Panel7;
+    TButton* Button3;
+    TPanel* Panel1;
+    TMemo* Memo1;
+    TPanel* Panel6;
+    TPanel* Panel8;
+    TPanel* Panel9;
+    TPanel* Panel2;
+
+    // --- The fitting panel.
+    TShape* Shape3;
+    TImage* Image5;
+    TPaintBox* PaintBox5;
+    TLabel* Label12;
+    TLabel* Label10;
+    TLabel* Label11;
+    TScrollBar* ScrollBar6;
+    TScrollBar* ScrollBar5;
+    TEdit* Edit7;
+    TEdit* Edit5;
+    TButton* Button10;
+
+    // --- The density panel.
+    TShape* Shape4;
+    TLabel* Label3;
+    TLabel* Label7;
+    TImage* Image2;
+    TLabel* Label2;
+    TLabel* Label5;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label14;
+    TLabel* Label15;
+    TLabel* Label4;
+    TLabel* Label1;
+    TLabel* Label6;
+    TScrollBar* ScrollBar3;
+    TScrollBar* ScrollBar4;
+    TEdit* Edit4;
+    TEdit* Edit3;
+    TEdit* Edit1;
+    TEdit* Edit6;
+    TPanel* Panel3;
+    TImage* x;
+    TPaintBox* PaintBox2;
+    TButton* Button1;
+    TButton* Button4;
+    TPanel* Panel10;
+    TImage* Image3;
+    TButton* Button5;
+
+    // --- The remaining panels.
+    TLabel* Label13;
+    TCheckBox* CheckBox2;
+    TStringGrid* StringGrid1;
+    TButton* Button7;
+    TShape* Shape5;
+    TImage* Image4;
+    TPaintBox* PaintBox4;
+    TButton* Button8;
+    TShape* Shape6;
+    TShape* Shape7;
+    TRadioButton* RadioButton1;
+    TRadioButton* RadioButton2;
+    TButton* Button6;
+    TButton* Button2;
+    TLabel* Label16;
+    TImage* Image1;
+    TButton* Button9;
+
+    // --- Event handlers.
+    void FormCreate();
+    void FormActivate();
+    void PaintBox1Paint();
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void Button3Click();
+    void CheckBox2Click();
+    void PaintBox2Paint();
+    void ScrollBar3Change();
+    void ScrollBar4Change();
+    void Button1Click();
+    void Button4Click();
+    void Button5Click();
+    void StringGrid1DrawCell(int ACol, int ARow);
+    void Button7Click();
+    void Button8Click();
+    void ScrollBar6Change();
+    void ScrollBar5Change();
+    void Button10Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void Button6Click();
+    void Button2Click();
+    void Button9Click();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void CreateControls();
+    void BindHandlers();
+
+    bool activated_ = false;
+};
+
+// The window's caption, with its six trailing spaces.
+extern const char* const kForm1Caption;
+
+} // namespace galaxy
