@@ -1,0 +1,70 @@
+// The two views end to end, as an event renders them: the 3D render (rotate, background, cube,
+// stars into StarView, copy onto the view surface's screen layer) at the start-up view, and the
+// face-on view of the largest disc. Compare with BM_RotateProjectFloor/largest.
+
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_discs.h"
+#include "model/galaxy_model.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "views/view_geometry.h"
+#include "views/view_rendering.h"
+
+namespace galaxy {
+namespace {
+
+QImage ScreenLayer()
+{
+    QImage layer(kViewWidth, kViewHeight, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+void Draw3D(benchmark::State& state, const GalaxyModel& m)
+{
+    ViewState view;
+    TBitmap starView(kViewWidth, kViewHeight);
+    BlankStarView(starView);
+    QImage layer = ScreenLayer();
+    TCanvas paintBox(&layer);
+    for (auto _ : state) {
+        Draw3DView(m, view, 20, 18, starView, paintBox);
+        benchmark::DoNotOptimize(layer.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * m.starCount);
+}
+
+void BM_Draw3DViewStart(benchmark::State& state) { Draw3D(state, StartDisc()); }
+void BM_Draw3DViewLargest(benchmark::State& state) { Draw3D(state, LargestDisc()); }
+
+void BM_DrawFaceOnViewLargest(benchmark::State& state)
+{
+    const GalaxyModel& m = LargestDisc();
+    QImage layer = ScreenLayer();
+    TCanvas canvas(&layer);
+    canvas.Font().font = MakeFont(FontSpec{});
+    for (auto _ : state) {
+        DrawFaceOnView(m, canvas);
+        benchmark::DoNotOptimize(layer.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * m.starCount);
+}
+
+const auto* const kStart =
+    benchmark::RegisterBenchmark("BM_Draw3DView/start", BM_Draw3DViewStart)
+        ->Unit(benchmark::kMillisecond);
+const auto* const kLargest =
+    benchmark::RegisterBenchmark("BM_Draw3DView/largest", BM_Draw3DViewLargest)
+        ->Unit(benchmark::kMillisecond);
+const auto* const kFaceOn =
+    benchmark::RegisterBenchmark("BM_DrawFaceOnView/largest", BM_DrawFaceOnViewLargest)
+        ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace galaxy

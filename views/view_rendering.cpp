@@ -1,0 +1,177 @@
+#include "views/view_rendering.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <numbers>
+
+#include <QString>
+
+#include "platform/checked_int.h"
+#include "platform/color.h"
+#include "platform/run_error.h"
+
+namespace galaxy {
+namespace {
+
+// The background rectangle reaches past the bitmap on the right and bottom, so only its fill,
+// its top row and its left column land inside.
+constexpr int kBackgroundExtent = 640;
+
+// Face-on view: pixel of the lattice origin, and the axis layout.
+constexpr std::int32_t kFaceOnCentre = 300;
+constexpr int kAxisStart = 1;
+constexpr int kAxisEnd = 600;
+constexpr int kFirstTick = 30;
+constexpr int kTickSpacing = 90;  // 10 kpc at 9 lattice units per kpc
+constexpr int kTickCount = 7;
+constexpr int kTickFrom = 292;
+constexpr int kTickTo = 308;      // end point, not drawn
+
+struct AxisLabel {
+    int x;
+    int y;
+    QString text;
+};
+
+// Only the right half of the horizontal axis and the upper half of the vertical one carry
+// labels, at the 10, 20 and 30 kpc ticks. The texts are literals, so drawing them allocates
+// nothing.
+const std::array<AxisLabel, 7>& AxisLabels()
+{
+    static const std::array<AxisLabel, 7> labels{{
+        {385, 310, QStringLiteral("10")},
+        {475, 310, QStringLiteral("20")},
+        {565, 310, QStringLiteral("30")},
+        {520, 280, QStringLiteral("Kiloparsec")},
+        {272, 205, QStringLiteral("10")},
+        {272, 115, QStringLiteral("20")},
+        {272, 25, QStringLiteral("30")},
+    }};
+    return labels;
+}
+
+inline std::int32_t CheckedSub(std::int32_t a, std::int32_t b)
+{
+    std::int32_t r;
+    if (__builtin_sub_overflow(a, b, &r)) ThrowIntegerOverflow();
+    return r;
+}
+
+} // namespace
+
+void BlankStarView(TBitmap& starView)
+{
+    TCanvas& canvas = starView.Canvas();
+    for (int x = 1; x <= 600; ++x) {
+        for (int y = 1; y <= 600; ++y) {
+            canvas.SetPixel(x, y, clBlack);
+        }
+    }
+}
+
+void Draw3DView(const GalaxyModel& m, ViewState& view, int scrollBar1Position,
+                int scrollBar2Position, TBitmap& starView, TCanvas& paintBoxCanvas)
+{
+    view.viewAngleX = scrollBar1Position * std::numbers::pi / 180;
+    view.viewAngleY = -scrollBar2Position * std::numbers::pi / 180;
+    view.viewAngleZ = 0;
+
+    RotateStars(m, view, view.viewAngleX, view.viewAngleY, view.viewAngleZ);
+    RotateCube(m, view, view.viewAngleX, view.viewAngleY, view.viewAngleZ);
+
+    TCanvas& canvas = starView.Canvas();
+    canvas.Brush().color = clBlack;
+    canvas.Pen().width = 1;
+    canvas.Brush().style = TBrushStyle::Solid;
+    // The pen colour is left as it is: the grey edge it gives once the cube has been drawn is
+    // part of the view's look.
+    canvas.Rectangle(0, 0, kBackgroundExtent, kBackgroundExtent);
+
+    if (view.cubeVisible == 1) {
+        canvas.Pen().width = 1;
+        canvas.Pen().color = clCubeGrey;
+        std::array<Pixel, 8> p;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            p[k] = ProjectPoint(view.projectedCube[k], view.viewZoom);
+        }
+        // Corner k is p[k - 1]. The path runs round both faces and then fills in the missing
+        // side edges; 1-2 and 6-7 are drawn twice.
+        auto lineTo = [&](int corner) { canvas.LineTo(p[corner - 1].x, p[corner - 1].y); };
+        auto moveTo = [&](int corner) { canvas.MoveTo(p[corner - 1].x, p[corner - 1].y); };
+        moveTo(1);
+        for (int corner : {2, 3, 4, 5, 6, 7, 8, 1, 2, 7, 6, 3}) {
+            lineTo(corner);
+        }
+        moveTo(1);
+        lineTo(4);
+        moveTo(5);
+        lineTo(8);
+    }
+
+    const TPixelRows rows = canvas.Rows();
+    PlotStars(view, m.starCount, view.viewZoom, rows.bits,
+              rows.stride * static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)), rows.width,
+              rows.height, ToQRgb(clYellow));
+
+    paintBoxCanvas.Draw(0, 0, starView);
+}
+
+void DrawFaceOnView(const GalaxyModel& m, TCanvas& canvas)
+{
+    canvas.Pen().width = 1;
+
+    const std::int32_t count = m.starCount;
+    if (count > 0) {
+        const std::size_t n = std::min(static_cast<std::size_t>(count), m.starTable.size());
+        const TPixelRows rows = canvas.Rows();
+        const std::uint32_t yellow = ToQRgb(clYellow);
+        const Int3* star = m.starTable.data();
+        const Int3* const end = star + n;
+        for (; star != end; ++star) {
+            const std::int32_t x = CheckedAdd(star->x, kFaceOnCentre);
+            const std::int32_t y = CheckedSub(kFaceOnCentre, star->z);
+            if (rows.Contains(x, y)) {
+                rows.bits[y * rows.stride + x] = yellow;
+            }
+        }
+        // A count beyond the table fails where the first missing star's index would.
+        if (static_cast<std::size_t>(count) > n) {
+            throw RangeError();
+        }
+    }
+
+    DrawFaceOnAxes(canvas);
+}
+
+void DrawFaceOnAxes(TCanvas& canvas)
+{
+    canvas.Brush().color = clBlack;
+    // The labels' boxes must hide the stars beneath and the probe marks drawn later are filled
+    // with this brush, so it is made solid here rather than trusted to be.
+    canvas.Brush().style = TBrushStyle::Solid;
+    canvas.Pen().color = clWhite;
+
+    canvas.MoveTo(kAxisStart, kFaceOnCentre);
+    canvas.LineTo(kAxisEnd, kFaceOnCentre);
+    canvas.MoveTo(kFaceOnCentre, kAxisStart);
+    canvas.LineTo(kFaceOnCentre, kAxisEnd);
+
+    for (int i = 0; i < kTickCount; ++i) {
+        const int x = kFirstTick + kTickSpacing * i;
+        canvas.MoveTo(x, kTickFrom);
+        canvas.LineTo(x, kTickTo);
+    }
+    for (int j = 0; j < kTickCount; ++j) {
+        const int y = kFirstTick + kTickSpacing * j;
+        canvas.MoveTo(kTickFrom, y);
+        canvas.LineTo(kTickTo, y);
+    }
+
+    canvas.Font().color = clWhite;
+    for (const AxisLabel& label : AxisLabels()) {
+        canvas.TextOut(label.x, label.y, label.text);
+    }
+}
+
+} // namespace galaxy
