@@ -5,6 +5,11 @@
 #include <QTimer>
 
 #include "assets/pictures.h"
+#include "model/density_preview.h"
+#include "model/generation.h"
+#include "platform/number_format.h"
+#include "platform/user_locale.h"
+#include "views/view_rendering.h"
 #include "platform/error_report.h"
 
 namespace galaxy {
@@ -65,7 +70,7 @@ const QStringList& MemoLines()
 
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(std::optional<std::uint64_t> seed) : seed_(seed)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kForm1Caption));
@@ -283,20 +288,128 @@ bool TForm1::event(QEvent* e)
     return QWidget::event(e);
 }
 
-// --- Handlers. Their behaviour arrives with the modules that own it.
+// --- Shared operations.
 
-void TForm1::FormCreate() {}
-void TForm1::FormActivate() {}
-void TForm1::PaintBox1Paint() {}
+void TForm1::Draw3DView()
+{
+    ++renderCount_;
+    galaxy::Draw3DView(Model, View, ScrollBar1->Position(), ScrollBar2->Position(), StarView,
+                       PaintBox1->Canvas());
+}
+
+void TForm1::DrawFaceOnView()
+{
+    galaxy::DrawFaceOnView(Model, PaintBox1->Canvas());
+}
+
+void TForm1::RefreshDensityPreview()
+{
+    TCanvas& c = PaintBox2->Canvas();
+    c.Pen().width = 2;
+    c.Pen().color = clRed;
+    PreviewHeight = galaxy::PreviewHeight(ScrollBar3->Position());
+    PaintBox2->Repaint();
+}
+
+void TForm1::ShowModelSummary()
+{
+    const ModelSummary summary = Summary(Model, UserDecimalSeparator());
+    Edit1->setText(QString::fromStdString(summary.starCountText));
+    Edit6->setText(QString::fromStdString(summary.massText));
+}
+
+// --- Handlers.
+
+void TForm1::FormCreate()
+{
+    StarView.SetSize(PaintBox1->width(), PaintBox1->height());
+    BlankStarView(StarView);
+    SetScaleLengthFromPosition(Model, ScrollBar4->Position());
+    Edit3->setText(QString::fromStdString(FormatFixed(Model.scaleLength, 3, 2, UserDecimalSeparator())));
+    SetInitialDensityFromPosition(Model, ScrollBar3->Position());
+    Show3D = true;
+    View.cubeVisible = 1;
+    View.viewZoom = 1;
+    Random = seed_ ? RandomStream(*seed_) : RandomStream::SeededFromClock();
+    Button1Click();
+    RadioButton1Click();
+}
+
+void TForm1::FormActivate()
+{
+    ScrollBar1->setVisible(false);
+    ScrollBar2->setVisible(false);
+    RefreshDensityPreview();
+    ScrollBar3->SetPosition(130);
+    Button9->setFocus();
+}
+
+void TForm1::PaintBox1Paint()
+{
+    if (Show3D) {
+        PaintBox1->Canvas().Draw(0, 0, StarView);
+    } else {
+        DrawFaceOnView();
+    }
+}
+
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::ScrollBar1Change() {}
-void TForm1::ScrollBar2Change() {}
-void TForm1::Button3Click() {}
-void TForm1::CheckBox2Click() {}
-void TForm1::PaintBox2Paint() {}
-void TForm1::ScrollBar3Change() {}
-void TForm1::ScrollBar4Change() {}
-void TForm1::Button1Click() {}
+
+void TForm1::ScrollBar1Change()
+{
+    Draw3DView();
+}
+
+void TForm1::ScrollBar2Change()
+{
+    Draw3DView();
+}
+
+void TForm1::Button3Click()
+{
+    ScrollBar1->SetPosition(0);
+    ScrollBar2->SetPosition(0);
+}
+
+void TForm1::CheckBox2Click()
+{
+    if (!Show3D) return;
+    View.cubeVisible = CheckBox2->isChecked() ? 1 : 0;
+    Draw3DView();
+}
+
+void TForm1::PaintBox2Paint()
+{
+    TCanvas& c = PaintBox2->Canvas();
+    c.MoveTo(kPreviewOriginX, PreviewStartRow(PreviewHeight));
+    for (int n = 0; n < kPreviewPoints; ++n) {
+        c.LineTo(PreviewColumn(n), PreviewRow(n, Model.scaleLength, PreviewHeight));
+    }
+}
+
+void TForm1::ScrollBar3Change()
+{
+    SetInitialDensityFromPosition(Model, ScrollBar3->Position());
+    Edit4->setText(QString::fromStdString(FormatGeneral(Model.initialDensity, UserDecimalSeparator())));
+    RefreshDensityPreview();
+}
+
+void TForm1::ScrollBar4Change()
+{
+    SetScaleLengthFromPosition(Model, ScrollBar4->Position());
+    Edit3->setText(QString::fromStdString(FormatFixed(Model.scaleLength, 3, 2, UserDecimalSeparator())));
+    RefreshDensityPreview();
+}
+
+void TForm1::Button1Click()
+{
+    RadioButton1->Select();
+    RefreshDensityPreview();
+    GenerateGalaxy(Model, Random);
+    ShowModelSummary();
+    Draw3DView();
+}
+
 void TForm1::Button4Click() {}
 void TForm1::Button5Click() {}
 void TForm1::StringGrid1DrawCell(int, int) {}
@@ -305,10 +418,49 @@ void TForm1::Button8Click() {}
 void TForm1::ScrollBar6Change() {}
 void TForm1::ScrollBar5Change() {}
 void TForm1::Button10Click() {}
-void TForm1::RadioButton1Click() {}
+
+void TForm1::RadioButton1Click()
+{
+    Shape7->move(Shape7->x(), 16);
+    Memo1->setVisible(false);
+    Show3D = true;
+    Panel1->setVisible(false);
+    Panel4->setVisible(false);
+    ScrollBar1->setVisible(true);
+    Button7->setVisible(false);
+    ScrollBar2->setVisible(true);
+    Button3->setVisible(true);
+    RefreshDensityPreview();
+    Draw3DView();
+    Panel6->setVisible(false);
+}
+
 void TForm1::RadioButton2Click() {}
-void TForm1::Button6Click() {}
-void TForm1::Button2Click() { close(); }
-void TForm1::Button9Click() {}
+
+void TForm1::Button6Click()
+{
+    ScrollBar1->setVisible(false);
+    ScrollBar2->setVisible(false);
+    Panel2->setVisible(true);
+}
+
+void TForm1::Button2Click()
+{
+    close();
+}
+
+void TForm1::Button9Click()
+{
+    Panel2->setVisible(false);
+    if (RadioButton2->isChecked()) {
+        ScrollBar1->setVisible(false);
+        ScrollBar2->setVisible(false);
+    }
+    if (RadioButton1->isChecked()) {
+        ScrollBar1->setVisible(true);
+        ScrollBar2->setVisible(true);
+    }
+    Button1->setFocus();
+}
 
 } // namespace galaxy

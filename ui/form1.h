@@ -2,17 +2,33 @@
 // The program's single window: its 70 controls, laid out in pixels (no scaling), and the 25
 // event handlers they are bound to. The window owns all state of the run.
 
+#include <cstdint>
+#include <optional>
+
 #include <QWidget>
 
+#include "model/galaxy_model.h"
+#include "platform/bitmap.h"
 #include "platform/controls.h"
+#include "platform/random_stream.h"
 #include "platform/surfaces.h"
+#include "views/view_geometry.h"
 
 namespace galaxy {
 
 class TForm1 : public QWidget {
 public:
-    TForm1();
+    // The program seeds its random stream from the clock; tests pass a fixed seed.
+    explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt);
     ~TForm1() override;
+
+    // --- The state of the run.
+    GalaxyModel Model;
+    ViewState View;           // projected stars and cube, view angles, ViewZoom, CubeVisible
+    TBitmap StarView;         // the last 3D render, the size of PaintBox1
+    bool Show3D = false;      // true in the 3D mode, false in the measurement mode
+    double PreviewHeight = 0; // height factor of the density preview
+    RandomStream Random{0};
 
     // --- Direct children of the window, in creation (stacking) order.
     TShape* Shape2;
@@ -119,14 +135,24 @@ public:
     void Button2Click();
     void Button9Click();
 
+    // --- Operations the handlers share.
+    void Draw3DView();
+    void DrawFaceOnView();
+    void RefreshDensityPreview();
+    // How many 3D renders have run since the window was created.
+    int RenderCount() const { return renderCount_; }
+
 protected:
     bool event(QEvent* e) override;
 
 private:
     void CreateControls();
     void BindHandlers();
+    void ShowModelSummary();
 
+    std::optional<std::uint64_t> seed_;
     bool activated_ = false;
+    int renderCount_ = 0;
 };
 
 // The window's caption, with its six trailing spaces.

@@ -1,0 +1,27 @@
+#pragma once
+// The density-profile preview beside the model sliders: Sigma0 * exp(-R / a) drawn as a
+// polyline of 161 points, R = 0..160 kpc at 15 pixels per kpc from column 24, the density
+// upwards from row 228 at 153 pixels per kg/m^2 (1.53 per slider step). Pixels of the preview's
+// drawing surface; rows above its visible part and columns beyond its right edge are clipped by
+// the canvas, not here.
+
+#include <cstdint>
+
+namespace galaxy {
+
+inline constexpr int kPreviewPoints = 161;
+inline constexpr int kPreviewOriginX = 24;
+inline constexpr int kPreviewOriginY = 228;
+inline constexpr int kPreviewPixelsPerKpc = 15;
+
+// The height factor of the curve: the density slider's position times 1.02.
+double PreviewHeight(int densitySliderPosition);
+
+// The row where the pen starts, nearest(228 - 1.5 * previewHeight).
+std::int32_t PreviewStartRow(double previewHeight);
+
+// Point n (0..160): column 24 + 15 n, row nearest(228 - exp(-n / a) * 1.5 * previewHeight).
+std::int32_t PreviewColumn(int n);
+std::int32_t PreviewRow(int n, double scaleLength, double previewHeight);
+
+} // namespace galaxy
