@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,7 +157,10 @@ TEST(WindowLayout, EveryControlHasItsParentPlaceVisibilityTabAndCaption)
         ASSERT_NE(w->parentWidget(), nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(row.parent));
         EXPECT_EQ(w->geometry(), QRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(!w->isHidden(), row.shown);
+        // Start-up enters the 3D mode, which shows the two rotation sliders; the first
+        // activation hides them again while the info box is open (checked below).
+        const bool rotationSlider = w == Form().ScrollBar1 || w == Form().ScrollBar2;
+        EXPECT_EQ(!w->isHidden(), row.shown || rotationSlider);
         EXPECT_EQ(TabOrderOf(w), row.tab);
         if (row.caption != nullptr) {
             EXPECT_EQ(CaptionOf(w), QString::fromUtf8(row.caption));
@@ -218,6 +222,18 @@ TEST(WindowLayout, WindowCaptionSizeAndRangesAreThoseOfTheLayout)
     EXPECT_TRUE(f.Edit3->isReadOnly() && f.Edit1->isReadOnly() && f.Edit6->isReadOnly());
     EXPECT_FALSE(f.Edit4->isReadOnly());
     EXPECT_TRUE(f.Memo1->isReadOnly());
+}
+
+TEST(WindowLayout, FirstActivationHidesTheRotationSlidersAndFocusesTheCloseButton)
+{
+    TForm1 f(1);
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.ScrollBar1->isHidden());
+    EXPECT_TRUE(f.ScrollBar2->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), f.Button9);
+    EXPECT_FALSE(f.Panel2->isHidden());
 }
 
 TEST(WindowLayout, MemoHoldsTheHintWithItsSpaces)
