@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,6 +223,50 @@ TEST(WindowLayout, WindowCaptionSizeAndRangesAreThoseOfTheLayout)
     EXPECT_TRUE(f.Edit3->isReadOnly() && f.Edit1->isReadOnly() && f.Edit6->isReadOnly());
     EXPECT_FALSE(f.Edit4->isReadOnly());
     EXPECT_TRUE(f.Memo1->isReadOnly());
+}
+
+TEST(WindowLayout, FontsHaveThePixelHeightsAndStylesOfTheLayout)
+{
+    struct FontRow {
+        const char* name;
+        int pixels;
+        bool bold, underline;
+    };
+    const FontRow rows[] = {
+        {"Form1", 11, false, false},        {"Button3", 16, true, false},
+        {"Memo1", 13, true, false},         {"Label12", 16, true, true},
+        {"Label3", 16, true, true},         {"Label7", 16, false, false},
+        {"Label6", 12, false, false},       {"Label9", 11, true, false},
+        {"Label14", 13, false, false},      {"Edit4", 11, false, false},
+        {"Edit1", 11, true, false},         {"StringGrid1", 11, true, false},
+        {"Button7", 11, true, false},       {"RadioButton2", 13, true, false},
+        {"Label16", 11, false, false},      {"Button4", 11, false, false},
+    };
+    for (const FontRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QFont f = Find(row.name)->font();
+        EXPECT_EQ(f.pixelSize(), row.pixels);
+        EXPECT_EQ(f.bold(), row.bold);
+        EXPECT_EQ(f.underline(), row.underline);
+        EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Sans"));
+    }
+}
+
+TEST(WindowLayout, BackgroundShapeFollowsTheWindowSize)
+{
+    TForm1 f(1);
+    f.show();
+    f.resize(1400, 900);
+    EXPECT_EQ(f.Shape2->geometry(), QRect(0, 0, 1400, 900));
+    f.resize(640, 480);
+    EXPECT_EQ(f.Shape2->geometry(), QRect(0, 0, 640, 480));
+}
+
+TEST(WindowLayout, FormulaLabelEndsBeforeTheFormulaPicture)
+{
+    const TForm1& f = Form();
+    const int textRight = f.Label7->x() + QFontMetrics(f.Label7->font()).horizontalAdvance(f.Label7->text());
+    EXPECT_LE(textRight, f.Image2->x());
 }
 
 TEST(WindowLayout, FirstActivationHidesTheRotationSlidersAndFocusesTheCloseButton)

@@ -25,7 +25,8 @@ constexpr FontSpec kSans11Bold{"MS Sans Serif", 11, true, false};
 constexpr FontSpec kSans12Narrow{"MS Sans Serif", 12, false, false, 87};
 constexpr FontSpec kSans13{"MS Sans Serif", 13, false, false};
 constexpr FontSpec kSans13Bold{"MS Sans Serif", 13, true, false};
-constexpr FontSpec kSans16{"MS Sans Serif", 16, false, false};
+// "Flächen-Dichtefunktion:" ends under the formula picture beside it unless narrowed a little.
+constexpr FontSpec kSans16Narrow{"MS Sans Serif", 16, false, false, 96};
 constexpr FontSpec kSans16Bold{"MS Sans Serif", 16, true, false};
 constexpr FontSpec kSans16BoldUnderlined{"MS Sans Serif", 16, true, true};
 constexpr FontSpec kArial11Bold{"Arial", 11, true, false};
@@ -145,7 +146,7 @@ void TForm1::CreateControls()
     Place(Label3 = new TLabel(QStringLiteral("Dichteverteilung der Materie")), Panel5, "Label3", 72, 7, 227, 20);
     WithFont(Label3, kSans16BoldUnderlined);
     Place(Label7 = new TLabel(QStringLiteral("Flächen-Dichtefunktion:")), Panel5, "Label7", 9, 48, 169, 20);
-    WithFont(Label7, kSans16);
+    WithFont(Label7, kSans16Narrow);
     Place(Image2 = new TImage(), Panel5, "Image2", 174, 30, 125, 40);
     Image2->SetPicture(MakeDensityFormula());
     Place(Label2 = new TLabel(QStringLiteral("Anfangsdichte")), Panel5, "Label2", 19, 95, 99, 16);

@@ -1,0 +1,138 @@
+// The event semantics the handlers rely on: change handlers only on real changes (also from
+// code), radio selection from code runs the click handler, clicks from code, and no exception
+// escaping a handler.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <QWidget>
+
+#include "platform/controls.h"
+#include "platform/error_report.h"
+#include "platform/run_error.h"
+
+namespace galaxy {
+namespace {
+
+class RecordedErrors {
+public:
+    RecordedErrors() : previous_(SetErrorSink([this](const QString& m) { messages << m; })) {}
+    ~RecordedErrors() { SetErrorSink(previous_); }
+    QStringList messages;
+
+private:
+    ErrorSink previous_;
+};
+
+TEST(ScrollBar, ChangeHandlerRunsOnlyWhenThePositionReallyChanges)
+{
+    TScrollBar bar(Qt::Horizontal, 0, 400, 130, 10);
+    int changes = 0;
+    bar.OnChange = [&] { ++changes; };
+    struct Step {
+        int setTo, expectedPosition, expectedChanges;
+    };
+    for (const Step s : {Step{130, 130, 0}, Step{131, 131, 1}, Step{131, 131, 1}, Step{500, 400, 2},
+                         Step{-3, 0, 3}, Step{0, 0, 3}}) {
+        bar.SetPosition(s.setTo);
+        EXPECT_EQ(bar.Position(), s.expectedPosition);
+        EXPECT_EQ(changes, s.expectedChanges);
+    }
+    bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar.Position(), 10);
+    EXPECT_EQ(changes, 4);
+}
+
+TEST(RadioButton, SelectingFromCodeRunsTheClickHandlerOnlyWhenItWasNotSelected)
+{
+    QWidget parent;
+    auto* first = new TRadioButton(QStringLiteral("a"), true);
+    auto* second = new TRadioButton(QStringLiteral("b"), false);
+    first->setParent(&parent);
+    second->setParent(&parent);
+    int firstClicks = 0;
+    int secondClicks = 0;
+    first->OnClick = [&] { ++firstClicks; };
+    second->OnClick = [&] { ++secondClicks; };
+
+    first->Select();
+    EXPECT_EQ(firstClicks, 0);
+    second->Select();
+    EXPECT_EQ(secondClicks, 1);
+    EXPECT_FALSE(first->isChecked());
+    first->click();  // as the user clicks it
+    EXPECT_EQ(firstClicks, 1);
+    EXPECT_FALSE(second->isChecked());
+    first->click();
+    EXPECT_EQ(firstClicks, 1);
+}
+
+TEST(Button, ClickFromCodeRunsTheHandlerAndAFailureIsReportedNotThrown)
+{
+    RecordedErrors errors;
+    TButton button(QStringLiteral("Galaxie neu berechnen"));
+    int clicks = 0;
+    button.OnClick = [&] {
+        ++clicks;
+        if (clicks == 2) throw IntegerOverflow();
+        if (clicks == 3) throw std::runtime_error("kaputt");
+    };
+    button.Click();
+    EXPECT_NO_THROW(button.Click());
+    EXPECT_NO_THROW(button.click());
+    EXPECT_EQ(clicks, 3);
+    ASSERT_EQ(errors.messages.size(), 2);
+    EXPECT_EQ(errors.messages[0], QStringLiteral("Integerüberlauf"));
+    EXPECT_EQ(errors.messages[1], QStringLiteral("kaputt"));
+}
+
+TEST(CheckBox, UserClickTogglesBeforeTheHandlerRuns)
+{
+    TCheckBox box(QStringLiteral("Würfel sichtbar"), true);
+    bool seen = true;
+    box.OnClick = [&] { seen = box.isChecked(); };
+    box.click();
+    EXPECT_FALSE(seen);
+    box.setChecked(true);  // a change from code is no click
+    EXPECT_FALSE(seen);
+}
+
+TEST(StringGrid, FixedRowAndColumnAreAddressedLikeCells)
+{
+    TStringGrid grid(4, 2, 90);
+    grid.SetCell(1, 0, QStringLiteral("Abstand (kpc)"));
+    grid.SetCell(0, 1, QStringLiteral("1"));
+    grid.SetCell(3, 1, QStringLiteral("42,0"));
+    EXPECT_EQ(grid.Cell(1, 0), QStringLiteral("Abstand (kpc)"));
+    EXPECT_EQ(grid.Cell(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.Cell(3, 1), QStringLiteral("42,0"));
+    EXPECT_EQ(grid.RowCount(), 2);
+    grid.SetRowCount(5);
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.Cell(2, 4), QString());
+    grid.SetColWidth(0, 24);
+    grid.SetColWidth(2, 82);
+    EXPECT_EQ(grid.ColWidth(0), 24);
+    EXPECT_EQ(grid.ColWidth(2), 82);
+}
+
+TEST(Stacking, GraphicControlsLieBehindWindowedOnesInTheirOwnOrder)
+{
+    QWidget parent;
+    auto* panel = new QWidget(&parent);
+    auto* shapeA = new TShape(clWhite);
+    auto* label = new TLabel(QStringLiteral("x"));
+    shapeA->setParent(&parent);
+    label->setParent(&parent);
+    auto* button = new TButton(QStringLiteral("b"));
+    button->setParent(&parent);
+    RestackGraphicControls(&parent);
+    const QObjectList& order = parent.children();
+    EXPECT_LT(order.indexOf(shapeA), order.indexOf(label));
+    EXPECT_LT(order.indexOf(label), order.indexOf(panel));
+    EXPECT_LT(order.indexOf(panel), order.indexOf(button));
+}
+
+} // namespace
+} // namespace galaxy
