@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 out=${1:-docs}
 mkdir -p "$out"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+# The program is made for German classrooms: show it with German number formats.
+LANG=de_DE.UTF-8 LC_ALL= xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     ./build/galaxy-rotation &
     pid=$!
     sleep 3
