@@ -6,13 +6,20 @@
 #include "platform/random_stream.h"
 
 namespace galaxy {
-namespace {
 
-std::unique_ptr<GalaxyModel> Generate(int densityPosition, int scalePosition)
+std::unique_ptr<GalaxyModel> ModelAt(int densityPosition, int scalePosition)
 {
     auto m = std::make_unique<GalaxyModel>();
     SetInitialDensityFromPosition(*m, densityPosition);
     SetScaleLengthFromPosition(*m, scalePosition);
+    return m;
+}
+
+namespace {
+
+std::unique_ptr<GalaxyModel> Generate(int densityPosition, int scalePosition)
+{
+    auto m = ModelAt(densityPosition, scalePosition);
     RandomStream rng(20261215);
     GenerateGalaxy(*m, rng);
     return m;

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_discs.h"
 #include "model/galaxy_model.h"
 #include "model/generation.h"
 #include "model/generation_reference.h"
@@ -14,17 +15,9 @@
 namespace galaxy {
 namespace {
 
-std::unique_ptr<GalaxyModel> MakeModel(int densityPosition, int scalePosition)
-{
-    auto m = std::make_unique<GalaxyModel>();
-    SetInitialDensityFromPosition(*m, densityPosition);
-    SetScaleLengthFromPosition(*m, scalePosition);
-    return m;
-}
-
 void BM_GenerateGalaxy(benchmark::State& state, int densityPosition, int scalePosition)
 {
-    auto m = MakeModel(densityPosition, scalePosition);
+    auto m = ModelAt(densityPosition, scalePosition);
     RandomStream rng(20240601);
     for (auto _ : state) {
         GenerateGalaxy(*m, rng);
@@ -48,7 +41,7 @@ struct StandardSource {
 
 void BM_GenerateLiteral(benchmark::State& state, int densityPosition, int scalePosition)
 {
-    auto m = MakeModel(densityPosition, scalePosition);
+    auto m = ModelAt(densityPosition, scalePosition);
     StandardSource source;
     for (auto _ : state) {
         GenerateGalaxyLiteral(*m, source);

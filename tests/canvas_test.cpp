@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include <QApplication>
 #include <QFont>
 #include <QImage>
 
@@ -23,23 +22,6 @@
 namespace galaxy {
 namespace {
 
-// Text needs a running application for its fonts.
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "canvas_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const kQtApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 constexpr TColor kGreen = 0x0000FF00;
 
