@@ -32,13 +32,13 @@ void RunGuarded(const Handler& h)
 
 } // namespace
 
-QFont MakeFont(const FontSpec& spec)
+QFont MakeFont(const FontSpec& wanted)
 {
-    QFont f(QString::fromLatin1(spec.family));
-    f.setPixelSize(spec.pixelHeight);
-    f.setBold(spec.bold);
-    f.setUnderline(spec.underline);
-    if (spec.stretch != 100) f.setStretch(spec.stretch);
+    QFont f(QString::fromLatin1(wanted.family));
+    f.setPixelSize(wanted.pixelHeight);
+    f.setBold(wanted.bold);
+    f.setUnderline(wanted.underline);
+    if (wanted.stretch != 100) f.setStretch(wanted.stretch);
     return f;
 }
 

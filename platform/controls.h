@@ -42,7 +42,7 @@ struct FontSpec {
     int stretch = 100;  // percent; below 100 narrows a caption that Liberation sets wider
 };
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 
 // Maps "MS Sans Serif", "Arial" and the other Windows faces the window names to the metric-
 // compatible Liberation fonts. Call once before any window is created.

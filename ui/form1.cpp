@@ -34,9 +34,9 @@ constexpr FontSpec kArial11Bold{"Arial", 11, true, false};
 constexpr FontSpec kSigmaFont{"Liberation Serif", 16, true, false};
 
 template <typename T>
-T* WithFont(T* w, const FontSpec& spec)
+T* WithFont(T* w, const FontSpec& wanted)
 {
-    w->setFont(MakeFont(spec));
+    w->setFont(MakeFont(wanted));
     return w;
 }
 
