@@ -201,7 +201,7 @@ TEST(WindowLayout, WindowCaptionSizeAndRangesAreThoseOfTheLayout)
 {
     TForm1& f = Form();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Rotationsgeschwindigkeiten in einer Galaxienscheibe      "));
-    EXPECT_EQ(f.normalGeometry().size(), QSize(1022, 1208));
+    EXPECT_EQ(f.normalGeometry(), QRect(-7, 4, 1022, 1208));
     struct Slider {
         TScrollBar* bar;
         int min, max, position, large;
