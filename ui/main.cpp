@@ -9,6 +9,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The layout is in pixels and is never scaled, whatever the screen's resolution.
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
     QApplication app(argc, argv);
     galaxy::InstallFontSubstitutes();
     if (!galaxy::ApplyVisualStyle(app)) {
