@@ -2,8 +2,13 @@
 // Rounding of reals to integers: to the nearest integer, halves to the even neighbour
 // (banker's rounding), used wherever a real becomes a pixel or a display coordinate.
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/run_error.h"
 
@@ -14,9 +19,17 @@ namespace galaxy {
 inline double NearestValue(double v) { return std::nearbyint(v); }
 
 // The nearest 32-bit integer, halves to even. A value whose nearest integer does not fit
-// (or a NaN) is a run-time error.
+// (or a NaN) is a run-time error. It runs once per star and axis in the 3D view: on SSE2 the
+// conversion itself rounds (default rounding mode) and reports anything out of range as
+// INT32_MIN, so the common case is one instruction and one compare.
 inline std::int32_t Nearest(double v)
 {
+#if defined(__SSE2__)
+    const std::int32_t fast = _mm_cvtsd_si32(_mm_set_sd(v));
+    if (fast != INT32_MIN) [[likely]] {
+        return fast;
+    }
+#endif
     const double r = std::nearbyint(v);
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
         throw IntegerOverflow();

@@ -58,23 +58,6 @@ struct ViewState {
     std::uint8_t cubeVisible = 1;
 };
 
-// Nearest 32-bit integer, halves to even, with Nearest's contract (IntegerOverflow when the
-// rounded value does not fit, NaN included). On SSE2 the conversion itself rounds (default
-// rounding mode) and reports anything out of range as INT32_MIN, so the hot path is one
-// instruction and one compare; the rare INT32_MIN goes through the full check.
-inline std::int32_t NearestInt32(double v)
-{
-#if defined(__SSE2__)
-    const std::int32_t r = _mm_cvtsd_si32(_mm_set_sd(v));
-    if (r == INT32_MIN) [[unlikely]] {
-        return Nearest(v);
-    }
-    return r;
-#else
-    return Nearest(v);
-#endif
-}
-
 // The sines and cosines of one pass, taken once per set of angles.
 class ViewRotation {
 public:
@@ -98,7 +81,7 @@ public:
         const double z2 = z1 * cosY_ - x * sinY_;
         const double x3 = x2 * cosZ_ - y1 * sinZ_;   // about z
         const double y3 = x2 * sinZ_ + y1 * cosZ_;
-        return Int3{NearestInt32(x3), NearestInt32(y3), NearestInt32(z2)};
+        return Int3{Nearest(x3), Nearest(y3), Nearest(z2)};
     }
 
 private:
