@@ -2,11 +2,8 @@
 // project and one pixel write per star) against the two passes the 3D render makes through
 // RotateStars and PlotStars.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>

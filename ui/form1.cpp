@@ -312,6 +312,11 @@ void TForm1::RefreshDensityPreview()
     PaintBox2->Repaint();
 }
 
+void TForm1::ShowScaleLength()
+{
+    Edit3->setText(QString::fromStdString(FormatFixed(Model.scaleLength, 3, 2, UserDecimalSeparator())));
+}
+
 void TForm1::ShowModelSummary()
 {
     const ModelSummary summary = Summary(Model, UserDecimalSeparator());
@@ -326,7 +331,7 @@ void TForm1::FormCreate()
     StarView.SetSize(PaintBox1->width(), PaintBox1->height());
     BlankStarView(StarView);
     SetScaleLengthFromPosition(Model, ScrollBar4->Position());
-    Edit3->setText(QString::fromStdString(FormatFixed(Model.scaleLength, 3, 2, UserDecimalSeparator())));
+    ShowScaleLength();
     SetInitialDensityFromPosition(Model, ScrollBar3->Position());
     Show3D = true;
     View.cubeVisible = 1;
@@ -398,7 +403,7 @@ void TForm1::ScrollBar3Change()
 void TForm1::ScrollBar4Change()
 {
     SetScaleLengthFromPosition(Model, ScrollBar4->Position());
-    Edit3->setText(QString::fromStdString(FormatFixed(Model.scaleLength, 3, 2, UserDecimalSeparator())));
+    ShowScaleLength();
     RefreshDensityPreview();
 }
 

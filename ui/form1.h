@@ -149,6 +149,7 @@ private:
     void CreateControls();
     void BindHandlers();
     void ShowModelSummary();
+    void ShowScaleLength();
 
     std::optional<std::uint64_t> seed_;
     bool activated_ = false;
