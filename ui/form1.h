@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "measure/measurement_log.h"
 #include "model/galaxy_model.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -29,6 +30,7 @@ public:
     bool Show3D = false;      // true in the 3D mode, false in the measurement mode
     double PreviewHeight = 0; // height factor of the density preview
     RandomStream Random{0};
+    MeasurementLog Measurements;  // the measurements since the last reset
 
     // --- Direct children of the window, in creation (stacking) order.
     TShape* Shape2;

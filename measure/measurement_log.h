@@ -1,0 +1,60 @@
+#pragma once
+// The record of the measurements taken since the last reset: probe radius and rotation speed of
+// each, numbered from 1. The acceleration is not kept; only the table shows it.
+//
+// Capacity: kMeasurementCapacity entries. Append() refuses a measurement beyond the last one
+// with MeasurementLogFull and leaves count at kMeasurementCapacity, so that no reader ever goes
+// past the last entry. Reset() sets count to 0 and leaves the entries to be overwritten.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "platform/run_error.h"
+
+namespace galaxy {
+
+inline constexpr std::int32_t kMeasurementCapacity = 500;
+
+struct MeasurementEntry {
+    double radius = 0.0;  // m, the probe's distance from the centre
+    double speed = 0.0;   // km/s
+};
+
+// What a user who keeps clicking eventually meets; the log stays as it was.
+class MeasurementLogFull : public RunError {
+public:
+    MeasurementLogFull()
+        : RunError("Es können höchstens 500 Messpunkte aufgenommen werden. Diese Messung wurde "
+                   "nicht mehr eingetragen. Mit \"Mess- punkte und Tabelle löschen\" beginnen Sie "
+                   "eine neue Messreihe.")
+    {
+    }
+};
+
+struct MeasurementLog {
+    std::int32_t count = 0;  // valid entries, 0..kMeasurementCapacity
+    std::array<MeasurementEntry, kMeasurementCapacity> entries{};  // entry n at index n - 1
+
+    bool Full() const { return count >= kMeasurementCapacity; }
+
+    // Stores (radius, speed) as entry count + 1. Throws MeasurementLogFull when full.
+    void Append(double radius, double speed)
+    {
+        if (Full()) {
+            throw MeasurementLogFull();
+        }
+        entries[static_cast<std::size_t>(count)] = {radius, speed};
+        ++count;
+    }
+
+    void Reset() { count = 0; }
+
+    // Entries 1..count.
+    std::span<const MeasurementEntry> Valid() const
+    {
+        return {entries.data(), static_cast<std::size_t>(count)};
+    }
+};
+
+} // namespace galaxy

@@ -1,0 +1,57 @@
+// The window's density panel: the two model sliders, their value boxes, the density preview
+// and the model summary.
+
+#include "ui/form1.h"
+
+#include "model/density_preview.h"
+#include "model/generation.h"
+#include "platform/number_format.h"
+#include "platform/user_locale.h"
+
+namespace galaxy {
+
+void TForm1::RefreshDensityPreview()
+{
+    TCanvas& c = PaintBox2->Canvas();
+    c.Pen().width = 2;
+    c.Pen().color = clRed;
+    PreviewHeight = galaxy::PreviewHeight(ScrollBar3->Position());
+    PaintBox2->Repaint();
+}
+
+void TForm1::ShowScaleLength()
+{
+    Edit3->setText(QString::fromStdString(FormatFixed(Model.scaleLength, 3, 2, UserDecimalSeparator())));
+}
+
+void TForm1::ShowModelSummary()
+{
+    const ModelSummary summary = Summary(Model, UserDecimalSeparator());
+    Edit1->setText(QString::fromStdString(summary.starCountText));
+    Edit6->setText(QString::fromStdString(summary.massText));
+}
+
+void TForm1::PaintBox2Paint()
+{
+    TCanvas& c = PaintBox2->Canvas();
+    c.MoveTo(kPreviewOriginX, PreviewStartRow(PreviewHeight));
+    for (int n = 0; n < kPreviewPoints; ++n) {
+        c.LineTo(PreviewColumn(n), PreviewRow(n, Model.scaleLength, PreviewHeight));
+    }
+}
+
+void TForm1::ScrollBar3Change()
+{
+    SetInitialDensityFromPosition(Model, ScrollBar3->Position());
+    Edit4->setText(QString::fromStdString(FormatGeneral(Model.initialDensity, UserDecimalSeparator())));
+    RefreshDensityPreview();
+}
+
+void TForm1::ScrollBar4Change()
+{
+    SetScaleLengthFromPosition(Model, ScrollBar4->Position());
+    ShowScaleLength();
+    RefreshDensityPreview();
+}
+
+} // namespace galaxy
