@@ -17,6 +17,13 @@ inline std::int32_t CheckedAdd(std::int32_t a, std::int32_t b)
     return r;
 }
 
+inline std::int32_t CheckedSub(std::int32_t a, std::int32_t b)
+{
+    std::int32_t r;
+    if (__builtin_sub_overflow(a, b, &r)) ThrowIntegerOverflow();
+    return r;
+}
+
 inline std::int32_t CheckedMul(std::int32_t a, std::int32_t b)
 {
     std::int32_t r;

@@ -403,11 +403,15 @@ void TStringGrid::SetColWidth(int col, int width)
 
 int TStringGrid::TopRow() const
 {
-    return rowAt(0) + 1;
+    return verticalScrollBar()->value() + 1;
 }
 
 void TStringGrid::SetTopRow(int row)
 {
+    // Qt lays out new rows, and widens the scroll range, only at the next turn of the event
+    // loop; the range must already hold the row asked for.
+    executeDelayedItemsLayout();
+    updateGeometries();
     verticalScrollBar()->setValue(row - 1);
 }
 

@@ -168,11 +168,14 @@ public:
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
     int RowCount() const { return rowCount() + 1; }
+    int ColCount() const { return columnCount() + 1; }
     void SetRowCount(int n);  // including the heading row; at least 2
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
-    int TopRow() const;       // the first data row in view (1-based)
-    void SetTopRow(int row);
+    // The scroll position as the first data row in view (1-based). Scrolled to the end, Qt
+    // aligns the last row with the bottom edge, so part of the row above may show too.
+    int TopRow() const;
+    void SetTopRow(int row);  // also right after the row count changed
     // Whether any data cell is selected.
     bool HasSelection() const;
     void ClearSelection();

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "measure/force_sum.h"
 #include "measure/measurement_log.h"
 #include "model/galaxy_model.h"
 #include "platform/bitmap.h"
@@ -30,6 +31,7 @@ public:
     bool Show3D = false;      // true in the 3D mode, false in the measurement mode
     double PreviewHeight = 0; // height factor of the density preview
     RandomStream Random{0};
+    ProbeState Probe;             // the probe of the last press on the face-on view
     MeasurementLog Measurements;  // the measurements since the last reset
 
     // --- Direct children of the window, in creation (stacking) order.
@@ -141,6 +143,9 @@ public:
     void Draw3DView();
     void DrawFaceOnView();
     void RefreshDensityPreview();
+    void MeasureAtProbe();
+    void RecordMeasurement(const Measurement& m);
+    void ClearMeasurementTable();
     // How many 3D renders have run since the window was created.
     int RenderCount() const { return renderCount_; }
 

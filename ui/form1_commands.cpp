@@ -3,6 +3,7 @@
 
 #include "ui/form1.h"
 
+#include "measure/measurement_table.h"
 #include "model/generation.h"
 #include "views/view_rendering.h"
 
@@ -14,7 +15,9 @@ void TForm1::FormCreate()
     BlankStarView(StarView);
     SetScaleLengthFromPosition(Model, ScrollBar4->Position());
     ShowScaleLength();
+    SetMeasurementColumnWidths(*StringGrid1);
     SetInitialDensityFromPosition(Model, ScrollBar3->Position());
+    WriteMeasurementHeadings(*StringGrid1);
     Show3D = true;
     View.cubeVisible = 1;
     View.viewZoom = 1;

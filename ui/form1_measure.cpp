@@ -3,10 +3,48 @@
 
 #include "ui/form1.h"
 
+#include "measure/measurement_table.h"
+#include "platform/user_locale.h"
+
 namespace galaxy {
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (Show3D) return;
+    Button8->setFocus();
+    MarkProbe(PaintBox1->Canvas(), X, Y);
+    Probe.radius = ProbeRadiusAt(X, Y);
+    Memo1->setVisible(false);
+    Probe.x = ProbeXAt(X);
+    Probe.y = ProbeYAt(Y);
+    MeasureAtProbe();
+}
 
-void TForm1::StringGrid1DrawCell(int, int) {}
+void TForm1::MeasureAtProbe()
+{
+    const Measurement m = galaxy::MeasureAtProbe(Model, Probe);
+    Probe.acceleration = m.acceleration;
+    RecordMeasurement(m);
+}
+
+void TForm1::RecordMeasurement(const Measurement& m)
+{
+    // A refused measurement must leave no trace anywhere, the chart included.
+    if (Measurements.Full()) throw MeasurementLogFull();
+    DrawChartDot(PaintBox4->Canvas(), RotationChartPoint(m.radius, m.speed));
+    Measurements.Append(m.radius, m.speed);
+    WriteMeasurementRow(*StringGrid1, Measurements.count,
+                        RowTexts(Measurements.count, m, UserDecimalSeparator()));
+}
+
+void TForm1::ClearMeasurementTable()
+{
+    galaxy::ClearMeasurementTable(*StringGrid1);
+}
+
+void TForm1::StringGrid1DrawCell(int, int)
+{
+    StringGrid1->ClearSelection();
+}
 
 } // namespace galaxy

@@ -51,13 +51,6 @@ const std::array<AxisLabel, 7>& AxisLabels()
     return labels;
 }
 
-inline std::int32_t CheckedSub(std::int32_t a, std::int32_t b)
-{
-    std::int32_t r;
-    if (__builtin_sub_overflow(a, b, &r)) ThrowIntegerOverflow();
-    return r;
-}
-
 } // namespace
 
 void BlankStarView(TBitmap& starView)

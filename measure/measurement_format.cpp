@@ -1,0 +1,33 @@
+#include "measure/measurement_format.h"
+
+#include "platform/checked_int.h"
+#include "platform/number_format.h"
+#include "platform/rounding.h"
+
+namespace galaxy {
+
+namespace {
+
+constexpr double kChartPixelsPerMetre = 2.8e-19;
+constexpr double kChartPixelsPerKmPerS = 1.3;
+constexpr std::int32_t kChartZeroRow = 255;
+
+} // namespace
+
+ChartPoint RotationChartPoint(double radius, double speed)
+{
+    return {Nearest(kChartPixelsPerMetre * radius),
+            CheckedSub(kChartZeroRow, Nearest(kChartPixelsPerKmPerS * speed))};
+}
+
+MeasurementRowTexts RowTexts(std::int32_t number, const Measurement& m, char decimalSeparator)
+{
+    return {
+        std::to_string(number),
+        FormatFixed(m.radius / kMetresPerKpc, 3, 2, decimalSeparator),
+        FormatScientific(m.acceleration, decimalSeparator),
+        FormatFixed(m.speed, 4, 1, decimalSeparator),
+    };
+}
+
+} // namespace galaxy
