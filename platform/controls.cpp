@@ -199,6 +199,7 @@ TButton::TButton(const QString& caption) : QPushButton(caption), caption_(captio
 void TButton::Click()
 {
     RunGuarded(OnClick);
+    RethrowPendingError();
 }
 
 void TButton::SetWordWrap(bool on)
@@ -280,6 +281,7 @@ TRadioButton::TRadioButton(const QString& caption, bool checked) : QRadioButton(
 void TRadioButton::Select()
 {
     setChecked(true);
+    RethrowPendingError();
 }
 
 TScrollBar::TScrollBar(Qt::Orientation orientation, int min, int max, int position, int largeChange)
@@ -290,6 +292,12 @@ TScrollBar::TScrollBar(Qt::Orientation orientation, int min, int max, int positi
     setSingleStep(1);
     setPageStep(largeChange);
     connect(this, &QScrollBar::valueChanged, this, [this](int) { RunGuarded(OnChange); });
+}
+
+void TScrollBar::SetPosition(int p)
+{
+    setValue(p);
+    RethrowPendingError();
 }
 
 // ---------------------------------------------------------------------------------------------

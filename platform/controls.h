@@ -108,7 +108,8 @@ class TButton : public QPushButton {
 public:
     explicit TButton(const QString& caption);
     Handler OnClick;
-    // A click made by the program: runs the click handler like a user's click.
+    // A click made by the program: runs the click handler like a user's click; an error there
+    // ends the caller too.
     void Click();
     // The caption as given; with word wrap on, text() holds it broken into lines.
     QString Caption() const { return caption_; }
@@ -146,7 +147,8 @@ class TRadioButton : public QRadioButton {
 public:
     TRadioButton(const QString& caption, bool checked);
     Handler OnClick;
-    // Selects this button (and clears its siblings). Runs OnClick when it was not selected.
+    // Selects this button (and clears its siblings). Runs OnClick when it was not selected; an
+    // error there ends the caller too.
     void Select();
 };
 
@@ -156,7 +158,8 @@ public:
     TScrollBar(Qt::Orientation orientation, int min, int max, int position, int largeChange);
     Handler OnChange;  // every real change of the position, by the user or by the program
     int Position() const { return value(); }
-    void SetPosition(int p) { setValue(p); }
+    // Runs OnChange when the position changes; an error there ends the caller too.
+    void SetPosition(int p);
 };
 
 // A grid of texts with a fixed heading row 0 and a fixed column 0, addressed like

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <utility>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -40,18 +41,66 @@ ErrorSink SetErrorSink(ErrorSink sink)
     return previous;
 }
 
-bool Guarded(const std::function<void()>& handler)
+namespace {
+
+int& Depth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+std::exception_ptr& Pending()
+{
+    static std::exception_ptr pending;
+    return pending;
+}
+
+QString MessageOf(const std::exception_ptr& error)
 {
     try {
-        handler();
-        return true;
+        std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        ReportError(QStringLiteral("Nicht genügend Arbeitsspeicher."));
+        return QStringLiteral("Nicht genügend Arbeitsspeicher.");
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        return QString::fromUtf8(e.what());
     } catch (...) {
-        ReportError(QStringLiteral("Unbekannter Fehler."));
+        return QStringLiteral("Unbekannter Fehler.");
     }
+}
+
+} // namespace
+
+void RethrowPendingError()
+{
+    if (Pending()) {
+        std::exception_ptr error = std::exchange(Pending(), nullptr);
+        std::rethrow_exception(error);
+    }
+}
+
+bool Guarded(const std::function<void()>& handler)
+{
+    std::exception_ptr error;
+    ++Depth();
+    try {
+        handler();
+        // A nested handler that failed where no control call could throw it on (a paint run
+        // by showing a panel, say) still fails the event.
+        RethrowPendingError();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    --Depth();
+    if (!error) {
+        return true;
+    }
+    if (Depth() > 0) {
+        if (!Pending()) Pending() = error;
+        return false;
+    }
+    // Reported with no handler running, so that events during the message box start afresh.
+    Pending() = nullptr;
+    ReportError(MessageOf(error));
     return false;
 }
 

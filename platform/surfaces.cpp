@@ -85,6 +85,7 @@ void TPaintBox::Repaint()
     }
     RunPaintHandler();
     repaint();
+    RethrowPendingError();
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include <QWidget>
 
@@ -132,6 +134,53 @@ TEST(Stacking, GraphicControlsLieBehindWindowedOnesInTheirOwnOrder)
     EXPECT_LT(order.indexOf(shapeA), order.indexOf(label));
     EXPECT_LT(order.indexOf(label), order.indexOf(panel));
     EXPECT_LT(order.indexOf(panel), order.indexOf(button));
+}
+
+TEST(NestedHandlers, AnErrorEndsTheWholeEventWithOneReport)
+{
+    // Each way a handler runs another: a slider set, a radio button selected, a button clicked.
+    struct Chain {
+        const char* how;
+        std::function<void(const Handler& failing)> runNested;
+    };
+    TScrollBar bar(Qt::Horizontal, 0, 10, 0, 1);
+    QWidget group;
+    TRadioButton first(QStringLiteral("a"), true);
+    TRadioButton second(QStringLiteral("b"), false);
+    first.setParent(&group);
+    second.setParent(&group);
+    TButton inner(QStringLiteral("inner"));
+    const std::vector<Chain> chains{
+        {"slider", [&](const Handler& h) { bar.OnChange = h; bar.SetPosition(bar.Position() + 1); }},
+        {"radio", [&](const Handler& h) { first.Select(); second.OnClick = h; second.Select(); }},
+        {"button", [&](const Handler& h) { inner.OnClick = h; inner.Click(); }},
+    };
+    for (const Chain& chain : chains) {
+        SCOPED_TRACE(chain.how);
+        RecordedErrors errors;
+        bool innerStarted = false;
+        bool outerWentOn = false;
+        TButton outer(QStringLiteral("outer"));
+        outer.OnClick = [&] {
+            chain.runNested([&] {
+                innerStarted = true;
+                throw RangeError();
+            });
+            outerWentOn = true;
+        };
+        outer.click();  // as a user's click
+        EXPECT_TRUE(innerStarted);
+        EXPECT_FALSE(outerWentOn);
+        ASSERT_EQ(errors.messages.size(), 1);
+        EXPECT_EQ(errors.messages[0], QStringLiteral("Fehler bei Bereichsprüfung"));
+
+        // The next event starts clean.
+        errors.messages.clear();
+        outer.OnClick = [&] { outerWentOn = true; };
+        outer.click();
+        EXPECT_TRUE(outerWentOn);
+        EXPECT_TRUE(errors.messages.isEmpty());
+    }
 }
 
 } // namespace

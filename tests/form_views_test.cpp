@@ -12,6 +12,7 @@
 #include "model/density_preview.h"
 #include "platform/color.h"
 #include "platform/error_report.h"
+#include "platform/run_error.h"
 #include "ui/form1.h"
 
 namespace galaxy {
@@ -84,6 +85,18 @@ TEST_F(FormViews, ResetButtonRendersOncePerSliderThatWasNotAtZero)
     for (const auto& [px, py] : {std::pair{97, 97}, std::pair{97, 504}, std::pair{504, 97}}) {
         EXPECT_EQ(F().StarView.Canvas().Pixel(px, py), clCubeGrey) << px << "," << py;
     }
+}
+
+TEST_F(FormViews, AFailingRenderEndsTheResetWithOneReport)
+{
+    F().ScrollBar1->SetPosition(20);
+    F().ScrollBar2->SetPosition(18);
+    F().ScrollBar1->OnChange = [] { throw RangeError(); };
+    F().Button3->click();
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_EQ(F().ScrollBar1->Position(), 0);   // changed before the error: stays changed
+    EXPECT_EQ(F().ScrollBar2->Position(), 18);  // the rest of the reset did not run
+    errors_.clear();
 }
 
 TEST_F(FormViews, SliderMovesRenderTheViewWithTheNewAngle)
