@@ -9,6 +9,14 @@
 
 namespace galaxy {
 
+namespace {
+
+// Top edge of the highlight behind the selected mode's radio button.
+constexpr int kHighlightTop3D = 16;
+constexpr int kHighlightTopMeasuring = 44;
+
+} // namespace
+
 void TForm1::FormCreate()
 {
     StarView.SetSize(PaintBox1->width(), PaintBox1->height());
@@ -16,6 +24,7 @@ void TForm1::FormCreate()
     SetScaleLengthFromPosition(Model, ScrollBar4->Position());
     ShowScaleLength();
     SetMeasurementColumnWidths(*StringGrid1);
+    // Qt paints every widget double-buffered already: nothing to switch on against flicker.
     SetInitialDensityFromPosition(Model, ScrollBar3->Position());
     WriteMeasurementHeadings(*StringGrid1);
     Show3D = true;
@@ -38,6 +47,7 @@ void TForm1::FormActivate()
 void TForm1::Button1Click()
 {
     RadioButton1->Select();
+    ClearMeasurementTable();
     RefreshDensityPreview();
     GenerateGalaxy(Model, Random);
     ShowModelSummary();
@@ -46,8 +56,10 @@ void TForm1::Button1Click()
 
 void TForm1::RadioButton1Click()
 {
-    Shape7->move(Shape7->x(), 16);
+    Shape7->move(Shape7->x(), kHighlightTop3D);
+    ClearMeasurementTable();
     Memo1->setVisible(false);
+    Measurements.Reset();
     Show3D = true;
     Panel1->setVisible(false);
     Panel4->setVisible(false);
@@ -60,9 +72,37 @@ void TForm1::RadioButton1Click()
     Panel6->setVisible(false);
 }
 
-void TForm1::RadioButton2Click() {}
+void TForm1::RadioButton2Click()
+{
+    Shape7->move(Shape7->x(), kHighlightTopMeasuring);
+    Button7Click();  // while Show3D still holds: it ends by putting the 3D picture back
+    Panel6->setVisible(true);
+    ClearMeasurementTable();
+    Measurements.Reset();
+    Show3D = false;
+    ScrollBar1->setVisible(false);
+    ScrollBar2->setVisible(false);
+    Button3->setVisible(false);
+    PaintBox1->Repaint();
+    Panel1->setVisible(true);
+    Memo1->setVisible(true);
+    Button7->setVisible(true);
+}
 
-void TForm1::Button7Click() {}
+void TForm1::Button7Click()
+{
+    ClearMeasurementTable();
+    Memo1->setVisible(true);
+    Panel4->setVisible(false);
+    Measurements.Reset();
+    if (Show3D) {
+        PaintBox1->Canvas().Draw(0, 0, StarView);
+        return;
+    }
+    PaintBox1->Repaint();  // the face-on view without the probe marks
+    PaintBox4->Repaint();  // the chart without its dots
+    DrawFaceOnView();
+}
 
 void TForm1::Button6Click()
 {
@@ -85,9 +125,16 @@ void TForm1::Button9Click()
     Button1->setFocus();
 }
 
-void TForm1::Button4Click() {}
+void TForm1::Button4Click()
+{
+    Panel10->setVisible(true);
+    Button5->setFocus();
+}
 
-void TForm1::Button5Click() {}
+void TForm1::Button5Click()
+{
+    Panel10->setVisible(false);
+}
 
 void TForm1::Button2Click()
 {
