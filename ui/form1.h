@@ -31,6 +31,8 @@ public:
     double PreviewHeight = 0; // height factor of the density preview
     RandomStream Random{0};
     MeasurementLog Measurements;  // the measurements since the last reset
+    TBitmap ChartTemplate;    // the blank fitting chart, drawn back to erase the dots
+    TBitmap ClipboardImage;   // 604 × 458, the chart at (4, 8) on a white margin
 
     // --- Direct children of the window, in creation (stacking) order.
     TShape* Shape2;
@@ -141,6 +143,8 @@ public:
     void Draw3DView();
     void DrawFaceOnView();
     void RefreshDensityPreview();
+    void DrawTheoreticalCurve();
+    void RestoreChartPicture();
     // How many 3D renders have run since the window was created.
     int RenderCount() const { return renderCount_; }
 

@@ -4,12 +4,14 @@
 #include "ui/form1.h"
 
 #include "model/generation.h"
+#include "theory/fitting_panel.h"
 #include "views/view_rendering.h"
 
 namespace galaxy {
 
 void TForm1::FormCreate()
 {
+    CreateFittingBitmaps(*Image5, ChartTemplate, ClipboardImage);
     StarView.SetSize(PaintBox1->width(), PaintBox1->height());
     BlankStarView(StarView);
     SetScaleLengthFromPosition(Model, ScrollBar4->Position());
@@ -79,6 +81,7 @@ void TForm1::Button9Click()
         ScrollBar1->setVisible(true);
         ScrollBar2->setVisible(true);
     }
+    DrawTheoreticalCurve();
     Button1->setFocus();
 }
 
