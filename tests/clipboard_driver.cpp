@@ -1,4 +1,4 @@
-// Helper of the out-of-process clipboard check (clipboard_roundtrip.sh), in two roles:
+// Driver of the out-of-process clipboard check (clipboard_roundtrip.sh), in two roles:
 //   clipboard_driver serve <expected.png>
 //       opens the window on a real display, takes a measurement into the log, opens the
 //       fitting panel and presses "Clipboard"; writes the chart as the window shows it to

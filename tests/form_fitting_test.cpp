@@ -174,8 +174,13 @@ TEST_F(FormFitting, MovingASliderReplacesTheCurveAndKeepsTheDots)
     EXPECT_FALSE(CurveAt(300, 418));
     EXPECT_EQ(FromQRgb(Shown().pixel(130, 265)), clRed);
 
-    F().ScrollBar5->SetPosition(250);
-    EXPECT_EQ(F().Edit5->text(), QStringLiteral("2,5"));
+    // A dragged thumb redraws at every position it passes, before it is let go.
+    F().ScrollBar5->setSliderDown(true);
+    for (int p : {299, 298, 250}) {
+        F().ScrollBar5->setSliderPosition(p);
+        EXPECT_EQ(F().Edit5->text(), QString::number(p / 100.0).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+    F().ScrollBar5->setSliderDown(false);
 }
 
 TEST_F(FormFitting, ScaleLengthZeroWritesBothBoxesAndDrawsNoCurve)
