@@ -1,10 +1,11 @@
-// Entry of the benchmarks. Text drawing needs a running Qt application, so one is made first,
-// headless unless a platform is asked for, with the program's font substitutes.
+// Entry of the benchmarks. Text drawing and the window of the curve benchmarks need a running
+// Qt application, so one is made first, headless unless a platform is asked for, with the
+// program's font substitutes.
 
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "platform/controls.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     galaxy::InstallFontSubstitutes();
 
     benchmark::Initialize(&argc, argv);

@@ -33,6 +33,8 @@ public:
     RandomStream Random{0};
     ProbeState Probe;             // the probe of the last press on the face-on view
     MeasurementLog Measurements;  // the measurements since the last reset
+    TBitmap ChartTemplate;    // the blank fitting chart, drawn back to erase the dots
+    TBitmap ClipboardImage;   // 604 × 458, the chart at (4, 8) on a white margin
 
     // --- Direct children of the window, in creation (stacking) order.
     TShape* Shape2;
@@ -146,6 +148,8 @@ public:
     void MeasureAtProbe();
     void RecordMeasurement(const Measurement& m);
     void ClearMeasurementTable();
+    void DrawTheoreticalCurve();
+    void RestoreChartPicture();
     // How many 3D renders have run since the window was created.
     int RenderCount() const { return renderCount_; }
 

@@ -5,6 +5,7 @@
 
 #include "measure/measurement_table.h"
 #include "model/generation.h"
+#include "theory/fitting_panel.h"
 #include "views/view_rendering.h"
 
 namespace galaxy {
@@ -19,6 +20,7 @@ constexpr int kHighlightTopMeasuring = 44;
 
 void TForm1::FormCreate()
 {
+    CreateFittingBitmaps(*Image5, ChartTemplate, ClipboardImage);
     StarView.SetSize(PaintBox1->width(), PaintBox1->height());
     BlankStarView(StarView);
     SetScaleLengthFromPosition(Model, ScrollBar4->Position());
@@ -57,6 +59,7 @@ void TForm1::Button1Click()
 void TForm1::RadioButton1Click()
 {
     Shape7->move(Shape7->x(), kHighlightTop3D);
+    RestoreChartPicture();
     ClearMeasurementTable();
     Memo1->setVisible(false);
     Measurements.Reset();
@@ -91,6 +94,7 @@ void TForm1::RadioButton2Click()
 
 void TForm1::Button7Click()
 {
+    RestoreChartPicture();
     ClearMeasurementTable();
     Memo1->setVisible(true);
     Panel4->setVisible(false);
@@ -122,6 +126,7 @@ void TForm1::Button9Click()
         ScrollBar1->setVisible(true);
         ScrollBar2->setVisible(true);
     }
+    DrawTheoreticalCurve();
     Button1->setFocus();
 }
 

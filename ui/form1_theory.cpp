@@ -3,14 +3,36 @@
 
 #include "ui/form1.h"
 
+#include "theory/fitting_panel.h"
+
 namespace galaxy {
 
-void TForm1::Button8Click() {}
+void TForm1::DrawTheoreticalCurve()
+{
+    DrawDiscCurve(ScrollBar6->Position(), ScrollBar5->Position(), *PaintBox5, *Edit7, *Edit5);
+}
 
-void TForm1::ScrollBar6Change() {}
+void TForm1::RestoreChartPicture()
+{
+    RestoreChart(ChartTemplate, *Image5);
+}
 
-void TForm1::ScrollBar5Change() {}
+void TForm1::Button8Click()
+{
+    Panel4->setVisible(true);
+    PlotMeasurementDots(Measurements, Image5->Canvas());
+    // Its repaint of the chart area brings the new dots to the screen before the curve.
+    DrawTheoreticalCurve();
+}
 
-void TForm1::Button10Click() {}
+// Every position a dragged thumb passes redraws the curve: the hand fit needs it to follow.
+void TForm1::ScrollBar6Change() { DrawTheoreticalCurve(); }
+
+void TForm1::ScrollBar5Change() { DrawTheoreticalCurve(); }
+
+void TForm1::Button10Click()
+{
+    CopyChartToClipboard(*PaintBox1, ClipboardImage);
+}
 
 } // namespace galaxy

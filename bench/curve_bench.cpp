@@ -1,0 +1,66 @@
+// The theoretical curve as a slider step draws it: the synchronous repaint of the chart area,
+// both value boxes, 560 × 4 Bessel evaluations (or the large-y series) and 560 segments onto
+// the fitting panel's surface, in the open panel of a shown window.
+//   /start    the start values, Σ0 = 0.34 kg/m², a = 3 kpc
+//   /extreme  both sliders at their maxima, most of the curve clipped above the chart
+//   /tiny     a = 0.01 kpc, where the outer steps run on the series
+
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/error_report.h"
+#include "ui/form1.h"
+
+namespace galaxy {
+namespace {
+
+int errorCount = 0;
+
+// One window for all cases, with the panel open as after "Kurvenanpassung". It is never
+// destroyed: widgets must go before the application object, which main() owns.
+TForm1& Window()
+{
+    static TForm1* const form = [] {
+        SetErrorSink([](const QString&) { ++errorCount; });
+        auto* f = new TForm1(20261215);
+        f->show();
+        f->Button9->Click();
+        f->Button8->Click();
+        return f;
+    }();
+    return *form;
+}
+
+void DrawCurve(benchmark::State& state, int densityPosition, int scalePosition)
+{
+    TForm1& form = Window();
+    form.ScrollBar6->SetPosition(densityPosition);
+    form.ScrollBar5->SetPosition(scalePosition);
+    const int errorsBefore = errorCount;
+    for (auto _ : state) {
+        form.DrawTheoreticalCurve();
+        benchmark::DoNotOptimize(form.PaintBox5->Layer().constBits());
+        benchmark::ClobberMemory();
+    }
+    if (errorCount != errorsBefore) {
+        state.SkipWithError("the curve reported an error");
+    }
+}
+
+void BM_CurveStart(benchmark::State& state) { DrawCurve(state, 34, 300); }
+void BM_CurveExtreme(benchmark::State& state) { DrawCurve(state, 400, 600); }
+void BM_CurveTiny(benchmark::State& state) { DrawCurve(state, 250, 1); }
+
+const auto* const kStart =
+    benchmark::RegisterBenchmark("BM_DrawTheoreticalCurve/start", BM_CurveStart)
+        ->Unit(benchmark::kMicrosecond);
+const auto* const kExtreme =
+    benchmark::RegisterBenchmark("BM_DrawTheoreticalCurve/extreme", BM_CurveExtreme)
+        ->Unit(benchmark::kMicrosecond);
+const auto* const kTiny =
+    benchmark::RegisterBenchmark("BM_DrawTheoreticalCurve/tiny", BM_CurveTiny)
+        ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace galaxy

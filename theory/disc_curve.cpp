@@ -1,0 +1,88 @@
+#include "theory/disc_curve.h"
+
+#include <cmath>
+
+#include <specialfunctions.h>
+
+#include "platform/rounding.h"
+
+namespace galaxy {
+
+namespace {
+
+// I0K0 − I1K1 = (1/(2y)) Σ d_k t^k with t = 1/(4y²). With μ = 4ν², the product IνKν has the
+// coefficients (−1)^k (1·3···(2k−1))/(2·4···2k) · (μ−1)(μ−9)···(μ−(2k−1)²); d_k is that for
+// ν = 0 minus that for ν = 1. The constant terms cancel, so the series starts at k = 1. All
+// values below are exact in binary.
+constexpr double kBracketSeries[] = {
+    2.0,
+    9.0,
+    675.0 / 4,
+    55125.0 / 8,
+    31255875.0 / 64,
+    6807529575.0 / 128,
+    4218399159975.0 / 512,
+    1762688220418125.0 / 1024,
+};
+
+} // namespace
+
+double DiscBracketExact(double y)
+{
+    // The call order I0, K0, I1, K1 is kept deliberately: it is the order of the formula.
+    const double i0 = alglib::besseli0(y);
+    const double k0 = alglib::besselk0(y);
+    const double i1 = alglib::besseli1(y);
+    const double k1 = alglib::besselk1(y);
+    return i0 * k0 - i1 * k1;
+}
+
+double DiscBracketAsymptotic(double y)
+{
+    const double t = 1.0 / (4.0 * y * y);
+    double sum = 0.0;
+    for (int k = static_cast<int>(std::size(kBracketSeries)) - 1; k >= 0; --k) {
+        sum = sum * t + kBracketSeries[k];
+    }
+    return sum * t / (2.0 * y);
+}
+
+double DiscBracket(double y)
+{
+    return y <= kExactBracketLimit ? DiscBracketExact(y) : DiscBracketAsymptotic(y);
+}
+
+double DiscSpeed(double sigma0, double scaleMetres, double radiusMetres)
+{
+    const double y = radiusMetres / (2.0 * scaleMetres);
+    const double p = DiscBracket(y);
+    return std::sqrt(kFourPiG * sigma0 * scaleMetres * (y * y) * p);
+}
+
+CurveParameters CurveParametersFromSliders(int densityPosition, int scalePosition)
+{
+    CurveParameters p;
+    p.sigma0 = densityPosition / 100.0;
+    p.scaleKpc = scalePosition / 100.0;
+    p.scaleMetres = p.scaleKpc * kScaleMetresPerKpc;
+    return p;
+}
+
+bool ComputeCurvePoints(const CurveParameters& p, CurvePoints& points)
+{
+    // A scale length of 0 is a slider position, not a programming error: there is no disc to
+    // draw, and y = R/0 must never reach the Bessel functions.
+    if (!(p.scaleMetres > 0.0)) {
+        return false;
+    }
+    for (int i = 1; i <= kCurveSteps; ++i) {
+        const double radius = (kCurveStepParsec * i) * kMetresPerParsec;
+        const double v = DiscSpeed(p.sigma0, p.scaleMetres, radius);
+        CurvePoint& q = points[static_cast<std::size_t>(i - 1)];
+        q.x = Nearest(12.5 * radius / kChartMetresPerKpc + kCurveOrigin.x);
+        q.y = kCurveOrigin.y - Nearest(0.0022 * v);
+    }
+    return true;
+}
+
+} // namespace galaxy

@@ -1,0 +1,72 @@
+#pragma once
+// The rotation curve of an infinitely thin disc whose surface density falls off exponentially,
+// Σ(R) = Σ0·e^(−R/a), without dark matter (Freeman 1970, ApJ 160, 811; Binney & Tremaine,
+// Galactic Dynamics, 2nd ed., eq. 2.165):
+//
+//     v(R)² = 4πG·Σ0·a·y²·[I0(y)K0(y) − I1(y)K1(y)],   y = R / (2a),
+//
+// and its points on the fitting chart. Qt-free.
+//
+// Units: Σ0 in kg/m², a and R in metres, v in m/s. Chart pixels: x to the right, y downwards,
+// radius 0 and speed 0 at (31, 420), 12.5 pixels per kpc and 2.2 pixels per km/s.
+
+#include <array>
+#include <cstdint>
+
+namespace galaxy {
+
+inline constexpr double kFourPiG = 8.38679574802331203e-10;  // 4π × 6.674e-11, SI
+// Metres per kpc of the scale length. The chart's radius axis uses 3.08577e19 instead; the
+// curve has always been drawn with these two slightly different factors.
+inline constexpr double kScaleMetresPerKpc = 3.0857e19;
+inline constexpr double kMetresPerParsec = 3.08577e16;
+inline constexpr double kChartMetresPerKpc = 3.08577e19;
+
+inline constexpr int kCurveSteps = 560;          // radii 80 pc apart, 80 pc .. 44.8 kpc
+inline constexpr double kCurveStepParsec = 80.0;
+
+// Up to this y the bracket comes from ALGLIB's four Bessel functions. Beyond it I0 and I1
+// overflow (exp(y) at y ≈ 709.78) and K0, K1 turn subnormal (from y ≈ 705), so the asymptotic
+// series takes over. Only scale lengths of 0.01–0.03 kpc reach past it.
+inline constexpr double kExactBracketLimit = 700.0;
+
+// I0(y)K0(y) − I1(y)K1(y) from ALGLIB, called in the order I0, K0, I1, K1. y > 0; finite only
+// below y ≈ 709.78. Cancellation costs about 2y² ulps of relative accuracy.
+double DiscBracketExact(double y);
+
+// The same bracket from the large-y expansions of Iν and Kν (Abramowitz & Stegun 9.7.1 and
+// 9.7.2) multiplied out, so that e^y and e^−y cancel before anything is evaluated; eight terms:
+//     I0K0 − I1K1 ~ 1/(4y³) · (1 + 9/(8y²) + 675/(128y⁴) + ...).
+// Relative error below 1e-17 for y ≥ 50; not meant for y below about 30.
+double DiscBracketAsymptotic(double y);
+
+// The bracket for any y > 0: exact up to kExactBracketLimit, asymptotic beyond. Always finite
+// and positive.
+double DiscBracket(double y);
+
+// The circular speed in m/s at radius R for Σ0 ≥ 0 and a > 0. Finite for every R > 0.
+double DiscSpeed(double sigma0, double scaleMetres, double radiusMetres);
+
+// The fitting sliders as the curve reads them: Σ0 = position / 100 kg/m², a = position / 100 kpc.
+struct CurveParameters {
+    double sigma0 = 0.0;          // kg/m²
+    double scaleKpc = 0.0;        // kpc, as the scale box shows it
+    double scaleMetres = 0.0;     // m
+};
+CurveParameters CurveParametersFromSliders(int densityPosition, int scalePosition);
+
+struct CurvePoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+using CurvePoints = std::array<CurvePoint, kCurveSteps>;
+
+// Where the curve starts: radius 0, speed 0.
+inline constexpr CurvePoint kCurveOrigin{31, 420};
+
+// The chart pixels of the 560 curve points, step i at x = 31 + i. Returns false and leaves
+// `points` untouched when the scale length is not positive: without a disc there is no curve.
+// Pixel rounding is to the nearest integer, halves to even.
+bool ComputeCurvePoints(const CurveParameters& p, CurvePoints& points);
+
+} // namespace galaxy

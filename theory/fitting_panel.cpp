@@ -1,0 +1,82 @@
+#include "theory/fitting_panel.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "platform/checked_int.h"
+#include "platform/color.h"
+#include "platform/number_format.h"
+#include "platform/rounding.h"
+#include "platform/user_locale.h"
+#include "theory/disc_curve.h"
+
+namespace galaxy {
+
+namespace {
+
+constexpr int kDotOriginX = 30;
+constexpr int kDotOriginY = 419;
+constexpr int kDotPenWidth = 3;
+constexpr int kCurvePenWidth = 2;
+
+QString General(double v) { return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator())); }
+
+} // namespace
+
+void CreateFittingBitmaps(const TImage& chart, TBitmap& chartTemplate, TBitmap& clipboardImage)
+{
+    chartTemplate.SetSize(chart.width(), chart.height());
+    chartTemplate.Canvas().Draw(0, 0, chart.Picture());
+    // Emptied first, so that the whole bitmap is new and white whatever it held before.
+    clipboardImage.SetSize(0, 0);
+    clipboardImage.SetSize(kClipboardWidth, kClipboardHeight);
+}
+
+void DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface,
+                   QLineEdit& densityBox, QLineEdit& scaleBox)
+{
+    surface.Refresh();
+    const CurveParameters p = CurveParametersFromSliders(densityPosition, scalePosition);
+    densityBox.setText(General(p.sigma0));
+    scaleBox.setText(General(p.scaleKpc));
+
+    TCanvas& canvas = surface.Canvas();
+    canvas.Pen().color = clBlack;
+    canvas.Pen().width = kCurvePenWidth;
+    canvas.MoveTo(kCurveOrigin.x, kCurveOrigin.y);
+    CurvePoints points;
+    if (!ComputeCurvePoints(p, points)) {
+        return;
+    }
+    for (const CurvePoint& q : points) {
+        canvas.LineTo(q.x, q.y);
+    }
+}
+
+void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart)
+{
+    for (const MeasurementEntry& e : log.Valid()) {
+        chart.Pen().color = clRed;
+        chart.Pen().width = kDotPenWidth;
+        const std::int32_t x = Nearest(12.5 * e.radius / kChartMetresPerKpc + kDotOriginX);
+        const std::int32_t y = CheckedSub(kDotOriginY, Nearest(2.2 * e.speed));
+        // The brush is the canvas's solid white: the ring's inside is white, the centre red.
+        chart.Ellipse(CheckedSub(x, 2), CheckedSub(y, 2), CheckedAdd(x, 3), CheckedAdd(y, 3));
+        chart.SetPixel(x, y, clRed);
+    }
+}
+
+void RestoreChart(const TBitmap& chartTemplate, TImage& chart)
+{
+    chart.Canvas().Draw(0, 0, chartTemplate);
+}
+
+void CopyChartToClipboard(QWidget& viewSurface, TBitmap& clipboardImage)
+{
+    const QImage shown = GrabVisible(&viewSurface, kChartRect);
+    clipboardImage.Canvas().CopyRect(kChartRect, shown,
+                                     TRect{0, 0, kChartRect.Width(), kChartRect.Height()});
+    QApplication::clipboard()->setImage(clipboardImage.Image());
+}
+
+} // namespace galaxy

@@ -1,0 +1,51 @@
+#pragma once
+// The fitting panel's drawing: the theoretical curve on its transparent surface, the measured
+// speeds as red dots in the chart picture, the blank chart kept for restoring it, and the copy
+// of the chart as displayed onto the system clipboard.
+//
+// Chart coordinates are pixels of the 600 × 450 chart, x to the right, y downwards. The dots sit
+// on the picture's axes, zero at (30, 419); the curve's zero is (31, 420) (see disc_curve.h).
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "measure/measurement_log.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/surfaces.h"
+
+namespace galaxy {
+
+// The clipboard picture: the chart at (4, 8) on a white margin.
+inline constexpr int kClipboardWidth = 604;
+inline constexpr int kClipboardHeight = 458;
+// Where the chart lies, in the coordinates of the view surface (and of the fitting panel, which
+// shares its origin): left, top, right and bottom, the last two just outside.
+inline constexpr TRect kChartRect{4, 8, 604, 458};
+
+// Start-up: chartTemplate becomes a copy of the blank chart picture, clipboardImage a white
+// 604 × 458 bitmap. Call before any dot is drawn.
+void CreateFittingBitmaps(const TImage& chart, TBitmap& chartTemplate, TBitmap& clipboardImage);
+
+// Erases the previous curve (a synchronous repaint of the surface), writes Σ0 and the scale
+// length in kpc into the two boxes in the general number format, and draws the curve for the
+// two slider positions with a black pen of width 2. Scale position 0 draws nothing after the
+// boxes: there is no disc. On a hidden surface only the boxes change visibly.
+void DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface,
+                   QLineEdit& densityBox, QLineEdit& scaleBox);
+
+// Every logged measurement as a red dot five pixels across into the chart picture, centred on
+// (nearest(12.5 × radius / 3.08577e19 + 30), 419 − nearest(2.2 × speed)). Drawing the same log
+// again changes nothing. Coordinates outside the 32-bit range throw IntegerOverflow.
+void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart);
+
+// Draws the blank chart back over the picture: every dot is gone at the next repaint.
+void RestoreChart(const TBitmap& chartTemplate, TImage& chart);
+
+// Copies what the window shows in kChartRect of `viewSurface` (the chart on the open panel,
+// with the curve, the dots and whatever lies over them) into the same rectangle of
+// clipboardImage, then puts clipboardImage on the system clipboard as an image, replacing what
+// it held. The margin outside the rectangle is never written.
+void CopyChartToClipboard(QWidget& viewSurface, TBitmap& clipboardImage);
+
+} // namespace galaxy
