@@ -1,13 +1,19 @@
 // Cost of one measurement: the force sum with its correction at the start disc and at the
 // largest disc, against the floor of a bare pass doing one square root and one division per
-// star.
+// star; and a whole press on the view of a shown window at the largest disc, mark, dot and
+// table row included, which must answer well inside one 60 Hz frame.
 
 #include <cmath>
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_discs.h"
 #include "measure/force_sum.h"
+#include "platform/error_report.h"
+#include "ui/form1.h"
 
 namespace galaxy {
 
@@ -46,6 +52,49 @@ void BM_ForceSumFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * m.starCount);
 }
 
+// A window in the measurement mode with the largest disc. Never destroyed: widgets must go
+// before the application object, which main() owns.
+TForm1& LargestDiscWindow()
+{
+    static TForm1* const form = [] {
+        auto* f = new TForm1(20261215);
+        f->show();
+        f->Button9->Click();
+        f->ScrollBar3->SetPosition(400);
+        f->ScrollBar4->SetPosition(600);
+        f->Button1->Click();
+        f->RadioButton2->Select();
+        return f;
+    }();
+    return *form;
+}
+
+void BM_PressOnView(benchmark::State& state)
+{
+    TForm1& form = LargestDiscWindow();
+    int errors = 0;
+    const ErrorSink previous = SetErrorSink([&](const QString&) { ++errors; });
+    const QPoint at(363, 230);
+    for (auto _ : state) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, form.PaintBox1->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.PaintBox1, &press);
+        if (form.Measurements.Full()) {
+            state.PauseTiming();
+            form.Button7->Click();
+            state.ResumeTiming();
+        }
+    }
+    SetErrorSink(previous);
+    if (errors != 0 || form.Model.starCount < 260000) {
+        state.SkipWithError("the press did not measure the largest disc");
+    }
+    state.counters["stars"] = form.Model.starCount;
+}
+
+const auto* const kPress =
+    benchmark::RegisterBenchmark("BM_PressOnView/largest", BM_PressOnView)
+        ->Unit(benchmark::kMicrosecond);
 const auto* const kStart =
     benchmark::RegisterBenchmark("BM_MeasureAtProbe/start", BM_MeasureAtProbeStart)
         ->Unit(benchmark::kMicrosecond);
