@@ -1,11 +1,77 @@
 #include "platform/visual_style.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace galaxy {
+
+namespace {
+
+// Dark slate: the focus ring and the slider thumbs. On the light button faces, tracks and the
+// cyan mode highlight it stands out well beyond 3:1, also on a washed-out classroom projector.
+const QColor kStrongAccent(0x2E, 0x3D, 0x4D);
+const QColor kThumbEdge(0x1B, 0x26, 0x31);
+
+// Fusion with two things a class needs to see from the back of the room: where the keyboard
+// focus is, and where a slider's thumb is.
+class ClassroomStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            // Check boxes and radio buttons: a solid ring round the caption.
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(QPen(kStrongAccent, 1, Qt::SolidLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar) return;
+        const QRect thumb = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
+        if (thumb.isEmpty()) return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(kThumbEdge);
+        painter->setBrush(kStrongAccent);
+        painter->drawRect(thumb.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            // A two-pixel ring just inside the bevel; Fusion alone marks a focused button too
+            // faintly to tell which one Space would press.
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(QPen(kStrongAccent, 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(3, 3, -3, -3));
+            painter->restore();
+        }
+    }
+};
+
+} // namespace
 
 QPalette AquaLightSlatePalette()
 {
@@ -44,7 +110,7 @@ bool ApplyVisualStyle(QApplication& app)
 {
     QStyle* base = QStyleFactory::create(QStringLiteral("Fusion"));
     if (base == nullptr) return false;
-    app.setStyle(base);  // the application takes ownership
+    app.setStyle(new ClassroomStyle(base));  // the application owns the style, the style its base
     app.setPalette(AquaLightSlatePalette());
     return true;
 }

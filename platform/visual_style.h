@@ -2,7 +2,8 @@
 // "Aqua Light Slate": the program's own light look, slate greys with aqua accents, applied to
 // the whole application before the window exists. It paints frames, buttons, sliders, edit
 // boxes, the grid, panel backgrounds and the text of the controls. Shapes, pictures and drawing
-// surfaces keep their own colours.
+// surfaces keep their own colours. Over Fusion it draws a dark ring round the control with
+// the keyboard focus and dark slider thumbs, both easy to see on a classroom projector.
 
 class QApplication;
 class QPalette;
