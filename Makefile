@@ -1,8 +1,10 @@
 # The two commands of the README, plus benchmarks. Each one first installs what is missing.
 BUILD      ?= build
 BENCH_ARGS ?=
+# Where `make install` puts the program; the default needs no root and shows in the menu.
+PREFIX     ?= $(HOME)/.local
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test bench install clean
 
 setup:
 	@tools/setup.sh
@@ -21,6 +23,9 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/galaxy-bench $(BENCH_ARGS)
+
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD)
