@@ -1,0 +1,87 @@
+#!/bin/sh
+# The whole program as a person uses it, under a virtual X server: close the info box, switch
+# to measuring, click three points of the disc, open the fitting panel, copy the chart; then
+# check the screenshots' pixels and the picture that another program pastes from the clipboard.
+# Usage: e2e_test.sh <galaxy-rotation> <inspect_png>
+set -eu
+program=$1
+inspect=$2
+for tool in xvfb-run xdotool import xclip; do
+    command -v "$tool" > /dev/null || { echo "missing tool: $tool (run tools/setup.sh)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
+
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
+    program=$1; work=$2
+    "$program" > "$work/program.log" 2>&1 &
+    pid=$!
+    win=$(timeout 30 xdotool search --sync --pid "$pid" | tail -n 1)
+    sleep 2
+    # No window manager: the window stays where it asked to be; clicks go to client points.
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    echo "$X $Y" > "$work/origin"
+    click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.6; }
+    shot() { import -window root "PNG24:$work/$1.png"; }
+
+    click 508 692                      # "Infobox schließen"
+    shot start
+    click 280 679                      # "Rotationsgeschwindigkeiten ermitteln"
+    click $((8 + 332)) $((8 + 268))    # about 5 kpc from the centre
+    click $((8 + 364)) $((8 + 236))    # about 10 kpc
+    click $((8 + 427)) $((8 + 173))    # about 20 kpc
+    shot measured
+    click 931 294                      # "Kurvenanpassung"
+    shot fitting
+    click 547 556                      # "Clipboard"
+    xclip -selection clipboard -t TARGETS -o > "$work/targets"
+    xclip -selection clipboard -t image/png -o > "$work/clipboard.png"
+    kill "$pid"
+' sh "$program" "$work"
+
+read -r X Y < "$work/origin"
+fail() { echo "FAILED: $*"; exit 1; }
+colour() { "$inspect" colour "$work/$1.png" $((X + $2)) $((Y + $3)); }
+blobs() { "$inspect" blobs "$work/$1.png" $((X + $2)) $((Y + $3)) "$4" "$5" "$6"; }
+
+# The start view: every cube corner is drawn in grey, unless a star happens to cover it.
+grey=0
+for corner in "179 169" "147 557" "510 537" "572 180" "425 92" "385 391" "82 397" "102 77"; do
+    set -- $corner
+    c=$(colour start $((8 + $1)) $((8 + $2)))
+    case "$c" in
+        646464) grey=$((grey + 1)) ;;
+        ffff00) ;;
+        *) fail "cube corner ($1, $2) of the start view shows $c" ;;
+    esac
+done
+[ "$grey" -ge 6 ] || fail "only $grey cube corners are grey"
+
+# Three clicks: three blue marks on the view, three red dots on the rotation chart.
+n=$(blobs measured 8 8 600 601 0000ff)
+[ "$n" -eq 3 ] || fail "$n blue probe marks on the view, expected 3"
+n=$(blobs measured 637 274 366 255 ff0000)
+[ "$n" -eq 3 ] || fail "$n red dots on the rotation chart, expected 3"
+
+# The fitting chart: the three dots again and the black curve of the start values, which
+# starts (32, 411), (33, 403) and stays on row 263 from x = 103 to 121.
+n=$(blobs fitting 12 16 600 450 ff0000)
+[ "$n" -eq 3 ] || fail "$n red dots on the fitting chart, expected 3"
+for point in "32 411" "33 403" "103 263" "110 263"; do
+    set -- $point
+    c=$(colour fitting $((12 + $1)) $((16 + $2)))
+    [ "$c" = 000000 ] || fail "the curve does not pass ($1, $2): $c"
+done
+
+# The clipboard, read by xclip: the chart as shown, on a white margin of 4 and 8 pixels.
+grep -qx "image/png" "$work/targets" || fail "the clipboard offers no image/png"
+[ "$("$inspect" size "$work/clipboard.png")" = "604 458" ] || fail "clipboard picture is not 604 x 458"
+for p in "0 0" "3 457" "603 7"; do
+    set -- $p
+    [ "$("$inspect" colour "$work/clipboard.png" "$1" "$2")" = ffffff ] || fail "margin pixel ($1, $2) is not white"
+done
+"$inspect" same "$work/clipboard.png" 4 8 "$work/fitting.png" $((X + 12)) $((Y + 16)) 600 450 ||
+    fail "the clipboard picture differs from the chart on screen"
+echo "end-to-end: start view, three measurements, fitting chart and clipboard as expected"

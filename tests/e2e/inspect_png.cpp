@@ -1,0 +1,103 @@
+// Reads screenshots for the end-to-end test, which drives the real program from outside.
+//   inspect_png size <png>                              -> "W H"
+//   inspect_png colour <png> <x> <y>                    -> "rrggbb"
+//   inspect_png blobs <png> <x> <y> <w> <h> <rrggbb>    -> number of 8-connected patches of
+//                                                          exactly that colour in the rectangle
+//   inspect_png same <a.png> <ax> <ay> <b.png> <bx> <by> <w> <h>
+//                                                       -> "same", or the first differing pixel
+//                                                          and exit status 1
+// Pixels outside an image read as 000000.
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+
+namespace {
+
+QRgb At(const QImage& image, int x, int y)
+{
+    return image.rect().contains(x, y) ? image.pixel(x, y) & 0xFFFFFF : 0;
+}
+
+QImage Load(const char* path)
+{
+    QImage image(QString::fromLocal8Bit(path));
+    if (image.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        std::exit(2);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int Blobs(const QImage& image, int left, int top, int width, int height, QRgb colour)
+{
+    std::vector<char> seen(static_cast<std::size_t>(width * height), 0);
+    auto index = [&](int x, int y) { return static_cast<std::size_t>((y - top) * width + (x - left)); };
+    int count = 0;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            if (seen[index(x, y)] || At(image, x, y) != colour) continue;
+            ++count;
+            stack.push_back({x, y});
+            seen[index(x, y)] = 1;
+            while (!stack.empty()) {
+                const auto [cx, cy] = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = cx + dx;
+                        const int ny = cy + dy;
+                        if (nx < left || ny < top || nx >= left + width || ny >= top + height) continue;
+                        if (seen[index(nx, ny)] || At(image, nx, ny) != colour) continue;
+                        seen[index(nx, ny)] = 1;
+                        stack.push_back({nx, ny});
+                    }
+                }
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (command == "size" && argc == 3) {
+        const QImage image = Load(argv[2]);
+        std::printf("%d %d\n", image.width(), image.height());
+    } else if (command == "colour" && argc == 5) {
+        std::printf("%06x\n", At(Load(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])));
+    } else if (command == "blobs" && argc == 8) {
+        const QRgb colour = static_cast<QRgb>(std::strtoul(argv[7], nullptr, 16));
+        std::printf("%d\n", Blobs(Load(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                                  std::atoi(argv[5]), std::atoi(argv[6]), colour));
+    } else if (command == "same" && argc == 10) {
+        const QImage a = Load(argv[2]);
+        const QImage b = Load(argv[5]);
+        const int ax = std::atoi(argv[3]), ay = std::atoi(argv[4]);
+        const int bx = std::atoi(argv[6]), by = std::atoi(argv[7]);
+        const int w = std::atoi(argv[8]), h = std::atoi(argv[9]);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (At(a, ax + x, ay + y) != At(b, bx + x, by + y)) {
+                    std::printf("differ at +%d+%d: %06x %06x\n", x, y, At(a, ax + x, ay + y),
+                                At(b, bx + x, by + y));
+                    return 1;
+                }
+            }
+        }
+        std::printf("same\n");
+    } else {
+        std::fprintf(stderr, "usage: see the comment at the top of inspect_png.cpp\n");
+        return 2;
+    }
+    return 0;
+}
