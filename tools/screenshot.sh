@@ -1,7 +1,9 @@
 #!/bin/sh
 # Takes screenshots of the program under a virtual X server, as a user would see it:
-#   docs/screenshot-start.png  the window at start, with the main info box in front
-#   docs/screenshot-3d.png     after "Infobox schließen": the generated disc in the 3D view
+#   docs/screenshot-start.png    the window at start, with the main info box in front
+#   docs/screenshot-3d.png       after "Infobox schließen": the generated disc in the 3D view
+#   docs/screenshot-measure.png  the measurement mode after clicks at 5 to 30 kpc
+#   docs/screenshot-fitting.png  "Kurvenanpassung": the measured speeds under the disc curve
 # Needs a built program (make build) and the packages xvfb, xdotool and imagemagick.
 set -eu
 cd "$(dirname "$0")/.."
@@ -12,16 +14,25 @@ mkdir -p "$out"
 LANG=de_DE.UTF-8 LC_ALL= xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     ./build/galaxy-rotation &
     pid=$!
-    sleep 3
-    # Without a window manager the window cannot be maximised; put it at the screen corner.
     win=$(xdotool search --sync --pid $pid | tail -n 1)
+    sleep 2
+    # Without a window manager the window cannot be maximised; put it at the screen corner.
     xdotool windowmove "$win" 0 0
     sleep 1
+    # Client points of the controls: the window has no frame here.
+    click() { xdotool mousemove "$1" "$2" click 1; sleep 0.4; }
     import -window root PNG24:"$1/screenshot-start.png"
-    # "Infobox schließen" lies at (400, 672) on the info box, which sits at (8, 8).
-    xdotool mousemove 508 692 click 1
-    sleep 1
+    click 508 692                   # "Infobox schließen"
     import -window root PNG24:"$1/screenshot-3d.png"
+    click 280 679                   # "Rotationsgeschwindigkeiten ermitteln"
+    # Points on the disc from 2 to 40 kpc (9 pixels per kpc, centre at client (308, 308)).
+    for p in "326 290" "340 308" "308 353" "263 263" "398 308" "308 218" "200 308" "373 373" \
+             "308 443" "443 308" "173 173" "308 533" "578 308" "308 38" "38 308" "592 250"; do
+        click $p
+    done
+    import -window root PNG24:"$1/screenshot-measure.png"
+    click 931 294                   # "Kurvenanpassung"
+    import -window root PNG24:"$1/screenshot-fitting.png"
     kill $pid
 ' sh "$out"
 echo "Screenshots written to $out/"
