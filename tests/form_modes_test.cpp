@@ -110,6 +110,17 @@ TEST_F(FormModes, StartShowsTheInfoBoxOverAGeneratedDisc)
     EXPECT_EQ(F().Edit5->text(), QStringLiteral("3"));
 }
 
+TEST_F(FormModes, FirstActivationRunsOnceOnly)
+{
+    F().Button9->click();
+    ASSERT_TRUE(F().ScrollBar1->isVisible());
+    F().hide();
+    F().show();
+    F().activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(F().ScrollBar1->isVisible());  // a second activation would hide the sliders
+}
+
 TEST_F(FormModes, EachModeShowsItsOwnControlsAlsoAfterTheInfoBox)
 {
     const ModeView threeD{on, on, off, off, off, off, off, true, 16};

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QShowEvent>
-#include <QTimer>
 
 #include "assets/pictures.h"
 #include "platform/error_report.h"
@@ -272,16 +271,15 @@ void TForm1::BindHandlers()
 
 bool TForm1::event(QEvent* e)
 {
-    // The first activation runs once, after the window is shown and before the user acts.
-    // Some platforms never activate a window (offscreen), so the first show queues it too.
-    if (!activated_ && (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)) {
-        QTimer::singleShot(0, this, [this] {
-            if (activated_) return;
-            activated_ = true;
-            Guarded([this] { FormActivate(); });
-        });
+    const bool handled = QWidget::event(e);
+    // The first activation runs once, as soon as the window and its controls are shown, inside
+    // the show itself: no user event can come before it. Platforms that never activate a
+    // window (offscreen) still show it.
+    if (!activated_ && e->type() == QEvent::Show) {
+        activated_ = true;
+        Guarded([this] { FormActivate(); });
     }
-    return QWidget::event(e);
+    return handled;
 }
 
 } // namespace galaxy
