@@ -1,5 +1,7 @@
 # The two commands of the README, plus benchmarks. Each one first installs what is missing.
 BUILD      ?= build
+SAN_BUILD  ?= build-sanitize
+JOBS       ?= $(shell nproc)
 BENCH_ARGS ?=
 # Where `make install` puts the program; the default needs no root and shows in the menu.
 PREFIX     ?= $(HOME)/.local
@@ -18,8 +20,16 @@ build: configure
 run: build
 	./$(BUILD)/galaxy-rotation
 
+# Every test, then every test again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DGALAXY_SANITIZE=ON > /dev/null
+	@cmake --build $(SAN_BUILD)
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --output-on-failure -j$(JOBS)
 
 bench: build
 	./$(BUILD)/bench/galaxy-bench $(BENCH_ARGS)
@@ -28,4 +38,4 @@ install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)
