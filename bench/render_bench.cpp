@@ -1,6 +1,9 @@
 // The two views end to end, as an event renders them: the 3D render (rotate, background, cube,
 // stars into StarView, copy onto the view surface's screen layer) at the start-up view, and the
-// face-on view of the largest disc. Compare with BM_RotateProjectFloor/largest.
+// face-on view of the largest disc. Compare with BM_RotateProjectFloor/largest and with the
+// bare face-on loop, one unchecked pixel write per star.
+
+#include <cstdint>
 
 #include <QImage>
 
@@ -56,6 +59,25 @@ void BM_DrawFaceOnViewLargest(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * m.starCount);
 }
 
+void BM_FaceOnFloorLargest(benchmark::State& state)
+{
+    const GalaxyModel& m = LargestDisc();
+    QImage layer = ScreenLayer();
+    for (auto _ : state) {
+        auto* const bits = reinterpret_cast<std::uint32_t*>(layer.bits());
+        const Int3* star = m.starTable.data();
+        const Int3* const end = star + m.starCount;
+        for (; star != end; ++star) {
+            const unsigned x = static_cast<unsigned>(300 + star->x);
+            const unsigned y = static_cast<unsigned>(300 - star->z);
+            if (x < kViewWidth && y < kViewHeight) bits[y * kViewWidth + x] = 0xFFFFFF00u;
+        }
+        benchmark::DoNotOptimize(layer.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * m.starCount);
+}
+
 const auto* const kStart =
     benchmark::RegisterBenchmark("BM_Draw3DView/start", BM_Draw3DViewStart)
         ->Unit(benchmark::kMillisecond);
@@ -64,6 +86,9 @@ const auto* const kLargest =
         ->Unit(benchmark::kMillisecond);
 const auto* const kFaceOn =
     benchmark::RegisterBenchmark("BM_DrawFaceOnView/largest", BM_DrawFaceOnViewLargest)
+        ->Unit(benchmark::kMillisecond);
+const auto* const kFaceOnFloor =
+    benchmark::RegisterBenchmark("BM_FaceOnFloor/largest", BM_FaceOnFloorLargest)
         ->Unit(benchmark::kMillisecond);
 
 } // namespace
