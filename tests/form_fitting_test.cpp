@@ -14,33 +14,16 @@
 #include "platform/error_report.h"
 #include "theory/disc_curve.h"
 #include "theory/fitting_panel.h"
+#include "tests/form_test.h"
 #include "ui/form1.h"
 
 namespace galaxy {
 namespace {
 
-constexpr std::uint64_t kSeed = 4711;
 constexpr double kMetresPerKpc = 3.08577e19;  // the chart's radius axis
 
-class FormFitting : public ::testing::Test {
+class FormFitting : public FormTest {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
-        form_ = std::make_unique<TForm1>(kSeed);
-        form_->show();  // drawing surfaces paint only while shown
-    }
-    void TearDown() override
-    {
-        form_.reset();
-        SetErrorSink(previousSink_);
-        QLocale::setDefault(QLocale::c());
-        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
-    }
-
-    TForm1& F() { return *form_; }
-
     // The info box covers the window at start; the fitting panel is opened after it is closed.
     void OpenPanel()
     {
@@ -72,9 +55,6 @@ protected:
         return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     }
 
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
-    ErrorSink previousSink_;
 };
 
 TEST_F(FormFitting, ClosingTheInfoBoxWritesBothBoxesForTheHiddenCurve)

@@ -15,51 +15,21 @@
 #include "measure/measurement_format.h"
 #include "platform/color.h"
 #include "platform/error_report.h"
+#include "tests/form_test.h"
 #include "ui/form1.h"
 
 namespace galaxy {
 namespace {
 
-constexpr std::uint64_t kSeed = 4711;
 
-class FormMeasure : public ::testing::Test {
+class FormMeasure : public FormTest {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
-        form_ = std::make_unique<TForm1>(kSeed);
-        form_->show();
-        QApplication::processEvents();  // the first activation
-    }
-    void TearDown() override
-    {
-        form_.reset();
-        SetErrorSink(previousSink_);
-        QLocale::setDefault(QLocale::c());
-    }
-
-    TForm1& F() { return *form_; }
-
-    // The measurement mode as its switch leaves it: face-on view, table, chart and hint shown.
+    // As a user gets there: the info box closed, "Rotationsgeschwindigkeiten ermitteln".
     void EnterMeasurementMode()
     {
-        F().Panel2->setVisible(false);
-        F().Show3D = false;
-        F().Panel1->setVisible(true);
-        F().Panel6->setVisible(true);
-        F().Memo1->setVisible(true);
-        F().PaintBox1->Repaint();
-        F().PaintBox4->Repaint();
-    }
-
-    void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QPoint at(x, y);
-        QMouseEvent event(QEvent::MouseButtonPress, at, F().PaintBox1->mapToGlobal(at), button,
-                          button, modifiers);
-        QApplication::sendEvent(F().PaintBox1, &event);
+        F().Button9->click();
+        F().RadioButton2->click();
+        ASSERT_FALSE(F().Show3D);
     }
 
     // What the measurement at a pixel must be, worked out without the window.
@@ -73,9 +43,6 @@ protected:
     bool ChartDrawnAt(int x, int y) { return qAlpha(F().PaintBox4->Layer().pixel(x, y)) != 0; }
     TColor ChartPixel(int x, int y) { return FromQRgb(F().PaintBox4->Layer().pixel(x, y)); }
 
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
-    ErrorSink previousSink_;
 };
 
 TEST_F(FormMeasure, TableIsSetUpAtStartUp)
@@ -94,7 +61,7 @@ TEST_F(FormMeasure, APressInTheThreeDModeChangesNothing)
     F().Panel2->setVisible(false);
     F().Memo1->setVisible(true);
     const QImage before = F().PaintBox1->Layer();
-    Press(400, 300);
+    PressOnView(400, 300);
     EXPECT_EQ(F().Measurements.count, 0);
     EXPECT_EQ(F().StringGrid1->RowCount(), 2);
     EXPECT_EQ(Cell(1, 1), QString());
@@ -108,7 +75,7 @@ TEST_F(FormMeasure, APressMarksMeasuresListsAndPlots)
 {
     EnterMeasurementMode();
     const Measurement expected = Expected(390, 250);
-    Press(390, 250);
+    PressOnView(390, 250);
 
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
     ASSERT_EQ(F().Measurements.count, 1);
@@ -144,9 +111,9 @@ TEST_F(FormMeasure, APressMarksMeasuresListsAndPlots)
 TEST_F(FormMeasure, EveryButtonAndTheCornersMeasure)
 {
     EnterMeasurementMode();
-    Press(250, 350, Qt::LeftButton);
-    Press(250, 350, Qt::RightButton, Qt::ShiftModifier);
-    Press(250, 350, Qt::MiddleButton, Qt::ControlModifier);
+    PressOnView(250, 350, Qt::LeftButton);
+    PressOnView(250, 350, Qt::RightButton, Qt::ShiftModifier);
+    PressOnView(250, 350, Qt::MiddleButton, Qt::ControlModifier);
     ASSERT_EQ(F().Measurements.count, 3);
     for (int n = 1; n < 3; ++n) {
         EXPECT_EQ(F().Measurements.entries[n].radius, F().Measurements.entries[0].radius);
@@ -154,7 +121,7 @@ TEST_F(FormMeasure, EveryButtonAndTheCornersMeasure)
     }
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{599, 0}, std::pair{0, 600}, std::pair{599, 600}}) {
         const int before = F().Measurements.count;
-        Press(x, y);
+        PressOnView(x, y);
         ASSERT_EQ(F().Measurements.count, before + 1) << x << "," << y;
         const MeasurementEntry e = F().Measurements.entries[before];
         EXPECT_NEAR(e.radius / kMetresPerKpc, 47.1, 0.1);
@@ -167,9 +134,9 @@ TEST_F(FormMeasure, EveryButtonAndTheCornersMeasure)
 TEST_F(FormMeasure, TheCentrePressIsReportedAndRecordsNothing)
 {
     EnterMeasurementMode();
-    Press(340, 300);
+    PressOnView(340, 300);
     const QImage chart = F().PaintBox4->Layer();
-    Press(300, 300);
+    PressOnView(300, 300);
 
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_TRUE(errors_[0].contains(QStringLiteral("Mittelpunkt"))) << errors_[0].toStdString();
@@ -182,7 +149,7 @@ TEST_F(FormMeasure, TheCentrePressIsReportedAndRecordsNothing)
     EXPECT_EQ(F().Probe.radius, 0.0);
 
     errors_.clear();
-    Press(301, 300);
+    PressOnView(301, 300);
     EXPECT_EQ(F().Measurements.count, 2);
     EXPECT_TRUE(errors_.isEmpty());
 }
@@ -191,14 +158,14 @@ TEST_F(FormMeasure, The501stMeasurementIsRefusedAndTheFirst500Stay)
 {
     EnterMeasurementMode();
     // Radii up to about 23 kpc, so that the 501st, at 33 kpc, would dot a column of its own.
-    for (int n = 0; n < kMeasurementCapacity; ++n) Press(310 + n % 170, 200 + n / 170 * 5);
+    for (int n = 0; n < kMeasurementCapacity; ++n) PressOnView(310 + n % 170, 200 + n / 170 * 5);
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
     ASSERT_EQ(F().Measurements.count, 500);
     const MeasurementLog log = F().Measurements;
     const QString last = Cell(3, 500);
     const QImage chart = F().PaintBox4->Layer();
 
-    Press(300, 0);
+    PressOnView(300, 0);
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_TRUE(errors_[0].contains(QStringLiteral("500"))) << errors_[0].toStdString();
     EXPECT_EQ(F().Measurements.count, 500);
@@ -210,6 +177,7 @@ TEST_F(FormMeasure, The501stMeasurementIsRefusedAndTheFirst500Stay)
     EXPECT_EQ(Cell(3, 500), last);
     EXPECT_EQ(Cell(0, 500), QStringLiteral("500"));
     EXPECT_TRUE(F().PaintBox4->Layer() == chart);
+    errors_.clear();
 }
 
 TEST_F(FormMeasure, RowsFillFromTheClearedRowAndTheNewestThreeStayInView)
@@ -250,7 +218,7 @@ TEST_F(FormMeasure, ZeroSpeedCentresTheDotOnTheAxisRowBelowTheChart)
 {
     EnterMeasurementMode();
     F().Model.starCount = 0;
-    Press(400, 300);
+    PressOnView(400, 300);
     ASSERT_EQ(F().Measurements.count, 1);
     EXPECT_EQ(F().Measurements.entries[0].speed, 0.0);
     EXPECT_EQ(Cell(2, 1), QStringLiteral("0,00E+00"));
@@ -266,11 +234,11 @@ TEST_F(FormMeasure, MovingADensitySliderChangesTheNextMeasurementAtOnce)
 {
     EnterMeasurementMode();
     const std::int32_t stars = F().Model.starCount;
-    Press(380, 300);
+    PressOnView(380, 300);
     F().ScrollBar3->SetPosition(400);
     F().PaintBox1->Repaint();
     const Measurement expected = Expected(380, 300);
-    Press(380, 300);
+    PressOnView(380, 300);
     ASSERT_EQ(F().Measurements.count, 2);
     EXPECT_EQ(F().Model.starCount, stars);
     EXPECT_EQ(F().Measurements.entries[1].speed, expected.speed);

@@ -14,40 +14,14 @@
 #include "measure/force_sum.h"
 #include "platform/color.h"
 #include "platform/error_report.h"
+#include "tests/form_test.h"
 #include "ui/form1.h"
 
 namespace galaxy {
 namespace {
 
-class FormModes : public ::testing::Test {
+class FormModes : public FormTest {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
-        form_ = std::make_unique<TForm1>(20261215);
-        form_->show();
-        form_->activateWindow();
-        QApplication::processEvents();  // the first activation
-    }
-    void TearDown() override
-    {
-        form_.reset();
-        SetErrorSink(previousSink_);
-        QLocale::setDefault(QLocale::c());
-        EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
-    }
-
-    TForm1& F() { return *form_; }
-
-    void Press(int x, int y)
-    {
-        const QPoint at(x, y);
-        QMouseEvent event(QEvent::MouseButtonPress, at, F().PaintBox1->mapToGlobal(at),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(F().PaintBox1, &event);
-    }
-
     bool ChartIsBlank() { return F().Image5->Picture().Image() == F().ChartTemplate.Image(); }
 
     // The controls the mode switches change, shown (true) or hidden (false), and the mode.
@@ -78,9 +52,6 @@ protected:
         EXPECT_EQ(F().RadioButton1->isChecked(), want.show3D);
     }
 
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
-    ErrorSink previousSink_;
 };
 
 constexpr bool on = true;
@@ -135,7 +106,7 @@ TEST_F(FormModes, EachModeShowsItsOwnControlsAlsoAfterTheInfoBox)
     EXPECT_TRUE(F().Panel2->isVisible());
     F().Button9->click();
     ExpectSeen(measuring, "measurement mode after INFO");
-    Press(350, 300);
+    PressOnView(350, 300);
     ExpectSeen(measuringAfterAPress, "after the first press");
     F().Button8->click();
     EXPECT_TRUE(F().Panel4->isVisible());
@@ -152,8 +123,8 @@ TEST_F(FormModes, RegenerateInTheMeasurementModeReturnsToThreeDWithAnEmptyTable)
 {
     F().Button9->click();
     F().RadioButton2->click();
-    Press(350, 300);
-    Press(380, 300);
+    PressOnView(350, 300);
+    PressOnView(380, 300);
     ASSERT_EQ(F().Measurements.count, 2);
     const Int3 firstStar = F().Model.starTable[0];
     const std::int32_t stars = F().Model.starCount;
@@ -196,8 +167,8 @@ TEST_F(FormModes, SwitchesAndTheClearCommandEmptyTableLogAndFittingChart)
                          Case{"to measuring", F().RadioButton2, false}}) {
         SCOPED_TRACE(c.how);
         if (F().Show3D) F().RadioButton2->click();
-        Press(350, 300);
-        Press(400, 250);
+        PressOnView(350, 300);
+        PressOnView(400, 250);
         F().Button8->click();
         ASSERT_FALSE(ChartIsBlank());
         if (c.command == F().RadioButton2) F().RadioButton1->click();  // a switch needs the other mode
@@ -221,7 +192,7 @@ TEST_F(FormModes, ClearInTheMeasurementModeRemovesTheMarksAndShowsTheHint)
 {
     F().Button9->click();
     F().RadioButton2->click();
-    Press(400, 250);
+    PressOnView(400, 250);
     const QImage& view = F().PaintBox1->Layer();
     ASSERT_EQ(FromQRgb(view.pixel(400, 250)), 0x00FF0000u);
     ASSERT_FALSE(F().Memo1->isVisible());

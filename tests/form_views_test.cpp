@@ -13,38 +13,17 @@
 #include "platform/color.h"
 #include "platform/error_report.h"
 #include "platform/run_error.h"
+#include "tests/form_test.h"
 #include "ui/form1.h"
 
 namespace galaxy {
 namespace {
 
-constexpr std::uint64_t kSeed = 4711;
 
-class FormViews : public ::testing::Test {
+class FormViews : public FormTest {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
-        form_ = std::make_unique<TForm1>(kSeed);
-        form_->show();  // drawing surfaces paint only while shown
-    }
-    void TearDown() override
-    {
-        form_.reset();
-        SetErrorSink(previousSink_);
-        QLocale::setDefault(QLocale::c());
-        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
-    }
-
-    TForm1& F() { return *form_; }
-
     TColor PreviewPixel(int x, int y) { return FromQRgb(F().PaintBox2->Layer().pixel(x, y)); }
     bool PreviewRedAt(int x, int y) { return qAlpha(F().PaintBox2->Layer().pixel(x, y)) != 0 && PreviewPixel(x, y) == clRed; }
-
-    std::unique_ptr<TForm1> form_;
-    QStringList errors_;
-    ErrorSink previousSink_;
 };
 
 TEST_F(FormViews, StartUpGeneratesTheDiscAndShowsItInTheThreeDView)
