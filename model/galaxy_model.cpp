@@ -5,7 +5,7 @@ namespace galaxy {
 GalaxyModel::GalaxyModel()
     : starTable(kStarCapacity),
       displayStars(kStarCapacity),
-      occupancyGrid(static_cast<std::size_t>(kLatticeCells))
+      radialProbability(kRadialProbabilityEntries)
 {
 }
 

@@ -28,6 +28,44 @@ inline constexpr int kLatticeY = 40;   // cells along y (index j = 1..40,  y = j
 inline constexpr int kLatticeZ = 540;  // cells along z (index k = 1..540, z = k - 270)
 inline constexpr std::int64_t kLatticeCells =
     std::int64_t{kLatticeX} * kLatticeY * kLatticeZ;  // 11,664,000
+// Squared distances from the centre that occur inside the disc: 0..270^2.
+inline constexpr int kRadialProbabilityEntries = 270 * 270 + 1;
+
+// The occupancy of every lattice cell, one bit each (1.46 MB rather than 46.7 MB for one int32
+// per cell): generation writes it and only its own reference and tests read it back. Cells are
+// numbered k fastest, then j, then i, so the generation's walk writes the bits in order.
+class OccupancyGrid {
+public:
+    static constexpr std::int64_t kWords = (kLatticeCells + 63) / 64;
+
+    OccupancyGrid() : words_(static_cast<std::size_t>(kWords)) {}
+
+    // The number of the cell with lattice indices i, j, k (each from 1).
+    static std::int64_t CellNumber(int i, int j, int k)
+    {
+        return (std::int64_t{i - 1} * kLatticeY + (j - 1)) * kLatticeZ + (k - 1);
+    }
+
+    bool At(std::int64_t cell) const
+    {
+        return (words_[static_cast<std::size_t>(cell >> 6)] >> (cell & 63)) & 1u;
+    }
+
+    void Set(std::int64_t cell, bool occupied)
+    {
+        std::uint64_t& word = words_[static_cast<std::size_t>(cell >> 6)];
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        word = occupied ? (word | bit) : (word & ~bit);
+    }
+
+    // Bit b of word w is cell 64 w + b; the bits past the last cell stay 0.
+    std::uint64_t* Words() { return words_.data(); }
+
+    friend bool operator==(const OccupancyGrid&, const OccupancyGrid&) = default;
+
+private:
+    std::vector<std::uint64_t> words_;
+};
 
 struct GalaxyModel {
     GalaxyModel();
@@ -41,9 +79,13 @@ struct GalaxyModel {
     std::vector<Int3> displayStars;       // kStarCapacity entries, display units
     std::array<Int3, 8> cubeCorners{};    // display units; all 0 until the first generation
 
-    // One 32-bit flag per lattice cell (1 occupied); k fastest, then j, then i. Only
-    // generation reads it, and its content between two generations has no meaning.
-    std::vector<std::int32_t> occupancyGrid;
+    // Written by every generation; its content between two generations has no meaning.
+    OccupancyGrid occupancyGrid;
+
+    // Scratch of the generation, kept here so that a generation allocates nothing: the radial
+    // factor of the occupation probability per squared distance 0..270^2 (see CellProbability
+    // in model/generation.h).
+    std::vector<double> radialProbability;
 };
 
 } // namespace galaxy
