@@ -9,8 +9,12 @@
 //   display units  - 1.5 lattice units (1/6 kpc); DisplayStars and CubeCorners use them.
 // Stars are numbered from 1 in the user-facing sense; in code star n is at index n - 1.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace galaxy {
@@ -20,6 +24,57 @@ struct Int3 {
     std::int32_t y = 0;
     std::int32_t z = 0;
     friend bool operator==(const Int3&, const Int3&) = default;
+};
+
+// A table of a fixed number of Int3, all zero at first, used like a std::vector that never
+// changes its size. Its storage comes from calloc, which takes a block this large straight from
+// the system as untouched zero pages: an entry costs resident memory only once it is written,
+// so the start disc's 28,000 stars keep 340 KB of a 3.84 MB table resident, and nothing is
+// zeroed by hand at start-up.
+class Int3Table {
+public:
+    using value_type = Int3;
+    using size_type = std::size_t;
+    using iterator = Int3*;
+    using const_iterator = const Int3*;
+    using reference = Int3&;
+    using const_reference = const Int3&;
+
+    explicit Int3Table(std::size_t size);
+    Int3Table(const Int3Table& other);
+    Int3Table(Int3Table&& other) noexcept;
+    Int3Table& operator=(const Int3Table& other);
+    Int3Table& operator=(Int3Table&& other) noexcept;
+    ~Int3Table() = default;
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Int3* data() { return data_.get(); }
+    const Int3* data() const { return data_.get(); }
+    Int3* begin() { return data(); }
+    Int3* end() { return data() + size_; }
+    const Int3* begin() const { return data(); }
+    const Int3* end() const { return data() + size_; }
+    Int3& operator[](std::size_t n) { return data_.get()[n]; }
+    const Int3& operator[](std::size_t n) const { return data_.get()[n]; }
+    Int3& front() { return data_.get()[0]; }
+    const Int3& front() const { return data_.get()[0]; }
+
+    operator std::vector<Int3>() const { return std::vector<Int3>(begin(), end()); }
+
+    friend bool operator==(const Int3Table& a, const Int3Table& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    struct Release {
+        void operator()(Int3* p) const { std::free(p); }
+    };
+    static Int3* Allocate(std::size_t size);
+
+    std::unique_ptr<Int3, Release> data_;
+    std::size_t size_ = 0;
 };
 
 inline constexpr std::int32_t kStarCapacity = 320000;
@@ -75,8 +130,8 @@ struct GalaxyModel {
     double peakProbability = 0.0;  // 1.16 * initialDensity / 1.37, dimensionless
 
     std::int32_t starCount = 0;           // valid entries of both star tables
-    std::vector<Int3> starTable;          // kStarCapacity entries, lattice units
-    std::vector<Int3> displayStars;       // kStarCapacity entries, display units
+    Int3Table starTable;                  // kStarCapacity entries, lattice units
+    Int3Table displayStars;               // kStarCapacity entries, display units
     std::array<Int3, 8> cubeCorners{};    // display units; all 0 until the first generation
 
     // Written by every generation; its content between two generations has no meaning.

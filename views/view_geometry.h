@@ -49,7 +49,7 @@ struct Pixel {
 struct ViewState {
     ViewState();  // sizes projectedStars to kStarCapacity, once
 
-    std::vector<Int3> projectedStars;   // turned DisplayStars, display units
+    Int3Table projectedStars;           // turned DisplayStars, display units
     std::array<Int3, 8> projectedCube{};  // turned CubeCorners, display units
     double viewAngleX = 0.0;  // radians
     double viewAngleY = 0.0;
