@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -100,20 +101,31 @@ QImage RenderInk(const QString& text, const QFont& font, int quarterTurns)
         painter.setPen(Qt::black);
         painter.drawText(QPointF(pad, pad + qRound(metrics.ascent())), text);
     }
-    int left = scratch.width();
+    // The ink box: per line only the first and last inked pixel matter, so each line is
+    // searched from both ends. The sizes are read once; QImage's accessors are out-of-line calls.
+    const int width = scratch.width();
+    const int height = scratch.height();
+    int left = width;
     int right = -1;
-    int top = scratch.height();
+    int top = height;
     int bottom = -1;
-    for (int y = 0; y < scratch.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (qAlpha(line[x]) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+        int first = 0;
+        while (first < width && qAlpha(line[first]) == 0) {
+            ++first;
         }
+        if (first == width) {
+            continue;
+        }
+        int last = width - 1;
+        while (qAlpha(line[last]) == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
     if (right < 0) {
         return QImage();
@@ -125,24 +137,44 @@ QImage RenderInk(const QString& text, const QFont& font, int quarterTurns)
     return ink;
 }
 
-QFont FitFont(const QString& text, const QString& family, bool bold, QSize inkSize,
-              int quarterTurns, int maxPixelSize)
+namespace {
+
+struct FittedText {
+    QFont font;
+    QImage ink;  // the text's ink in that font; null when no size above 4 fits
+};
+
+FittedText FitText(const QString& text, const QString& family, bool bold, QSize inkSize,
+                   int quarterTurns, int maxPixelSize)
 {
     constexpr int kMaxSqueeze = 4; // steps of 0.05 px per letter
-    auto fits = [&](const QFont& font) {
-        const QImage ink = RenderInk(text, font, quarterTurns);
-        return ink.width() <= inkSize.width() && ink.height() <= inkSize.height();
-    };
+    const bool upright = quarterTurns % 2 == 0;
     for (int size = maxPixelSize; size > 4; --size) {
         QFont font = PixelFont(family, size, bold);
         for (int squeeze = 0; squeeze <= kMaxSqueeze; ++squeeze) {
             font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * squeeze);
-            if (fits(font)) {
-                return font;
+            QImage ink = RenderInk(text, font, quarterTurns);
+            const bool widthFits = ink.width() <= inkSize.width();
+            const bool heightFits = ink.height() <= inkSize.height();
+            if (widthFits && heightFits) {
+                return {font, std::move(ink)};
+            }
+            // Letter spacing moves the glyphs along the line only, so when the ink is too tall
+            // for the line (too wide across it, turned) no squeeze of this size can fit.
+            if (!(upright ? heightFits : widthFits)) {
+                break;
             }
         }
     }
-    return PixelFont(family, 4, bold);
+    return {PixelFont(family, 4, bold), QImage()};
+}
+
+} // namespace
+
+QFont FitFont(const QString& text, const QString& family, bool bold, QSize inkSize,
+              int quarterTurns, int maxPixelSize)
+{
+    return FitText(text, family, bold, inkSize, quarterTurns, maxPixelSize).font;
 }
 
 namespace {
@@ -174,8 +206,11 @@ void PlaceInk(QImage& target, const QImage& ink, const QRect& box, Align horizon
 void FitLabel(QImage& target, const QString& text, const QString& family, bool bold,
               const QRect& box, int quarterTurns)
 {
-    const QFont font = FitFont(text, family, bold, box.size(), quarterTurns);
-    PlaceInk(target, RenderInk(text, font, quarterTurns), box, Align::Center, Align::Center);
+    FittedText fitted = FitText(text, family, bold, box.size(), quarterTurns, /*maxPixelSize=*/40);
+    if (fitted.ink.isNull()) {
+        fitted.ink = RenderInk(text, fitted.font, quarterTurns);
+    }
+    PlaceInk(target, fitted.ink, box, Align::Center, Align::Center);
 }
 
 } // namespace galaxy::pictures

@@ -30,6 +30,8 @@ double ProbeYAt(int Y) { return PixelsToMetres(CheckedSub(kProbeCentrePixel, Y))
 
 PlanePull SumPlanePull(std::span<const Int3> stars, double probeX, double probeY)
 {
+    RequireFinite(probeX, "die x-Koordinate der Probe (m)");
+    RequireFinite(probeY, "die y-Koordinate der Probe (m)");
 #if defined(__SSE2__)
     // x and z travel together in the two lanes of one register: both terms of a star share
     // their denominator, so one packed division yields both, each correctly rounded exactly as
@@ -71,8 +73,20 @@ PlanePull SumPlanePull(std::span<const Int3> stars, double probeX, double probeY
 #endif
 }
 
+namespace {
+
+void RequireCorrectionParameters(double initialDensity, double scaleLength, double radius)
+{
+    RequireFiniteFrom(initialDensity, 0.0, "die Anfangsdichte (kg/m²)");
+    RequireFinitePositive(scaleLength, "die Skalenlänge (kpc)");
+    RequireFiniteFrom(radius, 0.0, "den Abstand der Probe vom Zentrum (m)");
+}
+
+} // namespace
+
 double DensityCorrection(double initialDensity, double scaleLength, double radius)
 {
+    RequireCorrectionParameters(initialDensity, scaleLength, radius);
     const double falloff = std::exp(-(radius / kLatticeLength) / (9 * scaleLength));
     return 1 + kCorrectionCoefficient * initialDensity * kDensityRatio * falloff;
 }
@@ -82,6 +96,9 @@ Measurement MeasureAtProbe(const GalaxyModel& m, const ProbeState& probe)
     if (m.starCount < 0 || static_cast<std::size_t>(m.starCount) > m.starTable.size()) {
         throw RangeError();
     }
+    RequireFinite(probe.x, "die x-Koordinate der Probe (m)");
+    RequireFinite(probe.y, "die y-Koordinate der Probe (m)");
+    RequireCorrectionParameters(m.initialDensity, m.scaleLength, probe.radius);
     const PlanePull pull = SumPlanePull(
         std::span<const Int3>(m.starTable.data(), static_cast<std::size_t>(m.starCount)), probe.x,
         probe.y);

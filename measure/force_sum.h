@@ -63,15 +63,19 @@ public:
 };
 
 // Pixel (X, Y) of the 600 x 601 face-on view to the probe: distance from the centre pixel times
-// the pixel length, and the two plane coordinates. Any int32 pixel is accepted; a squared
-// distance beyond int32 throws IntegerOverflow.
+// the pixel length, and the two plane coordinates. Presses come from 0..599 x 0..600, but a
+// drag may end anywhere, so every int is accepted: the plane coordinates are exact for any X, Y
+// whose distance from the centre pixel fits an int (else IntegerOverflow), and the radius for
+// any pixel whose squared distance does (about 46,000 pixels from the centre; beyond it
+// IntegerOverflow).
 double ProbeRadiusAt(int X, int Y);
 double ProbeXAt(int X);
 double ProbeYAt(int Y);
 
 // The in-plane pull per kilogram of probe at (probeX, 0, probeY), in m/s^2: the sum over the
 // stars farther than kExclusionRadius of GM (S - Q) / d^3, its x and z parts. Each term points
-// from the probe to its star. No stars: (0, 0).
+// from the probe to its star. No stars: (0, 0). Any stars; probeX and probeY finite (metres),
+// else ValueOutOfRange before the sum.
 struct PlanePull {
     double fx = 0.0;
     double fz = 0.0;
@@ -81,6 +85,8 @@ PlanePull SumPlanePull(std::span<const Int3> stars, double probeX, double probeY
 // K = 1 + 0.35 * Sigma0 * (1.16 / 1.37) * exp(-(R / L) / (9 a)): one plus 0.35 times the filling
 // probability of a mid-plane cell at the probe's radius, the factor by which the coarse lattice
 // falls short of the smooth disc's mass near the plane. Sigma0 in kg/m^2, a in kpc, R in m.
+// Sigma0 finite and at least 0, a finite and above 0, R finite and at least 0; else
+// ValueOutOfRange.
 double DensityCorrection(double initialDensity, double scaleLength, double radius);
 
 // The whole measurement at the probe: the pull of stars 1..starCount, its part along the line
@@ -88,6 +94,9 @@ double DensityCorrection(double initialDensity, double scaleLength, double radiu
 // InitialDensity and ScaleLength, and v = sqrt(R g) / 1000.
 // Throws ProbeAtCentre for a probe at (0, 0), RangeError for a starCount outside the star table,
 // and InvalidFloatOperation should any result not be a finite number.
+// Ranges, checked before the sum (ValueOutOfRange): probe.x and probe.y finite, probe.radius
+// finite and at least 0; the model's InitialDensity finite and at least 0, its ScaleLength
+// finite and above 0.
 Measurement MeasureAtProbe(const GalaxyModel& m, const ProbeState& probe);
 
 } // namespace galaxy

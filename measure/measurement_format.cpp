@@ -1,5 +1,6 @@
 #include "measure/measurement_format.h"
 
+#include "measure/measurement_log.h"
 #include "platform/checked_int.h"
 #include "platform/number_format.h"
 #include "platform/rounding.h"
@@ -16,12 +17,18 @@ constexpr std::int32_t kChartZeroRow = 255;
 
 ChartPoint RotationChartPoint(double radius, double speed)
 {
+    RequireFiniteFrom(radius, 0.0, "den Radius des Messpunkts (m)");
+    RequireFiniteFrom(speed, 0.0, "die Geschwindigkeit des Messpunkts (km/s)");
     return {Nearest(kChartPixelsPerMetre * radius),
             CheckedSub(kChartZeroRow, Nearest(kChartPixelsPerKmPerS * speed))};
 }
 
 MeasurementRowTexts RowTexts(std::int32_t number, const Measurement& m, char decimalSeparator)
 {
+    RequireWithin(number, 1, kMeasurementCapacity, "die Nummer der Messung");
+    RequireFiniteFrom(m.radius, 0.0, "den Radius der Messung (m)");
+    RequireFiniteFrom(m.acceleration, 0.0, "die Beschleunigung der Messung (m/s²)");
+    RequireFiniteFrom(m.speed, 0.0, "die Geschwindigkeit der Messung (km/s)");
     return {
         std::to_string(number),
         FormatFixed(m.radius / kMetresPerKpc, 3, 2, decimalSeparator),

@@ -14,7 +14,8 @@ inline constexpr double kMetresPerKpc = 3.08577e19;
 // The rotation chart's drawing surface (366 x 255 pixels): 2.8e-19 pixels per metre
 // (8.64 per kpc) to the right from column 0, 1.3 pixels per km/s upwards from row 255, one row
 // below the surface, where the horizontal axis lies. Rounded to the nearest pixel, halves to
-// even; a point off the surface is clipped by whoever draws it.
+// even; a point off the surface is clipped by whoever draws it. radius (m) and speed (km/s)
+// finite and at least 0, else ValueOutOfRange; a pixel beyond int32 throws IntegerOverflow.
 struct ChartPoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
@@ -23,7 +24,8 @@ ChartPoint RotationChartPoint(double radius, double speed);
 
 // One table row: the measurement's number, the radius in kpc (3 significant digits, 2
 // decimals), the acceleration in m/s^2 (scientific) and the speed in km/s (4 significant
-// digits, 1 decimal), with the user's decimal separator.
+// digits, 1 decimal), with the user's decimal separator. number 1..kMeasurementCapacity; the
+// measurement's radius, acceleration and speed finite and at least 0; else ValueOutOfRange.
 struct MeasurementRowTexts {
     std::string number;
     std::string distance;

@@ -14,13 +14,19 @@ inline constexpr int kPreviewOriginX = 24;
 inline constexpr int kPreviewOriginY = 228;
 inline constexpr int kPreviewPixelsPerKpc = 15;
 
+// Ranges: the density slider's position 0..400; the height factor 0..kMaxPreviewHeight, what
+// those positions give; the point number 0..160; the scale length a finite and above 0 (kpc).
+// Anything else, NaN and the infinities included, throws ValueOutOfRange.
+inline constexpr int kMaxPreviewDensityPosition = 400;
+inline constexpr double kMaxPreviewHeight = kMaxPreviewDensityPosition * 1.02;
+
 // The height factor of the curve: the density slider's position times 1.02.
 double PreviewHeight(int densitySliderPosition);
 
 // The row where the pen starts, nearest(228 - 1.5 * previewHeight).
 std::int32_t PreviewStartRow(double previewHeight);
 
-// Point n (0..160): column 24 + 15 n, row nearest(228 - exp(-n / a) * 1.5 * previewHeight).
+// Point n: column 24 + 15 n, row nearest(228 - exp(-n / a) * 1.5 * previewHeight).
 std::int32_t PreviewColumn(int n);
 std::int32_t PreviewRow(int n, double scaleLength, double previewHeight);
 

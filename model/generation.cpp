@@ -1,5 +1,6 @@
 #include "model/generation.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,16 +20,42 @@ constexpr int kHighestHeight = 20;        // y of the last layer (index 40), alw
 
 void SetInitialDensityFromPosition(GalaxyModel& m, int position)
 {
+    RequireWithin(position, 0, INT_MAX, "die Position des Dichtereglers");
     m.initialDensity = position * 0.01;
     m.peakProbability = 1.16 * m.initialDensity / 1.37;
 }
 
 void SetScaleLengthFromPosition(GalaxyModel& m, int position)
 {
+    RequireWithin(position, 1, INT_MAX, "die Position des Skalenlängenreglers");
     m.scaleLength = position / 100.0;
 }
 
-CellProbability::CellProbability(const GalaxyModel& m) : radial_(kDiscRadiusSquared + 1)
+void RequireGenerationParameters(const GalaxyModel& m)
+{
+    RequireFinitePositive(m.scaleLength, "die Skalenlänge (kpc)");
+    RequireFiniteFrom(m.peakProbability, 0.0, "die Spitzenwahrscheinlichkeit");
+}
+
+CellProbability::CellProbability(const GalaxyModel& m)
+{
+    RequireGenerationParameters(m);
+    own_.resize(kRadialProbabilityEntries);
+    radial_ = own_.data();
+    Build(m);
+}
+
+CellProbability::CellProbability(const GalaxyModel& m, std::span<double> storage)
+{
+    RequireGenerationParameters(m);
+    if (storage.size() != static_cast<std::size_t>(kRadialProbabilityEntries)) {
+        throw RangeError();
+    }
+    radial_ = storage.data();
+    Build(m);
+}
+
+void CellProbability::Build(const GalaxyModel& m)
 {
     for (int s = 0; s <= kDiscRadiusSquared; ++s) {
         const double r = std::sqrt(static_cast<double>(s));
@@ -41,20 +68,33 @@ CellProbability::CellProbability(const GalaxyModel& m) : radial_(kDiscRadiusSqua
 
 std::int32_t DisplayCoordinate(int latticeCoordinate, int jitter)
 {
+    RequireWithin(latticeCoordinate, kLowestCoordinate, kHighestCoordinate,
+                  "die Gitterkoordinate");
+    RequireWithin(jitter, 0, 2, "den Zufallsversatz");
     return Nearest(kDisplayScale * latticeCoordinate + jitter - 1);
 }
 
 void GenerateGalaxy(GalaxyModel& m, RandomStream& rng)
 {
-    const CellProbability probability(m);
+    RequireGenerationParameters(m);
+    if (m.starTable.size() < static_cast<std::size_t>(kStarCapacity) ||
+        m.displayStars.size() < static_cast<std::size_t>(kStarCapacity)) {
+        throw RangeError();
+    }
+    const CellProbability probability(m, m.radialProbability);
     const double* const radial = probability.RadialTable();
 
     // Work on a local copy of the stream so its state stays in registers; it is handed back at
     // the end, positioned exactly after the draws made here.
     RandomStream stream = rng;
-    std::int32_t* cell = m.occupancyGrid.data();
     Int3* const stars = m.starTable.data();
     std::int32_t count = 0;
+
+    // The grid's bits are gathered in a register and stored a word at a time; the walk below
+    // visits the cells in the grid's own order.
+    std::uint64_t* gridWord = m.occupancyGrid.Words();
+    std::uint64_t bits = 0;
+    int bit = 0;
 
     // Occupancy pass. The occupied cells are listed as they are found, which gives the same
     // stars in the same order as a second walk over the grid would; their jitter draws follow
@@ -70,7 +110,7 @@ void GenerateGalaxy(GalaxyModel& m, RandomStream& rng)
                 std::abs(y) <= kDiscHalfThickness ? std::abs(y) : 0);
             for (int z = kLowestCoordinate; z <= kHighestCoordinate; ++z) {
                 const double u = stream.NextReal();
-                std::int32_t occupied = 0;
+                std::uint64_t occupied = 0;
                 if (z * z <= reach2) {
                     occupied = u <= radialRow[z * z] * height ? 1 : 0;
                     if (occupied != 0 && count < kStarCapacity) {
@@ -78,9 +118,17 @@ void GenerateGalaxy(GalaxyModel& m, RandomStream& rng)
                         ++count;
                     }
                 }
-                *cell++ = occupied;
+                bits |= occupied << bit;
+                if (++bit == 64) {
+                    *gridWord++ = bits;
+                    bits = 0;
+                    bit = 0;
+                }
             }
         }
+    }
+    if (bit != 0) {
+        *gridWord = bits;
     }
 
     m.cubeCorners = kCubeCorners;
@@ -106,6 +154,7 @@ void GenerateGalaxy(GalaxyModel& m, RandomStream& rng)
 
 ModelSummary Summary(const GalaxyModel& m, char decimalSeparator)
 {
+    RequireWithin(m.starCount, 0, kStarCapacity, "die Sternzahl");
     return ModelSummary{
         std::to_string(m.starCount),
         FormatFixed(m.starCount * 3e36 / 2e39, 4, 1, decimalSeparator),

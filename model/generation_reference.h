@@ -29,9 +29,6 @@ inline double LiteralCellProbability(const GalaxyModel& m, int x, int y, int z)
 template <class Source>
 void GenerateGalaxyLiteral(GalaxyModel& m, Source& source)
 {
-    const auto cellIndex = [](int i, int j, int k) {
-        return (static_cast<std::size_t>(i - 1) * kLatticeY + (j - 1)) * kLatticeZ + (k - 1);
-    };
     std::int32_t counter = 0;
 
     for (int i = 1; i <= kLatticeX; ++i) {
@@ -48,7 +45,7 @@ void GenerateGalaxyLiteral(GalaxyModel& m, Source& source)
                 if (y <= -20 || y >= 20 || r > 270) {
                     flag = 0;
                 }
-                m.occupancyGrid[cellIndex(i, j, k)] = flag;
+                m.occupancyGrid.Set(OccupancyGrid::CellNumber(i, j, k), flag == 1);
             }
         }
     }
@@ -58,7 +55,7 @@ void GenerateGalaxyLiteral(GalaxyModel& m, Source& source)
     for (int i = 1; i <= kLatticeX; ++i) {
         for (int j = 1; j <= kLatticeY; ++j) {
             for (int k = 1; k <= kLatticeZ; ++k) {
-                if (m.occupancyGrid[cellIndex(i, j, k)] != 1) {
+                if (!m.occupancyGrid.At(OccupancyGrid::CellNumber(i, j, k))) {
                     continue;
                 }
                 if (counter == kStarCapacity) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/run_error.h"
+
 namespace galaxy {
 
 namespace {
@@ -146,6 +148,8 @@ std::string FormatGeneral(double v, char decimalSeparator)
 
 std::string FormatFixed(double v, int precision, int decimals, char decimalSeparator)
 {
+    RequireWithin(precision, 1, kMaxFormatDigits, "die Zahl der gültigen Stellen");
+    RequireWithin(decimals, 0, kMaxFormatDigits, "die Zahl der Nachkommastellen");
     std::string out;
     if (AppendNonFinite(out, v)) {
         return out;

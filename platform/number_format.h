@@ -9,8 +9,8 @@
 // 1,00 and 12.345 (stored as 12.3449999...) with three digits gives 12,3.
 //
 // Signs: a negative value gets a leading '-', unless it rounds to zero in the chosen format, which
-// is written without a sign (-0.001 with two decimals is "0,00"). NaN and the infinities are
-// written "NAN", "INF" and "-INF".
+// is written without a sign (-0.001 with two decimals is "0,00"). Every double is accepted: NaN
+// and the infinities are written "NAN", "INF" and "-INF".
 
 #include <string>
 
@@ -25,7 +25,9 @@ std::string FormatGeneral(double v, char decimalSeparator);
 // fewer digits, then padded with zeros to exactly `decimals` decimals (no separator when
 // `decimals` is 0): (12.345, 3, 2) -> "12,30", (0.0456, 3, 2) -> "0,05", (1234.56, 4, 1) ->
 // "1235,0". When the rounded value has more than `precision` integer digits the general format
-// is used instead. precision >= 1, decimals >= 0.
+// is used instead. precision 1..kMaxFormatDigits, decimals 0..kMaxFormatDigits (a double holds
+// no more than 17 significant digits); else ValueOutOfRange.
+inline constexpr int kMaxFormatDigits = 20;
 std::string FormatFixed(double v, int precision, int decimals, char decimalSeparator);
 
 // Three significant digits, 'E', the exponent's sign always, at least two exponent digits:

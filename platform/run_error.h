@@ -1,10 +1,14 @@
 #pragma once
 // The run-time errors of the program: an overflowing integer step on coordinates, an index
-// beyond a table, an invalid floating-point operation. Each one ends the current event with a
-// message box (see platform/error_report.h); what the event changed before it stays changed.
+// beyond a table, an invalid floating-point operation, a number outside the range a function
+// states. Each one ends the current event with a message box (see platform/error_report.h);
+// what the event changed before it stays changed.
 
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace galaxy {
 
@@ -30,5 +34,86 @@ class InvalidFloatOperation : public RunError {
 public:
     InvalidFloatOperation() : RunError("Ungültige Gleitkommaoperation") {}
 };
+
+// Thrown by a core function given a number outside the range its header states: a slider
+// position no slider has, a parameter no control can set, NaN or an infinity. The message names
+// the quantity, the value and the allowed range, e.g. "Ungültiger Wert für die Position des
+// Dichtereglers: -1 (erlaubt: 0 bis 2147483647)".
+class ValueOutOfRange : public RunError {
+public:
+    // quantity in German, with its article; allowed: the range in words.
+    ValueOutOfRange(std::string_view quantity, double value, std::string_view allowed)
+        : RunError(Message(quantity, value, allowed))
+    {
+    }
+
+    // A number as the message shows it: German decimal comma, up to 17 significant digits.
+    static std::string Number(double value)
+    {
+        if (std::isnan(value)) {
+            return "keine Zahl (NaN)";
+        }
+        if (std::isinf(value)) {
+            return value < 0 ? "minus unendlich" : "unendlich";
+        }
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", value);
+        std::string out(text);
+        for (char& c : out) {
+            c = c == '.' ? ',' : c;
+        }
+        return out;
+    }
+
+private:
+    static std::string Message(std::string_view quantity, double value, std::string_view allowed)
+    {
+        std::string text = "Ungültiger Wert für ";
+        text += quantity;
+        text += ": ";
+        text += Number(value);
+        text += " (erlaubt: ";
+        text += allowed;
+        text += ")";
+        return text;
+    }
+};
+
+// Entry checks of the core functions. NaN fails every one of them.
+
+// lowest <= value <= highest.
+inline void RequireWithin(double value, double lowest, double highest, std::string_view quantity)
+{
+    if (!(value >= lowest && value <= highest)) {
+        throw ValueOutOfRange(quantity, value,
+                              ValueOutOfRange::Number(lowest) + " bis " +
+                                  ValueOutOfRange::Number(highest));
+    }
+}
+
+// A finite value >= lowest.
+inline void RequireFiniteFrom(double value, double lowest, std::string_view quantity)
+{
+    if (!(value >= lowest && std::isfinite(value))) {
+        throw ValueOutOfRange(quantity, value,
+                              "endliche Zahl ab " + ValueOutOfRange::Number(lowest));
+    }
+}
+
+// A finite value > 0.
+inline void RequireFinitePositive(double value, std::string_view quantity)
+{
+    if (!(value > 0.0 && std::isfinite(value))) {
+        throw ValueOutOfRange(quantity, value, "endliche Zahl größer als 0");
+    }
+}
+
+// Any finite value.
+inline void RequireFinite(double value, std::string_view quantity)
+{
+    if (!std::isfinite(value)) {
+        throw ValueOutOfRange(quantity, value, "jede endliche Zahl");
+    }
+}
 
 } // namespace galaxy

@@ -37,8 +37,7 @@ std::unique_ptr<GalaxyModel> MakeModel(int densityPosition, int scalePosition)
 
 std::int32_t GridAt(const GalaxyModel& m, int x, int y, int z)
 {
-    return m.occupancyGrid[(static_cast<std::size_t>(x + 269) * kLatticeY + (y + 19)) * kLatticeZ +
-                           (z + 269)];
+    return m.occupancyGrid.At(OccupancyGrid::CellNumber(x + 270, y + 20, z + 270)) ? 1 : 0;
 }
 
 bool InsideDisc(int x, int y, int z)
@@ -217,8 +216,12 @@ TEST(Generation, SaturatedDiscShowsTheLimitsAndStopsListingAtTheCapacity)
     GenerateGalaxy(*m, rng);
 
     std::int64_t occupied = 0;
-    for (const std::int32_t flag : m->occupancyGrid) {
-        occupied += flag;
+    for (int x = -269; x <= 270; ++x) {
+        for (int y = -19; y <= 20; ++y) {
+            for (int z = -269; z <= 270; ++z) {
+                occupied += GridAt(*m, x, y, z);
+            }
+        }
     }
     EXPECT_EQ(occupied, kDiscCells);
     EXPECT_EQ(GridAt(*m, 270, 0, 0), 1);

@@ -5,6 +5,7 @@
 #include <specialfunctions.h>
 
 #include "platform/rounding.h"
+#include "platform/run_error.h"
 
 namespace galaxy {
 
@@ -25,10 +26,16 @@ constexpr double kBracketSeries[] = {
     1762688220418125.0 / 1024,
 };
 
+void RequireBracketArgument(double y)
+{
+    RequireFinitePositive(y, "das Argument y = R / (2a) der Bessel-Funktionen");
+}
+
 } // namespace
 
 double DiscBracketExact(double y)
 {
+    RequireBracketArgument(y);
     // The call order I0, K0, I1, K1 is kept deliberately: it is the order of the formula.
     const double i0 = alglib::besseli0(y);
     const double k0 = alglib::besselk0(y);
@@ -39,6 +46,7 @@ double DiscBracketExact(double y)
 
 double DiscBracketAsymptotic(double y)
 {
+    RequireBracketArgument(y);
     const double t = 1.0 / (4.0 * y * y);
     double sum = 0.0;
     for (int k = static_cast<int>(std::size(kBracketSeries)) - 1; k >= 0; --k) {
@@ -49,11 +57,15 @@ double DiscBracketAsymptotic(double y)
 
 double DiscBracket(double y)
 {
+    RequireBracketArgument(y);
     return y <= kExactBracketLimit ? DiscBracketExact(y) : DiscBracketAsymptotic(y);
 }
 
 double DiscSpeed(double sigma0, double scaleMetres, double radiusMetres)
 {
+    RequireFiniteFrom(sigma0, 0.0, "die Flächendichte Σ0 (kg/m²)");
+    RequireFinitePositive(scaleMetres, "die Skalenlänge a (m)");
+    RequireFinitePositive(radiusMetres, "den Radius R (m)");
     const double y = radiusMetres / (2.0 * scaleMetres);
     const double p = DiscBracket(y);
     return std::sqrt(kFourPiG * sigma0 * scaleMetres * (y * y) * p);
@@ -61,6 +73,10 @@ double DiscSpeed(double sigma0, double scaleMetres, double radiusMetres)
 
 CurveParameters CurveParametersFromSliders(int densityPosition, int scalePosition)
 {
+    RequireWithin(densityPosition, 0, kMaxCurveDensityPosition,
+                  "die Position des Dichtereglers der Kurve");
+    RequireWithin(scalePosition, 0, kMaxCurveScalePosition,
+                  "die Position des Skalenlängenreglers der Kurve");
     CurveParameters p;
     p.sigma0 = densityPosition / 100.0;
     p.scaleKpc = scalePosition / 100.0;
@@ -70,6 +86,8 @@ CurveParameters CurveParametersFromSliders(int densityPosition, int scalePositio
 
 bool ComputeCurvePoints(const CurveParameters& p, CurvePoints& points)
 {
+    RequireFiniteFrom(p.sigma0, 0.0, "die Flächendichte Σ0 (kg/m²)");
+    RequireFinite(p.scaleMetres, "die Skalenlänge a (m)");
     // A scale length of 0 is a slider position, not a programming error: there is no disc to
     // draw, and y = R/0 must never reach the Bessel functions.
     if (!(p.scaleMetres > 0.0)) {

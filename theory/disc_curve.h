@@ -30,8 +30,11 @@ inline constexpr double kCurveStepParsec = 80.0;
 // series takes over. Only scale lengths of 0.01–0.03 kpc reach past it.
 inline constexpr double kExactBracketLimit = 700.0;
 
-// I0(y)K0(y) − I1(y)K1(y) from ALGLIB, called in the order I0, K0, I1, K1. y > 0; finite only
-// below y ≈ 709.78. Cancellation costs about 2y² ulps of relative accuracy.
+// Ranges: every y of the three brackets finite and above 0, every other argument as stated at
+// its function; anything else, NaN and the infinities included, throws ValueOutOfRange.
+
+// I0(y)K0(y) − I1(y)K1(y) from ALGLIB, called in the order I0, K0, I1, K1. Finite only below
+// y ≈ 709.78 (NaN beyond). Cancellation costs about 2y² ulps of relative accuracy.
 double DiscBracketExact(double y);
 
 // The same bracket from the large-y expansions of Iν and Kν (Abramowitz & Stegun 9.7.1 and
@@ -40,14 +43,18 @@ double DiscBracketExact(double y);
 // Relative error below 1e-17 for y ≥ 50; not meant for y below about 30.
 double DiscBracketAsymptotic(double y);
 
-// The bracket for any y > 0: exact up to kExactBracketLimit, asymptotic beyond. Always finite
-// and positive.
+// The bracket for any finite y > 0: exact up to kExactBracketLimit, asymptotic beyond. Always
+// finite and positive.
 double DiscBracket(double y);
 
-// The circular speed in m/s at radius R for Σ0 ≥ 0 and a > 0. Finite for every R > 0.
+// The circular speed in m/s at radius R: Σ0 finite and ≥ 0, a and R finite and > 0 (and
+// R / (2a) finite, which fails only for a below about 1e-290 m). Always finite.
 double DiscSpeed(double sigma0, double scaleMetres, double radiusMetres);
 
 // The fitting sliders as the curve reads them: Σ0 = position / 100 kg/m², a = position / 100 kpc.
+// Positions as the sliders give them: density 0..400, scale 0..600.
+inline constexpr int kMaxCurveDensityPosition = 400;
+inline constexpr int kMaxCurveScalePosition = 600;
 struct CurveParameters {
     double sigma0 = 0.0;          // kg/m²
     double scaleKpc = 0.0;        // kpc, as the scale box shows it
@@ -65,8 +72,9 @@ using CurvePoints = std::array<CurvePoint, kCurveSteps>;
 inline constexpr CurvePoint kCurveOrigin{31, 420};
 
 // The chart pixels of the 560 curve points, step i at x = 31 + i. Returns false and leaves
-// `points` untouched when the scale length is not positive: without a disc there is no curve.
-// Pixel rounding is to the nearest integer, halves to even.
+// `points` untouched when the scale length is 0 or below: without a disc there is no curve.
+// Pixel rounding is to the nearest integer, halves to even. p.sigma0 finite and ≥ 0,
+// p.scaleMetres finite; else ValueOutOfRange, points untouched (p.scaleKpc is not read).
 bool ComputeCurvePoints(const CurveParameters& p, CurvePoints& points);
 
 } // namespace galaxy

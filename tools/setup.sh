@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="cmake ninja-build make g++ pkg-config qt6-base-dev libgl-dev libalglib-dev libpcg-cpp-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fontconfig \
-xvfb xauth xdotool imagemagick xclip desktop-file-utils"
+xvfb xauth xdotool imagemagick xclip desktop-file-utils time"
 
 missing=""
 for p in $PACKAGES; do

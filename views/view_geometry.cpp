@@ -1,6 +1,7 @@
 #include "views/view_geometry.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/run_error.h"
 
@@ -8,13 +9,20 @@ namespace galaxy {
 
 ViewState::ViewState() : projectedStars(static_cast<std::size_t>(kStarCapacity)) {}
 
+void RequireViewAngles(double angleX, double angleY, double angleZ)
+{
+    RequireWithin(angleX, -kMaxViewAngle, kMaxViewAngle, "den Blickwinkel um die x-Achse");
+    RequireWithin(angleY, -kMaxViewAngle, kMaxViewAngle, "den Blickwinkel um die y-Achse");
+    RequireWithin(angleZ, -kMaxViewAngle, kMaxViewAngle, "den Blickwinkel um die z-Achse");
+}
+
 void RotateStars(const GalaxyModel& m, ViewState& v, double angleX, double angleY, double angleZ)
 {
+    const ViewRotation rotation(angleX, angleY, angleZ);
     const std::int32_t count = m.starCount;
     if (count <= 0) {
         return;
     }
-    const ViewRotation rotation(angleX, angleY, angleZ);
     const std::size_t capacity = std::min(
         {static_cast<std::size_t>(kStarCapacity), m.displayStars.size(), v.projectedStars.size()});
     const std::size_t n = std::min(static_cast<std::size_t>(count), capacity);
@@ -41,6 +49,13 @@ void RotateCube(const GalaxyModel& m, ViewState& v, double angleX, double angleY
 void PlotStars(const ViewState& v, std::int32_t count, std::uint8_t zoom, std::uint32_t* bits,
                std::ptrdiff_t bytesPerLine, int width, int height, std::uint32_t pixelValue)
 {
+    RequireWithin(width, 0, kMaxPlotSide, "die Breite des Bildpuffers");
+    RequireWithin(height, 0, kMaxPlotSide, "die Höhe des Bildpuffers");
+    RequireWithin(static_cast<double>(bytesPerLine), 4.0 * width, INT_MAX,
+                  "die Zeilenlänge des Bildpuffers (Bytes)");
+    if (bits == nullptr && width > 0 && height > 0) {
+        throw ValueOutOfRange("den Bildpuffer", 0.0, "ein vorhandener Puffer");
+    }
     if (count <= 0) {
         return;
     }

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -49,7 +50,7 @@ struct Pixel {
 struct ViewState {
     ViewState();  // sizes projectedStars to kStarCapacity, once
 
-    std::vector<Int3> projectedStars;   // turned DisplayStars, display units
+    Int3Table projectedStars;           // turned DisplayStars, display units
     std::array<Int3, 8> projectedCube{};  // turned CubeCorners, display units
     double viewAngleX = 0.0;  // radians
     double viewAngleY = 0.0;
@@ -58,14 +59,24 @@ struct ViewState {
     std::uint8_t cubeVisible = 1;
 };
 
-// The sines and cosines of one pass, taken once per set of angles.
+// The view angles a pass accepts: each finite and within -2 pi..2 pi, one full turn either way
+// (the rotation sliders give -pi..pi). Anything else, NaN included, throws ValueOutOfRange.
+inline constexpr double kMaxViewAngle = 2 * std::numbers::pi;
+void RequireViewAngles(double angleX, double angleY, double angleZ);
+
+// The sines and cosines of one pass, taken once per set of angles (checked as
+// RequireViewAngles does).
 class ViewRotation {
 public:
     ViewRotation(double angleX, double angleY, double angleZ)
-        : cosX_(std::cos(angleX)), sinX_(std::sin(angleX)),
-          cosY_(std::cos(angleY)), sinY_(std::sin(angleY)),
-          cosZ_(std::cos(angleZ)), sinZ_(std::sin(angleZ))
     {
+        RequireViewAngles(angleX, angleY, angleZ);
+        cosX_ = std::cos(angleX);
+        sinX_ = std::sin(angleX);
+        cosY_ = std::cos(angleY);
+        sinY_ = std::sin(angleY);
+        cosZ_ = std::cos(angleZ);
+        sinZ_ = std::sin(angleZ);
     }
 
     // The turned point, rounded at the very end. Throws IntegerOverflow when a coordinate does
@@ -85,24 +96,28 @@ public:
     }
 
 private:
-    double cosX_, sinX_, cosY_, sinY_, cosZ_, sinZ_;
+    double cosX_ = 1.0, sinX_ = 0.0, cosY_ = 1.0, sinY_ = 0.0, cosZ_ = 1.0, sinZ_ = 0.0;
 };
 
 // Turns DisplayStars 1..starCount into projectedStars (same index). starCount is read once.
+// Angles out of range (RequireViewAngles) throw before anything is turned.
 // starCount <= 0: returns at once, projectedStars untouched. starCount above the capacity
 // (kStarCapacity, or a shorter table): the entries within the capacity are turned first, then
 // RangeError is thrown, as an index check at the first star beyond it would. IntegerOverflow
 // from a star leaves the stars before it turned.
 void RotateStars(const GalaxyModel& m, ViewState& v, double angleX, double angleY, double angleZ);
 
-// Turns the eight CubeCorners into projectedCube, with the same arithmetic as RotateStars.
+// Turns the eight CubeCorners into projectedCube, with the same arithmetic and angle check as
+// RotateStars.
 void RotateCube(const GalaxyModel& m, ViewState& v, double angleX, double angleY, double angleZ);
 
 // The pixel of a turned point: X = zoom*x, Y = zoom*y, Z = zoom*z, d = Z + 1500 (all guarded
 // 32-bit steps), sx = nearest(1500*X / d) + 300, sy = nearest(1500*Y / d) + 300 with the
 // products 1500*X, 1500*Y as guarded 32-bit integers, the quotients as doubles and the final
-// sums guarded. Throws IntegerOverflow when a step does not fit; d = 0 (a point in the eye's
-// plane) gives an infinite or undefined quotient and throws IntegerOverflow as well.
+// sums guarded. Any point and any zoom are accepted (zoom 0 maps every point to the centre).
+// Throws IntegerOverflow when a step does not fit; d = 0 (a point in the eye's plane) gives an
+// infinite or undefined quotient and throws IntegerOverflow as well. It runs once per star, so
+// it has no checks of its own beyond these.
 inline Pixel ProjectPoint(const Int3& p, std::uint8_t zoom)
 {
     const std::int32_t z = CheckedMul(zoom, p.z);
@@ -130,6 +145,9 @@ inline Pixel ProjectPoint(const Int3& p, std::uint8_t zoom)
 // Pixels outside the buffer are skipped. count <= 0 plots nothing; count beyond projectedStars
 // throws RangeError before anything is plotted. IntegerOverflow from ProjectPoint leaves the
 // stars before it plotted.
+// The buffer: width and height 0..kMaxPlotSide, bytesPerLine from 4 * width up to 2^31 - 1,
+// bits not null unless the buffer is empty; else ValueOutOfRange before anything is plotted.
+inline constexpr int kMaxPlotSide = 65535;
 void PlotStars(const ViewState& v, std::int32_t count, std::uint8_t zoom, std::uint32_t* bits,
                std::ptrdiff_t bytesPerLine, int width, int height, std::uint32_t pixelValue);
 
