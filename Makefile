@@ -31,8 +31,14 @@ test: build
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j$(JOBS)
 
+# One table of every figure beside its floor or reference; with BENCH_ARGS, the benchmark
+# program alone with those arguments.
 bench: build
+ifeq ($(strip $(BENCH_ARGS)),)
+	@bench/report.sh $(BUILD)
+else
 	./$(BUILD)/bench/galaxy-bench $(BENCH_ARGS)
+endif
 
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -1,0 +1,64 @@
+#!/bin/sh
+# All benchmark figures in one table, each beside the floor or reference it is judged against,
+# measured in the same run: medians of interleaved repetitions, then the start-up benchmark.
+#
+#   bench/report.sh [BUILD_DIR [REPETITIONS [STARTUP_RUNS]]]      defaults: build 9 9
+set -eu
+cd "$(dirname "$0")/.."
+BUILD=${1:-build}
+REPS=${2:-9}
+RUNS=${3:-9}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$BUILD/bench/galaxy-bench" --benchmark_repetitions="$REPS" \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv > "$work/bench.csv" 2> "$work/bench.err" ||
+    { cat "$work/bench.err" >&2; exit 1; }
+sh bench/startup.sh "$BUILD" "$RUNS" > "$work/startup.txt"
+
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+echo "Machine: $cpu, $(nproc) cores; medians of $REPS interleaved repetitions, start-up of $RUNS runs each"
+echo
+awk -F, -v startup="$work/startup.txt" '
+function ms(time, unit) {
+    return unit == "ns" ? time / 1e6 : unit == "us" ? time / 1e3 : unit == "s" ? time * 1e3 : time
+}
+function show(v) { return v < 1 ? sprintf("%.3f ms", v) : v < 10 ? sprintf("%.2f ms", v) : sprintf("%.1f ms", v) }
+function row(what, name, against, refname, refvalue, target,    v, r) {
+    v = median[name]
+    if (v == "") { printf "| %s | (missing) | | | | |\n", what; return }
+    if (against == "") { printf "| %s | %s | — | | | %s |\n", what, show(v), target; return }
+    r = refname != "" ? median[refname] : refvalue
+    if (r == "") { printf "| %s | %s | %s | (missing) | | %s |\n", what, show(v), against, target; return }
+    printf "| %s | %s | %s | %s | %.2f× | %s |\n", what, show(v), against, show(r), v / r, target
+}
+NR > 1 && $1 ~ /_median"$/ {
+    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
+    median[name] = ms($3, $5)
+}
+END {
+    while ((getline line < startup) > 0) {
+        n = split(line, f, " ")
+        if (line ~ /empty Qt window/) { emptyMs = f[n - 1]; emptyMb = f[n] }
+        if (line ~ /^  galaxy-rotation/) { programMs = f[n - 1]; programMb = f[n] }
+    }
+    print "| figure | median | against | its median | ratio | target |"
+    print "|---|---|---|---|---|---|"
+    row("generation, start disc", "BM_GenerateGalaxy/start", "bare draws, one per cell", "BM_RandomDraws", "", "")
+    row("generation, largest disc", "BM_GenerateGalaxy/largest", "bare draws, one per cell", "BM_RandomDraws", "", "")
+    row("generation, largest disc", "BM_GenerateGalaxy/largest", "literal two-pass reference", "BM_GenerateLiteral/largest", "", "")
+    row("3D view, start disc", "BM_Draw3DView/start", "", "", "", "")
+    row("3D view, largest disc", "BM_Draw3DView/largest", "bare rotate-project-plot", "BM_RotateProjectFloor/largest", "", "")
+    row("face-on view, largest disc", "BM_DrawFaceOnView/largest", "bare pixel loop", "BM_FaceOnFloor/largest", "", "")
+    row("MeasureAtProbe, start disc", "BM_MeasureAtProbe/start", "", "", "", "")
+    row("MeasureAtProbe, largest disc", "BM_MeasureAtProbe/largest", "bare sqrt-and-division loop", "BM_ForceSumFloor/largest", "", "≤ 1.3×")
+    row("press on the view, largest disc", "BM_PressOnView/largest", "one 60 Hz frame", "", 1000 / 60, "well under 1×")
+    row("DrawTheoreticalCurve, start values", "BM_DrawTheoreticalCurve/start", "target", "", 1, "≤ 1 ms")
+    row("DrawTheoreticalCurve, extreme sliders", "BM_DrawTheoreticalCurve/extreme", "target", "", 1, "≤ 1 ms")
+    row("DrawTheoreticalCurve, a = 0.01 kpc", "BM_DrawTheoreticalCurve/tiny", "target", "", 1, "≤ 1 ms")
+    median["startup"] = programMs; median["empty"] = emptyMs
+    row("first window shown after start", "startup", "empty Qt window, same size", "empty", "", "≤ 1.5×")
+    printf "| peak resident memory | %.1f MB | empty Qt window | %.1f MB | %.2f× | ≤ 60 MB |\n",
+           programMb, emptyMb, programMb / emptyMb
+}' "$work/bench.csv"
