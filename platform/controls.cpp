@@ -251,8 +251,9 @@ TEdit::TEdit(const QString& text, bool readOnly) : QLineEdit(text)
 
 TMemo::TMemo(const QStringList& lines)
 {
-    setPlainText(lines.join(QLatin1Char('\n')));
+    // Unwrapped before the text arrives, so that it is laid out once, not twice.
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    setPlainText(lines.join(QLatin1Char('\n')));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

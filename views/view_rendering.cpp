@@ -55,10 +55,13 @@ const std::array<AxisLabel, 7>& AxisLabels()
 
 void BlankStarView(TBitmap& starView)
 {
-    TCanvas& canvas = starView.Canvas();
-    for (int x = 1; x <= 600; ++x) {
-        for (int y = 1; y <= 600; ++y) {
-            canvas.SetPixel(x, y, clBlack);
+    // The same pixels as setting (1..600, 1..600) one by one, straight into the rows.
+    const TPixelRows rows = starView.Canvas().Rows();
+    const std::uint32_t black = ToQRgb(clBlack);
+    for (int y = 1; y <= 600 && y < rows.height; ++y) {
+        std::uint32_t* const row = rows.bits + y * rows.stride;
+        for (int x = 1; x <= 600 && x < rows.width; ++x) {
+            row[x] = black;
         }
     }
 }
