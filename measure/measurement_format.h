@@ -8,9 +8,6 @@
 
 namespace galaxy {
 
-// Metres per kiloparsec for everything shown to the user.
-inline constexpr double kMetresPerKpc = 3.08577e19;
-
 // The rotation chart's drawing surface (366 x 255 pixels): 2.8e-19 pixels per metre
 // (8.64 per kpc) to the right from column 0, 1.3 pixels per km/s upwards from row 255, one row
 // below the surface, where the horizontal axis lies. Rounded to the nearest pixel, halves to

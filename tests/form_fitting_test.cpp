@@ -20,7 +20,6 @@
 namespace galaxy {
 namespace {
 
-constexpr double kMetresPerKpc = 3.08577e19;  // the chart's radius axis
 
 class FormFitting : public FormTest {
 protected:

@@ -97,7 +97,7 @@ bool ComputeCurvePoints(const CurveParameters& p, CurvePoints& points)
         const double radius = (kCurveStepParsec * i) * kMetresPerParsec;
         const double v = DiscSpeed(p.sigma0, p.scaleMetres, radius);
         CurvePoint& q = points[static_cast<std::size_t>(i - 1)];
-        q.x = Nearest(12.5 * radius / kChartMetresPerKpc + kCurveOrigin.x);
+        q.x = Nearest(12.5 * radius / kMetresPerKpc + kCurveOrigin.x);
         q.y = kCurveOrigin.y - Nearest(0.0022 * v);
     }
     return true;

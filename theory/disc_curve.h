@@ -13,14 +13,15 @@
 #include <array>
 #include <cstdint>
 
+#include "model/galaxy_model.h"
+
 namespace galaxy {
 
 inline constexpr double kFourPiG = 8.38679574802331203e-10;  // 4π × 6.674e-11, SI
-// Metres per kpc of the scale length. The chart's radius axis uses 3.08577e19 instead; the
+// Metres per kpc of the scale length. The chart's radius axis uses kMetresPerKpc instead; the
 // curve has always been drawn with these two slightly different factors.
 inline constexpr double kScaleMetresPerKpc = 3.0857e19;
 inline constexpr double kMetresPerParsec = 3.08577e16;
-inline constexpr double kChartMetresPerKpc = 3.08577e19;
 
 inline constexpr int kCurveSteps = 560;          // radii 80 pc apart, 80 pc .. 44.8 kpc
 inline constexpr double kCurveStepParsec = 80.0;

@@ -58,7 +58,7 @@ void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart)
     for (const MeasurementEntry& e : log.Valid()) {
         chart.Pen().color = clRed;
         chart.Pen().width = kDotPenWidth;
-        const std::int32_t x = Nearest(12.5 * e.radius / kChartMetresPerKpc + kDotOriginX);
+        const std::int32_t x = Nearest(12.5 * e.radius / kMetresPerKpc + kDotOriginX);
         const std::int32_t y = CheckedSub(kDotOriginY, Nearest(2.2 * e.speed));
         // The brush is the canvas's solid white: the ring's inside is white, the centre red.
         chart.Ellipse(CheckedSub(x, 2), CheckedSub(y, 2), CheckedAdd(x, 3), CheckedAdd(y, 3));
