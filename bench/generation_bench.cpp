@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ void BM_GenerateGalaxy(benchmark::State& state, int densityPosition, int scalePo
         benchmark::DoNotOptimize(m->starCount);
         benchmark::ClobberMemory();
     }
-    state.counters["stars"] = m->starCount;
+    state.SetLabel(std::to_string(m->starCount) + " stars");
 }
 BENCHMARK_CAPTURE(BM_GenerateGalaxy, start, 130, 330)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GenerateGalaxy, largest, 400, 600)->Unit(benchmark::kMillisecond);
@@ -48,7 +49,7 @@ void BM_GenerateLiteral(benchmark::State& state, int densityPosition, int scaleP
         benchmark::DoNotOptimize(m->starCount);
         benchmark::ClobberMemory();
     }
-    state.counters["stars"] = m->starCount;
+    state.SetLabel(std::to_string(m->starCount) + " stars");
 }
 BENCHMARK_CAPTURE(BM_GenerateLiteral, largest, 400, 600)->Unit(benchmark::kMillisecond);
 

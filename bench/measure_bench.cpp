@@ -89,7 +89,6 @@ void BM_PressOnView(benchmark::State& state)
     if (errors != 0 || form.Model.starCount < 260000) {
         state.SkipWithError("the press did not measure the largest disc");
     }
-    state.counters["stars"] = form.Model.starCount;
 }
 
 const auto* const kPress =
