@@ -1,39 +1,10 @@
 // The reference of the start-up benchmark: an empty Qt window of the main window's size and
 // place, shown maximised like it, with the same first-shown hook as ui/main.cpp.
 
-#include <cstdio>
-#include <ctime>
-
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
-namespace {
-
-class FirstShownProbe : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_REALTIME, &now);
-                const long long launched = qgetenv("GALAXY_LAUNCH_NS").toLongLong();
-                const long long elapsed = now.tv_sec * 1'000'000'000LL + now.tv_nsec - launched;
-                std::fprintf(stderr, "first-shown-ms %.1f\n", elapsed / 1e6);
-                QApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
-};
-
-} // namespace
+#include "platform/first_shown_probe.h"
 
 int main(int argc, char* argv[])
 {
@@ -43,10 +14,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setGeometry(-7, 4, 1022, 1208);
-    FirstShownProbe probe;
-    if (qEnvironmentVariableIntValue("GALAXY_EXIT_WHEN_SHOWN") == 1) {
-        window.installEventFilter(&probe);
-    }
+    galaxy::FirstShownProbe probe;
+    galaxy::WatchFirstShown(window, probe);
     window.showMaximized();
     return app.exec();
 }

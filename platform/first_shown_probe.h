@@ -1,0 +1,50 @@
+#pragma once
+// The start-up benchmark's hook (bench/startup.sh), header-only so that the program and the
+// empty reference window (bench/empty_window.cpp) are timed by the very same code.
+//
+// With GALAXY_EXIT_WHEN_SHOWN=1 and GALAXY_LAUNCH_NS set to the wall-clock time in nanoseconds
+// just before the launch, WatchFirstShown() prints "first-shown-ms <ms>" to stderr once the
+// window's first paint has reached the screen, and quits. Without them it does nothing.
+
+#include <cstdio>
+#include <ctime>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+namespace galaxy {
+
+class FirstShownProbe : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Queued: it runs once the whole window has been painted and flushed.
+            QTimer::singleShot(0, [] {
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                const long long launched = qgetenv("GALAXY_LAUNCH_NS").toLongLong();
+                const long long elapsed = now.tv_sec * 1'000'000'000LL + now.tv_nsec - launched;
+                std::fprintf(stderr, "first-shown-ms %.1f\n", elapsed / 1e6);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+// Installs `probe` on `window` when the benchmark asks for it.
+inline void WatchFirstShown(QObject& window, FirstShownProbe& probe)
+{
+    if (qEnvironmentVariableIntValue("GALAXY_EXIT_WHEN_SHOWN") == 1) {
+        window.installEventFilter(&probe);
+    }
+}
+
+} // namespace galaxy
