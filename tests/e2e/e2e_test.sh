@@ -23,7 +23,8 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
     # No window manager: the window stays where it asked to be; clicks go to client points.
     eval "$(xdotool getwindowgeometry --shell "$win")"
     echo "$X $Y" > "$work/origin"
-    click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.6; }
+    # Generous pauses: the sanitizer build runs several times slower, on a loaded machine.
+    click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 1; }
     shot() { import -window root "PNG24:$work/$1.png"; }
 
     click 508 692                      # "Infobox schließen"
