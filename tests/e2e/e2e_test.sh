@@ -2,10 +2,10 @@
 # The whole program as a person uses it, under a virtual X server: close the info box, switch
 # to measuring, click three points of the disc, open the fitting panel, copy the chart; then
 # check the screenshots' pixels and the picture that another program pastes from the clipboard.
-# Usage: e2e_test.sh <galaxy-rotation> <inspect_png>
+# Usage: e2e_test.sh <galaxy-rotation> <png_pixels>
 set -eu
 program=$1
-inspect=$2
+pixels=$2
 for tool in xvfb-run xdotool import xclip; do
     command -v "$tool" > /dev/null || { echo "missing tool: $tool (run tools/setup.sh)"; exit 1; }
 done
@@ -44,8 +44,8 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
 
 read -r X Y < "$work/origin"
 fail() { echo "FAILED: $*"; exit 1; }
-colour() { "$inspect" colour "$work/$1.png" $((X + $2)) $((Y + $3)); }
-blobs() { "$inspect" blobs "$work/$1.png" $((X + $2)) $((Y + $3)) "$4" "$5" "$6"; }
+colour() { "$pixels" colour "$work/$1.png" $((X + $2)) $((Y + $3)); }
+blobs() { "$pixels" blobs "$work/$1.png" $((X + $2)) $((Y + $3)) "$4" "$5" "$6"; }
 
 # The start view: every cube corner is drawn in grey, unless a star happens to cover it.
 grey=0
@@ -78,11 +78,11 @@ done
 
 # The clipboard, read by xclip: the chart as shown, on a white margin of 4 and 8 pixels.
 grep -qx "image/png" "$work/targets" || fail "the clipboard offers no image/png"
-[ "$("$inspect" size "$work/clipboard.png")" = "604 458" ] || fail "clipboard picture is not 604 x 458"
+[ "$("$pixels" size "$work/clipboard.png")" = "604 458" ] || fail "clipboard picture is not 604 x 458"
 for p in "0 0" "3 457" "603 7"; do
     set -- $p
-    [ "$("$inspect" colour "$work/clipboard.png" "$1" "$2")" = ffffff ] || fail "margin pixel ($1, $2) is not white"
+    [ "$("$pixels" colour "$work/clipboard.png" "$1" "$2")" = ffffff ] || fail "margin pixel ($1, $2) is not white"
 done
-"$inspect" same "$work/clipboard.png" 4 8 "$work/fitting.png" $((X + 12)) $((Y + 16)) 600 450 ||
+"$pixels" same "$work/clipboard.png" 4 8 "$work/fitting.png" $((X + 12)) $((Y + 16)) 600 450 ||
     fail "the clipboard picture differs from the chart on screen"
 echo "end-to-end: start view, three measurements, fitting chart and clipboard as expected"

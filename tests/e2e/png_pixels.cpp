@@ -1,9 +1,9 @@
 // Reads screenshots for the end-to-end test, which drives the real program from outside.
-//   inspect_png size <png>                              -> "W H"
-//   inspect_png colour <png> <x> <y>                    -> "rrggbb"
-//   inspect_png blobs <png> <x> <y> <w> <h> <rrggbb>    -> number of 8-connected patches of
+//   png_pixels size <png>                              -> "W H"
+//   png_pixels colour <png> <x> <y>                    -> "rrggbb"
+//   png_pixels blobs <png> <x> <y> <w> <h> <rrggbb>    -> number of 8-connected patches of
 //                                                          exactly that colour in the rectangle
-//   inspect_png same <a.png> <ax> <ay> <b.png> <bx> <by> <w> <h>
+//   png_pixels same <a.png> <ax> <ay> <b.png> <bx> <by> <w> <h>
 //                                                       -> "same", or the first differing pixel
 //                                                          and exit status 1
 // Pixels outside an image read as 000000.
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
         }
         std::printf("same\n");
     } else {
-        std::fprintf(stderr, "usage: see the comment at the top of inspect_png.cpp\n");
+        std::fprintf(stderr, "usage: see the comment at the top of png_pixels.cpp\n");
         return 2;
     }
     return 0;
