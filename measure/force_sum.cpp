@@ -73,20 +73,11 @@ PlanePull SumPlanePull(std::span<const Int3> stars, double probeX, double probeY
 #endif
 }
 
-namespace {
-
-void RequireCorrectionParameters(double initialDensity, double scaleLength, double radius)
+double DensityCorrection(double initialDensity, double scaleLength, double radius)
 {
     RequireFiniteFrom(initialDensity, 0.0, "die Anfangsdichte (kg/m²)");
     RequireFinitePositive(scaleLength, "die Skalenlänge (kpc)");
     RequireFiniteFrom(radius, 0.0, "den Abstand der Probe vom Zentrum (m)");
-}
-
-} // namespace
-
-double DensityCorrection(double initialDensity, double scaleLength, double radius)
-{
-    RequireCorrectionParameters(initialDensity, scaleLength, radius);
     const double falloff = std::exp(-(radius / kLatticeLength) / (9 * scaleLength));
     return 1 + kCorrectionCoefficient * initialDensity * kDensityRatio * falloff;
 }
@@ -96,18 +87,16 @@ Measurement MeasureAtProbe(const GalaxyModel& m, const ProbeState& probe)
     if (m.starCount < 0 || static_cast<std::size_t>(m.starCount) > m.starTable.size()) {
         throw RangeError();
     }
-    RequireFinite(probe.x, "die x-Koordinate der Probe (m)");
-    RequireFinite(probe.y, "die y-Koordinate der Probe (m)");
-    RequireCorrectionParameters(m.initialDensity, m.scaleLength, probe.radius);
-    const PlanePull pull = SumPlanePull(
-        std::span<const Int3>(m.starTable.data(), static_cast<std::size_t>(m.starCount)), probe.x,
-        probe.y);
-
-    const double k = DensityCorrection(m.initialDensity, m.scaleLength, probe.radius);
+    // The centre has no direction to project on: refused before the pass over the stars.
     const double length = std::sqrt(probe.x * probe.x + probe.y * probe.y);
     if (length == 0.0) {
         throw ProbeAtCentre();
     }
+    // Both check their own inputs: the probe's plane coordinates, then Sigma0, a and R.
+    const PlanePull pull = SumPlanePull(
+        std::span<const Int3>(m.starTable.data(), static_cast<std::size_t>(m.starCount)), probe.x,
+        probe.y);
+    const double k = DensityCorrection(m.initialDensity, m.scaleLength, probe.radius);
     Measurement result;
     result.radius = probe.radius;
     result.acceleration = k * std::fabs(probe.x * pull.fx + probe.y * pull.fz) / length;

@@ -94,7 +94,7 @@ double DensityCorrection(double initialDensity, double scaleLength, double radiu
 // InitialDensity and ScaleLength, and v = sqrt(R g) / 1000.
 // Throws ProbeAtCentre for a probe at (0, 0), RangeError for a starCount outside the star table,
 // and InvalidFloatOperation should any result not be a finite number.
-// Ranges, checked before the sum (ValueOutOfRange): probe.x and probe.y finite, probe.radius
+// Ranges (ValueOutOfRange; nothing changes either way): probe.x and probe.y finite, probe.radius
 // finite and at least 0; the model's InitialDensity finite and at least 0, its ScaleLength
 // finite and above 0.
 Measurement MeasureAtProbe(const GalaxyModel& m, const ProbeState& probe);
