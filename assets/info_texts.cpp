@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPalette>
 #include <QTextDocument>
 
 #include "assets/formula.h"
@@ -168,7 +169,10 @@ int DrawParagraph(QImage& image, const QString& html, int left, int top, int wid
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.translate(left, top);
-    doc.drawContents(&painter);
+    // Black whatever the application's palette says: the picture looks the same in every look.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, QColor(Qt::black));
+    doc.documentLayout()->draw(&painter, context);
     return static_cast<int>(std::ceil(doc.size().height()));
 }
 

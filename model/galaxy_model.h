@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace galaxy {
@@ -26,56 +29,88 @@ struct Int3 {
     friend bool operator==(const Int3&, const Int3&) = default;
 };
 
-// A table of a fixed number of Int3, all zero at first, used like a std::vector that never
-// changes its size. Its storage comes from calloc, which takes a block this large straight from
-// the system as untouched zero pages: an entry costs resident memory only once it is written,
-// so the start disc's 28,000 stars keep 340 KB of a 3.84 MB table resident, and nothing is
-// zeroed by hand at start-up.
-class Int3Table {
+// A table of a fixed number of T (an implicit-lifetime type whose all-zero bytes are its zero
+// value), all zero at first, used like a std::vector that never changes its size. Its storage
+// comes from calloc, which takes a block this large straight from the system as untouched zero
+// pages: an entry costs resident memory only once it is written, so the start disc's 28,000
+// stars keep 340 KB of a 3.84 MB star table resident, and nothing is zeroed by hand when the
+// program starts.
+template <class T>
+class ZeroedTable {
 public:
-    using value_type = Int3;
+    using value_type = T;
     using size_type = std::size_t;
-    using iterator = Int3*;
-    using const_iterator = const Int3*;
-    using reference = Int3&;
-    using const_reference = const Int3&;
+    using iterator = T*;
+    using const_iterator = const T*;
+    using reference = T&;
+    using const_reference = const T&;
 
-    explicit Int3Table(std::size_t size);
-    Int3Table(const Int3Table& other);
-    Int3Table(Int3Table&& other) noexcept;
-    Int3Table& operator=(const Int3Table& other);
-    Int3Table& operator=(Int3Table&& other) noexcept;
-    ~Int3Table() = default;
+    explicit ZeroedTable(std::size_t size) : data_(Allocate(size)), size_(size) {}
+    ZeroedTable(const ZeroedTable& other) : data_(Allocate(other.size_)), size_(other.size_)
+    {
+        std::copy(other.begin(), other.end(), begin());
+    }
+    ZeroedTable(ZeroedTable&& other) noexcept
+        : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0))
+    {
+    }
+    ZeroedTable& operator=(const ZeroedTable& other)
+    {
+        if (this != &other) {
+            ZeroedTable copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    ZeroedTable& operator=(ZeroedTable&& other) noexcept
+    {
+        data_ = std::move(other.data_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+    ~ZeroedTable() = default;
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    Int3* data() { return data_.get(); }
-    const Int3* data() const { return data_.get(); }
-    Int3* begin() { return data(); }
-    Int3* end() { return data() + size_; }
-    const Int3* begin() const { return data(); }
-    const Int3* end() const { return data() + size_; }
-    Int3& operator[](std::size_t n) { return data_.get()[n]; }
-    const Int3& operator[](std::size_t n) const { return data_.get()[n]; }
-    Int3& front() { return data_.get()[0]; }
-    const Int3& front() const { return data_.get()[0]; }
+    T* data() { return data_.get(); }
+    const T* data() const { return data_.get(); }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    T& operator[](std::size_t n) { return data_.get()[n]; }
+    const T& operator[](std::size_t n) const { return data_.get()[n]; }
+    T& front() { return data_.get()[0]; }
+    const T& front() const { return data_.get()[0]; }
+    operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
 
-    operator std::vector<Int3>() const { return std::vector<Int3>(begin(), end()); }
-
-    friend bool operator==(const Int3Table& a, const Int3Table& b)
+    friend bool operator==(const ZeroedTable& a, const ZeroedTable& b)
     {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
 private:
     struct Release {
-        void operator()(Int3* p) const { std::free(p); }
+        void operator()(T* p) const { std::free(p); }
     };
-    static Int3* Allocate(std::size_t size);
+    static T* Allocate(std::size_t size)
+    {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+        if (size == 0) {
+            return nullptr;
+        }
+        auto* p = static_cast<T*>(std::calloc(size, sizeof(T)));
+        if (p == nullptr) {
+            throw std::bad_alloc();
+        }
+        return p;
+    }
 
-    std::unique_ptr<Int3, Release> data_;
+    std::unique_ptr<T, Release> data_;
     std::size_t size_ = 0;
 };
+
+using Int3Table = ZeroedTable<Int3>;
 
 // One kiloparsec in metres, for every radius shown to the user (tables, charts, curve radii).
 inline constexpr double kMetresPerKpc = 3.08577e19;
@@ -122,7 +157,7 @@ public:
     friend bool operator==(const OccupancyGrid&, const OccupancyGrid&) = default;
 
 private:
-    std::vector<std::uint64_t> words_;
+    ZeroedTable<std::uint64_t> words_;
 };
 
 struct GalaxyModel {
@@ -143,7 +178,7 @@ struct GalaxyModel {
     // Scratch of the generation, kept here so that a generation allocates nothing: the radial
     // factor of the occupation probability per squared distance 0..270^2 (see CellProbability
     // in model/generation.h).
-    std::vector<double> radialProbability;
+    ZeroedTable<double> radialProbability;
 };
 
 } // namespace galaxy

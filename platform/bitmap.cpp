@@ -29,6 +29,11 @@ void TBitmap::SetSize(int width, int height)
 
 void TBitmap::Assign(const QImage& image)
 {
+    // Already in the bitmap's format: shared, and copied only once either side is written to.
+    if (image.format() == QImage::Format_RGB32) {
+        image_ = image;
+        return;
+    }
     QImage copy = WhiteImage(image.width(), image.height());
     TCanvas copier(&copy);
     copier.Draw(0, 0, image);

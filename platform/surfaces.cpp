@@ -1,5 +1,9 @@
 #include "platform/surfaces.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +13,27 @@
 #include "platform/error_report.h"
 
 namespace galaxy {
+namespace {
+
+// Transparent is all zero bytes in this format, so the pixels come from calloc, which hands a
+// block this large over as untouched zero pages: nothing is filled, and a page costs memory
+// only once something is drawn on it.
+QImage TransparentImage(QSize size)
+{
+    const int width = std::max(size.width(), 0);
+    const int height = std::max(size.height(), 0);
+    if (width == 0 || height == 0) {
+        return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    }
+    void* pixels = std::calloc(std::size_t(width) * std::size_t(height), 4);
+    if (pixels == nullptr) {
+        throw std::bad_alloc();
+    }
+    return QImage(static_cast<uchar*>(pixels), width, height, width * 4,
+                  QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, pixels);
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TPaintBox
@@ -18,7 +43,6 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
     // The surface shows what lies beneath it: no background of its own, ever.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    FitLayer();
     canvas_.Brush().color = color_;
     canvas_.Font().font = font();
     canvas_.SetOnChange([this] { ScheduleUpdate(); });
@@ -44,13 +68,21 @@ void TPaintBox::SetColor(TColor color)
 
 // A hidden control gets its resize event only when shown, but its size changes at once; the
 // canvas follows the size so that drawing before the first show already sees the right one.
-void TPaintBox::FitLayer()
+// Returns whether the layer is new, and so still transparent.
+bool TPaintBox::FitLayer()
 {
     if (layer_.size() == size()) {
-        return;
+        return false;
     }
-    layer_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    layer_.fill(Qt::transparent);
+    layer_ = TransparentImage(size());
+    return true;
+}
+
+void TPaintBox::ClearLayer()
+{
+    if (!FitLayer()) {
+        layer_.fill(Qt::transparent);
+    }
 }
 
 void TPaintBox::ScheduleUpdate()
@@ -78,8 +110,7 @@ void TPaintBox::Repaint()
     if (painting_) {
         return;
     }
-    FitLayer();
-    layer_.fill(Qt::transparent);
+    ClearLayer();
     if (!isVisible()) {
         return;
     }
@@ -99,8 +130,7 @@ void TPaintBox::paintEvent(QPaintEvent* event)
 void TPaintBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    FitLayer();
-    layer_.fill(Qt::transparent);
+    ClearLayer();
     RunPaintHandler();
     update();
 }
@@ -113,8 +143,7 @@ void TPaintBox::resizeEvent(QResizeEvent* event)
         FitLayer();
         return;
     }
-    FitLayer();
-    layer_.fill(Qt::transparent);
+    ClearLayer();
     RunPaintHandler();
     update();
 }

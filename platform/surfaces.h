@@ -75,7 +75,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void FitLayer();
+    bool FitLayer();
+    void ClearLayer();
     void RunPaintHandler();
     void ScheduleUpdate();
 

@@ -140,7 +140,7 @@ std::vector<Row> Rows()
         {"generation, probability table too short",
          [] {
              auto m = Model();
-             m->radialProbability.resize(10);
+             m->radialProbability = ZeroedTable<double>(10);
              RandomStream rng(1);
              GenerateGalaxy(*m, rng);
          },

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 
 #include "measure/force_sum.h"
+#include "model/disc_head_start.h"
 #include "platform/color.h"
 #include "platform/error_report.h"
 #include "tests/form_test.h"
@@ -79,6 +80,22 @@ TEST_F(FormModes, StartShowsTheInfoBoxOverAGeneratedDisc)
     EXPECT_EQ(QApplication::focusWidget(), F().Button1);
     EXPECT_EQ(F().Edit7->text(), QStringLiteral("0,34"));
     EXPECT_EQ(F().Edit5->text(), QStringLiteral("3"));
+}
+
+// The program hands the window a start disc generated ahead; the window must show what it would
+// have generated itself from the same stream, and go on from there at the next generation.
+TEST_F(FormModes, AStartDiscGeneratedAheadIsTheDiscTheWindowWouldGenerate)
+{
+    DiscHeadStart ahead(kDensityStartPosition, kScaleLengthStartPosition, RandomStream(kSeed));
+    TForm1 other(std::nullopt, &ahead);
+    EXPECT_EQ(other.Model.starCount, F().Model.starCount);
+    EXPECT_EQ(other.Model.starTable, F().Model.starTable);
+    EXPECT_EQ(other.Edit1->text(), F().Edit1->text());
+
+    F().Button1->Click();
+    other.Button1->Click();
+    EXPECT_EQ(other.Model.starCount, F().Model.starCount);
+    EXPECT_EQ(other.Model.displayStars, F().Model.displayStars);
 }
 
 TEST_F(FormModes, FirstActivationRunsOnceOnly)

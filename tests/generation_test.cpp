@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/disc_head_start.h"
 #include "model/generation_reference.h"
 
 namespace galaxy {
@@ -335,6 +336,36 @@ TEST(Generation, SameSeedGivesTheSameDiscAndAnotherSeedADifferentOne)
     EXPECT_FALSE(a->starCount == b->starCount &&
                  std::equal(a->starTable.begin(), a->starTable.begin() + a->starCount,
                             b->starTable.begin()));
+}
+
+// The disc generated ahead on its own thread is the disc generating in place gives, and the
+// stream goes on from the same place; for other parameters it is not taken, and never twice.
+TEST(Generation, DiscGeneratedAheadIsTakenOnlyForItsOwnParameters)
+{
+    auto inPlace = MakeModel(130, 330);
+    RandomStream inPlaceStream(42);
+    GenerateGalaxy(*inPlace, inPlaceStream);
+
+    auto taker = MakeModel(130, 330);
+    RandomStream takerStream(7);
+    DiscHeadStart ahead(130, 330, RandomStream(42));
+    ASSERT_TRUE(ahead.TakeInto(*taker, takerStream));
+    EXPECT_EQ(taker->starCount, inPlace->starCount);
+    EXPECT_EQ(taker->starTable, inPlace->starTable);
+    EXPECT_EQ(taker->displayStars, inPlace->displayStars);
+    EXPECT_EQ(taker->cubeCorners, inPlace->cubeCorners);
+    EXPECT_EQ(taker->occupancyGrid, inPlace->occupancyGrid);
+    EXPECT_EQ(takerStream.NextReal(), inPlaceStream.NextReal());
+    EXPECT_FALSE(ahead.TakeInto(*taker, takerStream)) << "taken twice";
+
+    for (const auto& [density, scale] : {std::pair{131, 330}, std::pair{130, 329}}) {
+        auto other = MakeModel(density, scale);
+        RandomStream otherStream(7);
+        DiscHeadStart notThis(130, 330, RandomStream(42));
+        EXPECT_FALSE(notThis.TakeInto(*other, otherStream)) << density << " " << scale;
+        EXPECT_EQ(other->starCount, 0);
+        EXPECT_EQ(otherStream.NextReal(), RandomStream(7).NextReal());
+    }
 }
 
 TEST(Generation, SettingRulesFollowTheSliderPositions)

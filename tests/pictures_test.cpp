@@ -6,6 +6,7 @@
 #include <ostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 
+#include "assets/baked_pictures.h"
 #include "assets/pictures.h"
 
 namespace galaxy {
@@ -219,6 +221,28 @@ TEST_P(PictureTest, MatchesItsLayout)
 
 INSTANTIATE_TEST_SUITE_P(AllSix, PictureTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The program shows the pictures as the build drew them: they must be today's drawings, pixel
+// for pixel, and stay read-only when a copy of one is drawn on.
+TEST(BakedPictures, AreThePicturesDrawnNow)
+{
+    const std::pair<Picture, QImage (*)()> pictures[] = {
+        {Picture::FittingChart, MakeFittingChart},     {Picture::RotationChart, MakeRotationChart},
+        {Picture::DensityChart, MakeDensityChart},     {Picture::DensityFormula, MakeDensityFormula},
+        {Picture::DensityInfo, MakeDensityInfo},       {Picture::MainInfo, MakeMainInfo},
+    };
+    for (const auto& [which, draw] : pictures) {
+        SCOPED_TRACE(static_cast<int>(which));
+        const QImage baked = BakedPicture(which);
+        ASSERT_EQ(baked.format(), QImage::Format_RGB32);
+        EXPECT_TRUE(baked == draw());
+    }
+
+    QImage copy = BakedPicture(Picture::DensityChart);
+    copy.setPixel(0, 0, kBlack);
+    EXPECT_EQ(BakedPicture(Picture::DensityChart).pixel(0, 0), kWhite);
+    EXPECT_TRUE(BakedPicture(static_cast<Picture>(kPictureCount)).isNull());
+}
 
 } // namespace
 } // namespace galaxy

@@ -25,8 +25,8 @@ QString General(double v) { return QString::fromStdString(FormatGeneral(v, UserD
 
 void CreateFittingBitmaps(const TImage& chart, TBitmap& chartTemplate, TBitmap& clipboardImage)
 {
-    chartTemplate.SetSize(chart.width(), chart.height());
-    chartTemplate.Canvas().Draw(0, 0, chart.Picture());
+    // Shared, not copied: either side is copied only when it is drawn on.
+    chartTemplate.Assign(chart.Picture().Image());
     // Emptied first, so that the whole bitmap is new and white whatever it held before.
     clipboardImage.SetSize(0, 0);
     clipboardImage.SetSize(kClipboardWidth, kClipboardHeight);
@@ -68,7 +68,9 @@ void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart)
 
 void RestoreChart(const TBitmap& chartTemplate, TImage& chart)
 {
-    chart.Canvas().Draw(0, 0, chartTemplate);
+    // The template has the picture's size and format, so taking its pixels over is the same as
+    // drawing it over the whole picture, and shares them instead of copying.
+    chart.SetPicture(chartTemplate.Image());
 }
 
 void CopyChartToClipboard(QWidget& viewSurface, TBitmap& clipboardImage)

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QShowEvent>
 
-#include "assets/pictures.h"
+#include "assets/baked_pictures.h"
 #include "platform/error_report.h"
 
 namespace galaxy {
@@ -65,7 +65,8 @@ const QStringList& MemoLines()
 
 } // namespace
 
-TForm1::TForm1(std::optional<std::uint64_t> seed) : seed_(seed)
+TForm1::TForm1(std::optional<std::uint64_t> seed, DiscHeadStart* firstDisc)
+    : seed_(seed), firstDisc_(firstDisc)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kForm1Caption));
@@ -116,7 +117,7 @@ void TForm1::CreateControls()
     // The fitting panel.
     Place(Shape3 = new TShape(0x00F0F0F0, true), Panel4, "Shape3", 13, 504, 468, 80);
     Place(Image5 = new TImage(), Panel4, "Image5", 4, 8, 600, 450);
-    Image5->SetPicture(MakeFittingChart());
+    Image5->SetPicture(BakedPicture(Picture::FittingChart));
     Place(PaintBox5 = new TPaintBox(), Panel4, "PaintBox5", 4, 8, 600, 450);
     Place(Label12 = new TLabel(QStringLiteral("Theoretische Kurve")), Panel4, "Label12", 186, 472, 155, 20);
     WithFont(Label12, kSans16BoldUnderlined);
@@ -142,7 +143,7 @@ void TForm1::CreateControls()
     Place(Label7 = new TLabel(QStringLiteral("Flächen-Dichtefunktion:")), Panel5, "Label7", 9, 48, 169, 20);
     WithFont(Label7, kSans16Narrow);
     Place(Image2 = new TImage(), Panel5, "Image2", 174, 30, 125, 40);
-    Image2->SetPicture(MakeDensityFormula());
+    Image2->SetPicture(BakedPicture(Picture::DensityFormula));
     Place(Label2 = new TLabel(QStringLiteral("Anfangsdichte")), Panel5, "Label2", 19, 95, 99, 16);
     WithFont(Label2, kSans13Bold);
     Place(Label5 = new TLabel(QStringLiteral("Skalenlänge a der Dichtefunktion ")), Panel5, "Label5", 19, 146, 233, 16);
@@ -161,9 +162,9 @@ void TForm1::CreateControls()
     WithFont(Label1, kSans13Bold);
     Place(Label6 = new TLabel(QStringLiteral("Milliarden Sonnen")), Panel5, "Label6", 264, 544, 84, 13);
     WithFont(Label6, kSans12Narrow);
-    Place(ScrollBar3 = new TScrollBar(Qt::Horizontal, 0, 400, 130, 10), Panel5, "ScrollBar3", 19, 113, 273, 12);
+    Place(ScrollBar3 = new TScrollBar(Qt::Horizontal, 0, 400, kDensityStartPosition, 10), Panel5, "ScrollBar3", 19, 113, 273, 12);
     Tab(ScrollBar3, 0);
-    Place(ScrollBar4 = new TScrollBar(Qt::Horizontal, 100, 600, 330, 10), Panel5, "ScrollBar4", 19, 164, 273, 12);
+    Place(ScrollBar4 = new TScrollBar(Qt::Horizontal, 100, 600, kScaleLengthStartPosition, 10), Panel5, "ScrollBar4", 19, 164, 273, 12);
     Tab(ScrollBar4, 1);
     Place(Edit4 = new TEdit(QStringLiteral("1,30"), false), Panel5, "Edit4", 298, 108, 57, 19);
     Tab(WithFont(Edit4, kWindowFont), 2);
@@ -176,7 +177,7 @@ void TForm1::CreateControls()
     Place(Panel3 = new TPanel(0x00DADADA, true, TPanel::Border::SingleLine), Panel5, "Panel3", 18, 249, 338, 252);
     Tab(Panel3, 6);
     Place(x = new TImage(), Panel3, "x", 0, 0, 338, 252);
-    x->SetPicture(MakeDensityChart());
+    x->SetPicture(BakedPicture(Picture::DensityChart));
     Place(PaintBox2 = new TPaintBox(), Panel3, "PaintBox2", 4, -24, 332, 252);
     Place(Button1 = new TButton(QStringLiteral("Galaxie neu berechnen")), Panel5, "Button1", 19, 195, 273, 27);
     Tab(WithFont(Button1, kSans13Bold), 7);
@@ -185,7 +186,7 @@ void TForm1::CreateControls()
     Place(Panel10 = new TPanel(0x00C0C0C0, true), Panel5, "Panel10", 0, 2, 377, 242);
     Tab(Shown(Panel10, false), 8);
     Place(Image3 = new TImage(), Panel10, "Image3", 0, 0, 377, 242);
-    Image3->SetPicture(MakeDensityInfo());
+    Image3->SetPicture(BakedPicture(Picture::DensityInfo));
     Place(Button5 = new TButton(QStringLiteral("Info schließen")), Panel10, "Button5", 264, 210, 105, 25);
     Tab(WithFont(Button5, kSans13Bold), 0);
 
@@ -202,7 +203,7 @@ void TForm1::CreateControls()
     Place(Shape5 = new TShape(0x00909090), Panel6, "Shape5", 1, 1, 375, 318);
     Shape5->FillParent(1);
     Place(Image4 = new TImage(), Panel6, "Image4", 2, 16, 372, 264);
-    Image4->SetPicture(MakeRotationChart());
+    Image4->SetPicture(BakedPicture(Picture::RotationChart));
     Place(PaintBox4 = new TPaintBox(), Panel6, "PaintBox4", 14, 16, 366, 255);
     Place(Button8 = new TButton(QStringLiteral("Kurvenanpassung")), Panel6, "Button8", 248, 24, 121, 25);
     Tab(WithFont(Button8, kSans11Bold), 0);
@@ -219,7 +220,7 @@ void TForm1::CreateControls()
     Place(Label16 = new TLabel(QStringLiteral("galaxy-rotation · 2026")), Panel2, "Label16", 862, 682, 119, 13);
     WithFont(Label16, kWindowFont);
     Place(Image1 = new TImage(), Panel2, "Image1", 13, 8, 968, 655);
-    Image1->SetPicture(MakeMainInfo());
+    Image1->SetPicture(BakedPicture(Picture::MainInfo));
     Place(Button9 = new TButton(QStringLiteral("Infobox schließen")), Panel2, "Button9", 400, 672, 201, 25);
     Tab(WithFont(Button9, kSans13Bold), 0);
 

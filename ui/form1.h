@@ -9,6 +9,7 @@
 
 #include "measure/force_sum.h"
 #include "measure/measurement_log.h"
+#include "model/disc_head_start.h"
 #include "model/galaxy_model.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -20,8 +21,11 @@ namespace galaxy {
 
 class TForm1 : public QWidget {
 public:
-    // The program seeds its random stream from the clock; tests pass a fixed seed.
-    explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt);
+    // The program seeds its random stream from the clock; tests pass a fixed seed. With
+    // `firstDisc`, which must outlive the constructor, the first generation takes that disc
+    // over when it was generated for the start parameters (the stream then continues from it).
+    explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt,
+                    DiscHeadStart* firstDisc = nullptr);
     ~TForm1() override;
 
     // --- The state of the run.
@@ -159,13 +163,19 @@ protected:
 private:
     void CreateControls();
     void BindHandlers();
+    void GenerateDisc();
     void ShowModelSummary();
     void ShowScaleLength();
 
     std::optional<std::uint64_t> seed_;
+    DiscHeadStart* firstDisc_;
     bool activated_ = false;
     int renderCount_ = 0;
 };
+
+// Where the two density sliders start (InitialDensity 1.30 kg/m², ScaleLength 3.30 kpc).
+inline constexpr int kDensityStartPosition = 130;
+inline constexpr int kScaleLengthStartPosition = 330;
 
 // The window's caption, with its six trailing spaces.
 extern const char* const kForm1Caption;

@@ -42,7 +42,7 @@ void TForm1::FormActivate()
     ScrollBar1->setVisible(false);
     ScrollBar2->setVisible(false);
     RefreshDensityPreview();
-    ScrollBar3->SetPosition(130);
+    ScrollBar3->SetPosition(kDensityStartPosition);
     Button9->setFocus();
 }
 
@@ -51,7 +51,7 @@ void TForm1::Button1Click()
     RadioButton1->Select();
     ClearMeasurementTable();
     RefreshDensityPreview();
-    GenerateGalaxy(Model, Random);
+    GenerateDisc();
     ShowModelSummary();
     Draw3DView();
 }

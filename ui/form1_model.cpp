@@ -3,6 +3,8 @@
 
 #include "ui/form1.h"
 
+#include <utility>
+
 #include "model/density_preview.h"
 #include "model/generation.h"
 #include "platform/number_format.h"
@@ -17,6 +19,16 @@ void TForm1::RefreshDensityPreview()
     c.Pen().color = clRed;
     PreviewHeight = galaxy::PreviewHeight(ScrollBar3->Position());
     PaintBox2->Repaint();
+}
+
+void TForm1::GenerateDisc()
+{
+    // Only the first generation can find its disc already made.
+    DiscHeadStart* ahead = std::exchange(firstDisc_, nullptr);
+    if (ahead != nullptr && ahead->TakeInto(Model, Random)) {
+        return;
+    }
+    GenerateGalaxy(Model, Random);
 }
 
 void TForm1::ShowScaleLength()

@@ -14,6 +14,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
+    // The start disc is generated while Qt starts and the window is built; its stream is
+    // seeded from the clock, as the window's own would be.
+    galaxy::DiscHeadStart firstDisc(galaxy::kDensityStartPosition,
+                                    galaxy::kScaleLengthStartPosition,
+                                    galaxy::RandomStream::SeededFromClock());
     QApplication app(argc, argv);
     galaxy::InstallFontSubstitutes();
     if (!galaxy::ApplyVisualStyle(app)) {
@@ -22,7 +27,7 @@ int main(int argc, char* argv[])
                                              "geladen werden. Das Programm verwendet die "
                                              "Standarddarstellung."));
     }
-    galaxy::TForm1 form;
+    galaxy::TForm1 form(std::nullopt, &firstDisc);
     galaxy::FirstShownProbe probe;
     galaxy::WatchFirstShown(form, probe);
     form.showMaximized();
