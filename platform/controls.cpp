@@ -110,6 +110,8 @@ TShape::TShape(TColor brush, bool rounded) : brush_(brush), rounded_(rounded)
 {
     MarkGraphic(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A square shape paints every one of its pixels: what lies under it need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, !rounded);
 }
 
 void TShape::SetBrushColor(TColor c)
@@ -157,6 +159,9 @@ void TShape::paintEvent(QPaintEvent*)
 TPanel::TPanel(TColor color, bool parentBackground, Border border)
     : color_(color), parentBackground_(parentBackground), border_(border)
 {
+    // A panel with a background of its own covers whatever lies under it, which then need not
+    // be painted at all (the info box hides nearly the whole window at start).
+    setAttribute(Qt::WA_OpaquePaintEvent, !parentBackground);
 }
 
 void TPanel::paintEvent(QPaintEvent*)

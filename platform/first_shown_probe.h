@@ -13,14 +13,19 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 namespace galaxy {
 
 class FirstShownProbe : public QObject {
 public:
+    // The first paint of `window` or of any control in it: a window covered by opaque controls
+    // gets no paint event of its own.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !seen_) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !seen_ && widget != nullptr &&
+            widget->window() == window_) {
             seen_ = true;
             // Queued: it runs once the whole window has been painted and flushed.
             QTimer::singleShot(0, [] {
@@ -35,15 +40,22 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
+    void Watch(const QWidget& window)
+    {
+        window_ = &window;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
 private:
+    const QWidget* window_ = nullptr;
     bool seen_ = false;
 };
 
-// Installs `probe` on `window` when the benchmark asks for it.
-inline void WatchFirstShown(QObject& window, FirstShownProbe& probe)
+// Lets `probe` watch `window` when the benchmark asks for it.
+inline void WatchFirstShown(const QWidget& window, FirstShownProbe& probe)
 {
     if (qEnvironmentVariableIntValue("GALAXY_EXIT_WHEN_SHOWN") == 1) {
-        window.installEventFilter(&probe);
+        probe.Watch(window);
     }
 }
 
