@@ -14,12 +14,29 @@ QImage WhiteImage(int width, int height)
 
 } // namespace
 
-TBitmap::TBitmap(int width, int height) : image_(WhiteImage(width, height)) {}
+TBitmap::TBitmap(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0))
+{
+}
+
+void TBitmap::MakePixels() const
+{
+    if (white_) {
+        image_ = WhiteImage(width_, height_);
+        white_ = false;
+    }
+}
 
 void TBitmap::SetSize(int width, int height)
 {
-    if (width == Width() && height == Height()) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) {
         return;
+    }
+    width_ = width;
+    height_ = height;
+    if (white_) {
+        return;  // still all white, only larger or smaller
     }
     QImage resized = WhiteImage(width, height);
     TCanvas copier(&resized);
@@ -29,6 +46,9 @@ void TBitmap::SetSize(int width, int height)
 
 void TBitmap::Assign(const QImage& image)
 {
+    width_ = image.width();
+    height_ = image.height();
+    white_ = false;
     // Already in the bitmap's format: shared, and copied only once either side is written to.
     if (image.format() == QImage::Format_RGB32) {
         image_ = image;

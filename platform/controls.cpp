@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
+#include <QShowEvent>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
 
@@ -254,18 +255,26 @@ TEdit::TEdit(const QString& text, bool readOnly) : QLineEdit(text)
     setTextMargins(1, 0, 1, 0);
 }
 
-TMemo::TMemo(const QStringList& lines)
+TMemo::TMemo(const QStringList& lines) : lines_(lines)
 {
     // Unwrapped before the text arrives, so that it is laid out once, not twice.
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    setPlainText(lines.join(QLatin1Char('\n')));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QStringList TMemo::Lines() const
 {
-    return toPlainText().split(QLatin1Char('\n'));
+    return laidOut_ ? toPlainText().split(QLatin1Char('\n')) : lines_;
+}
+
+void TMemo::showEvent(QShowEvent* event)
+{
+    if (!laidOut_) {
+        laidOut_ = true;
+        setPlainText(lines_.join(QLatin1Char('\n')));
+    }
+    QPlainTextEdit::showEvent(event);
 }
 
 TCheckBox::TCheckBox(const QString& caption, bool checked) : QCheckBox(caption)

@@ -131,10 +131,19 @@ public:
     TEdit(const QString& text, bool readOnly);
 };
 
+// The text is laid out when the memo is first shown, not when it is made: a memo that starts
+// hidden costs no text layout at start-up.
 class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(const QStringList& lines);
     QStringList Lines() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QStringList lines_;
+    bool laidOut_ = false;
 };
 
 class TCheckBox : public QCheckBox {

@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/visual_style.h"
+#include "ui/form1.h"
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     galaxy::InstallFontSubstitutes();
+    QApplication::setFont(galaxy::WindowFont());
     galaxy::ApplyVisualStyle(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="cmake ninja-build make g++ pkg-config qt6-base-dev libgl-dev libalglib-dev libpcg-cpp-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fontconfig \
+libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fontconfig libfontconfig-dev \
 xvfb xauth xdotool imagemagick xclip desktop-file-utils time"
 
 missing=""

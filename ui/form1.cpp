@@ -65,12 +65,17 @@ const QStringList& MemoLines()
 
 } // namespace
 
+QFont WindowFont()
+{
+    return MakeFont(kWindowFont);
+}
+
 TForm1::TForm1(std::optional<std::uint64_t> seed, DiscHeadStart* firstDisc)
     : seed_(seed), firstDisc_(firstDisc)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kForm1Caption));
-    setFont(MakeFont(kWindowFont));
+    setFont(WindowFont());
     // Restored client area and place; the window is shown maximised.
     setGeometry(-7, 4, 1022, 1208);
     CreateControls();

@@ -177,6 +177,10 @@ private:
 inline constexpr int kDensityStartPosition = 130;
 inline constexpr int kScaleLengthStartPosition = 330;
 
+// The window's font. The program makes it the application's font as well, so that a control
+// lays out its text in it even before it joins the window, and no other face is ever loaded.
+QFont WindowFont();
+
 // The window's caption, with its six trailing spaces.
 extern const char* const kForm1Caption;
 

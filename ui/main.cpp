@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/first_shown_probe.h"
+#include "platform/font_warm_up.h"
 #include "platform/visual_style.h"
 #include "ui/form1.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
+    galaxy::FontConfigurationWarmUp fonts;
     // The start disc is generated while Qt starts and the window is built; its stream is
     // seeded from the clock, as the window's own would be.
     galaxy::DiscHeadStart firstDisc(galaxy::kDensityStartPosition,
@@ -21,6 +23,7 @@ int main(int argc, char* argv[])
                                     galaxy::RandomStream::SeededFromClock());
     QApplication app(argc, argv);
     galaxy::InstallFontSubstitutes();
+    QApplication::setFont(galaxy::WindowFont());
     if (!galaxy::ApplyVisualStyle(app)) {
         QMessageBox::critical(nullptr, QStringLiteral("Fehler"),
                               QStringLiteral("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
