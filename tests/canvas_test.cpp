@@ -701,6 +701,12 @@ TEST(BitmapTest, NewAndGrownAreasAreWhiteAndContentKeepsItsPlace)
                                        }));
     bitmap.SetSize(2, 2);
     EXPECT_EQ(Picture(bitmap.Image()), (std::vector<std::string>{"RR", ".."}));
+
+    // Resized before anything was drawn on it: white at the new size, not the old.
+    TBitmap unused(2, 2);
+    unused.SetSize(4, 1);
+    EXPECT_EQ(unused.Image().size(), QSize(4, 1));
+    EXPECT_EQ(Picture(unused.Image()), std::vector<std::string>{"...."});
 }
 
 } // namespace

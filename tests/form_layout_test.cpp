@@ -289,6 +289,12 @@ TEST(WindowLayout, MemoHoldsTheHintWithItsSpaces)
     EXPECT_EQ(lines[2], QStringLiteral("  (auch sehr weit außen und auch im Zentralbereich). "));
     EXPECT_EQ(lines[4], QStringLiteral("  Stellen die  vektorielle Summe aller  Gravitations- "));
     EXPECT_EQ(lines[7], QStringLiteral("  an den ausgewählten Stellen."));
+
+    // A memo takes its text in when it is first shown: the same lines.
+    TMemo memo(lines);
+    memo.show();
+    EXPECT_EQ(memo.toPlainText().split(QLatin1Char('\n')), lines);
+    EXPECT_EQ(memo.Lines(), lines);
 }
 
 TEST(WindowLayout, EveryCaptionFitsItsControl)
