@@ -2,12 +2,12 @@
 # All benchmark figures in one table, each beside the floor or reference it is judged against,
 # measured in the same run: medians of interleaved repetitions, then the start-up benchmark.
 #
-#   bench/report.sh [BUILD_DIR [REPETITIONS [STARTUP_RUNS]]]      defaults: build 9 9
+#   bench/report.sh [BUILD_DIR [REPETITIONS [STARTUP_RUNS]]]      defaults: build 9 21
 set -eu
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 REPS=${2:-9}
-RUNS=${3:-9}
+RUNS=${3:-21}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -5,11 +5,11 @@
 # (after one unmeasured warm-up each, so that both find the libraries in the page cache); the
 # table shows medians. Times in ms; memory in MB of 10^6 bytes, from /usr/bin/time's %M.
 #
-#   bench/startup.sh [BUILD_DIR [RUNS]]      defaults: build 9
+#   bench/startup.sh [BUILD_DIR [RUNS]]      defaults: build 21
 set -eu
 
 BUILD=${1:-build}
-RUNS=${2:-9}
+RUNS=${2:-21}
 
 if [ "${GALAXY_STARTUP_INNER:-}" != 1 ]; then
     exec env GALAXY_STARTUP_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" "$BUILD" "$RUNS"
