@@ -1,5 +1,6 @@
 #include "model/generation.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -95,28 +96,53 @@ void GenerateGalaxy(GalaxyModel& m, RandomStream& rng)
     std::uint64_t* gridWord = m.occupancyGrid.Words();
     std::uint64_t bits = 0;
     int bit = 0;
+    const auto appendEmpty = [&](int cells) {
+        bit += cells;
+        while (bit >= 64) {
+            *gridWord++ = bits;
+            bits = 0;
+            bit -= 64;
+        }
+    };
+
+    // A cell outside the disc takes its draw like every other, but its value decides nothing:
+    // those draws (about a quarter) are counted and skipped over in one jump before the next
+    // draw that matters, and the stream ends where drawing them all would have left it.
+    std::uint64_t skipped = 0;
 
     // Occupancy pass. The occupied cells are listed as they are found, which gives the same
     // stars in the same order as a second walk over the grid would; their jitter draws follow
     // after the last cell draw.
     for (int x = kLowestCoordinate; x <= kHighestCoordinate; ++x) {
         for (int y = kLowestHeight; y <= kHighestHeight; ++y) {
-            // z^2 <= reach2 is inside the disc; a negative reach2 leaves the whole row outside.
+            // The row's cells inside the disc: z^2 <= reach2, an unbroken run of z around 0.
             const int reach2 = std::abs(y) <= kDiscHalfThickness
                                    ? kDiscRadiusSquared - x * x - y * y
                                    : -1;
-            const double* const radialRow = radial + (reach2 >= 0 ? x * x + y * y : 0);
-            const double height = probability.HeightFactor(
-                std::abs(y) <= kDiscHalfThickness ? std::abs(y) : 0);
-            for (int z = kLowestCoordinate; z <= kHighestCoordinate; ++z) {
+            if (reach2 < 0) {
+                skipped += kLatticeZ;
+                appendEmpty(kLatticeZ);
+                continue;
+            }
+            int reach = static_cast<int>(std::sqrt(static_cast<double>(reach2)));
+            while (reach * reach > reach2) --reach;
+            while ((reach + 1) * (reach + 1) <= reach2) ++reach;
+            const int first = std::max(-reach, kLowestCoordinate);
+            const int last = std::min(reach, kHighestCoordinate);
+
+            skipped += static_cast<std::uint64_t>(first - kLowestCoordinate);
+            appendEmpty(first - kLowestCoordinate);
+            stream.SkipReals(skipped);
+            skipped = static_cast<std::uint64_t>(kHighestCoordinate - last);
+
+            const double* const radialRow = radial + x * x + y * y;
+            const double height = probability.HeightFactor(std::abs(y));
+            for (int z = first; z <= last; ++z) {
                 const double u = stream.NextReal();
-                std::uint64_t occupied = 0;
-                if (z * z <= reach2) {
-                    occupied = u <= radialRow[z * z] * height ? 1 : 0;
-                    if (occupied != 0 && count < kStarCapacity) {
-                        stars[count] = Int3{x, y, z};
-                        ++count;
-                    }
+                const std::uint64_t occupied = u <= radialRow[z * z] * height ? 1 : 0;
+                if (occupied != 0 && count < kStarCapacity) {
+                    stars[count] = Int3{x, y, z};
+                    ++count;
                 }
                 bits |= occupied << bit;
                 if (++bit == 64) {
@@ -125,11 +151,13 @@ void GenerateGalaxy(GalaxyModel& m, RandomStream& rng)
                     bit = 0;
                 }
             }
+            appendEmpty(kHighestCoordinate - last);
         }
     }
     if (bit != 0) {
         *gridWord = bits;
     }
+    stream.SkipReals(skipped);
 
     m.cubeCorners = kCubeCorners;
 

@@ -107,7 +107,9 @@ private:
 std::int32_t DisplayCoordinate(int latticeCoordinate, int jitter);
 
 // Replaces the disc: decides every lattice cell with one real draw, in the order x (outermost),
-// y, z (innermost), writing every OccupancyGrid flag; sets the CubeCorners; lists the occupied
+// y, z (innermost), writing every OccupancyGrid flag (a cell outside the disc is empty whatever
+// its draw, so those draws are skipped over with RandomStream::SkipReals, which leaves the
+// stream exactly where drawing them would); sets the CubeCorners; lists the occupied
 // cells in the same order as stars 1..StarCount of StarTable, and then gives each listed star
 // its DisplayStars entry with three jitter draws (x, y, z), all after the cell draws. Entries
 // above the new StarCount keep what an earlier generation left. Reads ScaleLength and

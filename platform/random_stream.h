@@ -36,6 +36,21 @@ public:
         return static_cast<double>(static_cast<std::int64_t>(engine_() >> 11)) * 0x1.0p-53;
     }
 
+    // Moves the stream on by n real draws whose values are not needed: afterwards it stands
+    // exactly where n calls of NextReal would leave it. n engine steps of s -> a s + c are one
+    // step s -> a^n s + c (1 + a + ... + a^(n-1)), taken from a table for up to kLongestJump
+    // steps, so a skip costs about as much as a draw and the state stays in registers.
+    void SkipReals(std::uint64_t n)
+    {
+        const Jumps& jumps = JumpTable();
+        State128& state = engine_.State();
+        const State128 c = engine_.Increment();
+        for (; n > kLongestJump; n -= kLongestJump) {
+            state = jumps.power[kLongestJump] * state + c * jumps.sum[kLongestJump];
+        }
+        state = jumps.power[n] * state + c * jumps.sum[n];
+    }
+
     // Uniform and unbiased from {0, 1, 2} (D. Lemire, "Fast Random Integer Generation in an
     // Interval", ACM TOMACS 29(1), 2019): the high word of a 64x64-bit product with 3, with the
     // product's low word rejected in the one case, low word < 2^64 mod 3 = 1, that would
@@ -54,9 +69,27 @@ public:
     }
 
 private:
+    using State128 = pcg64::state_type;
+
+    // pcg64 with its state, multiplier and increment reachable.
+    class Engine : public pcg64 {
+    public:
+        using pcg64::pcg64;
+        State128& State() { return state_; }
+        static constexpr State128 Multiplier() { return pcg64::multiplier(); }
+        State128 Increment() const { return increment(); }
+    };
+
+    static constexpr std::uint64_t kLongestJump = 1024;
+    struct Jumps {
+        State128 power[kLongestJump + 1];  // a^n
+        State128 sum[kLongestJump + 1];    // 1 + a + ... + a^(n-1)
+    };
+    static const Jumps& JumpTable();
+
     RandomStream(std::uint64_t seed, std::uint64_t stream) : engine_(seed, stream) {}
 
-    pcg64 engine_;
+    Engine engine_;
 };
 
 } // namespace galaxy

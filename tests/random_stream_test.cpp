@@ -50,6 +50,21 @@ TEST(RandomStream, ACopyContinuesFromTheSamePosition)
     EXPECT_EQ(Sample(original, 100), Sample(copy, 100));
 }
 
+// Skipping n reals leaves the stream where n draws would, for short and long jumps and on a
+// stream of its own (the increment differs per clock-seeded stream).
+TEST(RandomStream, SkippingRealsEndsWhereDrawingThemWould)
+{
+    for (const std::uint64_t n : {0, 1, 2, 539, 1024, 1025, 3000}) {
+        for (RandomStream start : {RandomStream(5), RandomStream::SeededFromClock()}) {
+            RandomStream drawn = start;
+            RandomStream skipped = start;
+            for (std::uint64_t k = 0; k < n; ++k) drawn.NextReal();
+            skipped.SkipReals(n);
+            EXPECT_EQ(Sample(skipped, 5), Sample(drawn, 5)) << n;
+        }
+    }
+}
+
 TEST(RandomStream, ClockSeededStreamsDiffer)
 {
     RandomStream a = RandomStream::SeededFromClock();
