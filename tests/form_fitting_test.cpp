@@ -127,6 +127,7 @@ TEST_F(FormFitting, AfterARestoreOnlyTheNewDotsShow)
     OpenPanel();
     ASSERT_EQ(PicturePixel(130, 265), clRed);
 
+    const uchar* const pixels = F().Image5->Picture().Image().constBits();
     F().RestoreChartPicture();
     EXPECT_EQ(F().Image5->Picture().Image(), blank);
     EXPECT_EQ(F().ChartTemplate.Image(), blank);
@@ -136,6 +137,8 @@ TEST_F(FormFitting, AfterARestoreOnlyTheNewDotsShow)
     F().Button8->Click();
     EXPECT_EQ(PicturePixel(130, 265), F().ChartTemplate.Canvas().Pixel(130, 265));
     EXPECT_EQ(PicturePixel(280, 309), clRed);
+    // Restoring and drawing again reuse the picture's own pixels: nothing is allocated.
+    EXPECT_EQ(F().Image5->Picture().Image().constBits(), pixels);
 }
 
 TEST_F(FormFitting, MovingASliderReplacesTheCurveAndKeepsTheDots)

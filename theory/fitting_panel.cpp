@@ -68,9 +68,13 @@ void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart)
 
 void RestoreChart(const TBitmap& chartTemplate, TImage& chart)
 {
-    // The template has the picture's size and format, so taking its pixels over is the same as
-    // drawing it over the whole picture, and shares them instead of copying.
-    chart.SetPicture(chartTemplate.Image());
+    // A picture that still shares the template's pixels (no dot drawn since the template was
+    // taken) is the blank chart already. Otherwise the template is drawn over it in place, into
+    // the picture's own pixels, so restoring allocates nothing.
+    if (chart.Picture().Image().constBits() == chartTemplate.Image().constBits()) {
+        return;
+    }
+    chart.Canvas().Draw(0, 0, chartTemplate);
 }
 
 void CopyChartToClipboard(QWidget& viewSurface, TBitmap& clipboardImage)
