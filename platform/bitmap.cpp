@@ -1,46 +1,16 @@
 #include "platform/bitmap.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstddef>
+
+#include "platform/mapped_image.h"
 
 namespace galaxy {
 namespace {
 
-struct Mapping {
-    void* start;
-    std::size_t bytes;
-};
-
-void Unmap(void* info)
-{
-    auto* mapping = static_cast<Mapping*>(info);
-    munmap(mapping->start, mapping->bytes);
-    delete mapping;
-}
-
-// A white image of the given size. Every page of a large one is written at once by the fill, so
-// its memory is mapped in one go rather than a page fault at a time (on a virtual machine a
-// fault can cost several microseconds, and a 600 x 601 bitmap has 352 pages); small ones come
-// from the heap as usual.
+// Every page of a white picture is written at once by the fill.
 QImage WhiteImage(int width, int height)
 {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    constexpr std::size_t kMappedFrom = 256 * 1024;
-    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-    void* pixels = bytes < kMappedFrom
-                       ? MAP_FAILED
-                       : mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    QImage image;
-    if (pixels == MAP_FAILED) {
-        image = QImage(width, height, QImage::Format_RGB32);
-    } else {
-        image = QImage(static_cast<uchar*>(pixels), width, height, width * 4,
-                       QImage::Format_RGB32, &Unmap, new Mapping{pixels, bytes});
-    }
+    QImage image = ZeroImage(width, height, QImage::Format_RGB32, true);
     image.fill(ToQRgb(clWhite));
     return image;
 }

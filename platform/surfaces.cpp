@@ -1,9 +1,5 @@
 #include "platform/surfaces.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <new>
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,29 +7,9 @@
 #include <QShowEvent>
 
 #include "platform/error_report.h"
+#include "platform/mapped_image.h"
 
 namespace galaxy {
-namespace {
-
-// Transparent is all zero bytes in this format, so the pixels come from calloc, which hands a
-// block this large over as untouched zero pages: nothing is filled, and a page costs memory
-// only once something is drawn on it.
-QImage TransparentImage(QSize size)
-{
-    const int width = std::max(size.width(), 0);
-    const int height = std::max(size.height(), 0);
-    if (width == 0 || height == 0) {
-        return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    }
-    void* pixels = std::calloc(std::size_t(width) * std::size_t(height), 4);
-    if (pixels == nullptr) {
-        throw std::bad_alloc();
-    }
-    return QImage(static_cast<uchar*>(pixels), width, height, width * 4,
-                  QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, pixels);
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TPaintBox
@@ -74,7 +50,8 @@ bool TPaintBox::FitLayer()
     if (layer_.size() == size()) {
         return false;
     }
-    layer_ = TransparentImage(size());
+    // Transparent is all zero bytes in this format: a new layer needs no fill.
+    layer_ = ZeroImage(width(), height(), QImage::Format_ARGB32_Premultiplied, drawnAllOver_);
     return true;
 }
 

@@ -67,6 +67,11 @@ public:
     // The screen layer as it is: transparent where nothing has been drawn since the last repaint.
     const QImage& Layer();
 
+    // For a control that is drawn all over from the start (a view): its layer's memory is then
+    // mapped in one go when the layer is made, instead of a page at a time as drawing reaches
+    // it. Only a matter of speed; what the control shows is the same either way.
+    void SetDrawnAllOver(bool on) { drawnAllOver_ = on; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -81,6 +86,7 @@ private:
     void ScheduleUpdate();
 
     QImage layer_;
+    bool drawnAllOver_ = false;
     TCanvas canvas_{&layer_};
     PaintHandler onPaint_;
     MouseDownHandler onMouseDown_;

@@ -18,6 +18,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
+#include "platform/mapped_image.h"
 
 namespace galaxy {
 namespace {
@@ -679,6 +680,36 @@ TEST(CopyTest, TransparentLayerPixelsCopyAsBlackIntoABitmap)
     canvas.Draw(0, 0, layer);
     EXPECT_EQ(Picture(image), std::vector<std::string>{"K?KK"});
     EXPECT_EQ(At(image, 1, 0), clYellow);
+}
+
+// Small pictures come from the heap, large ones from a mapping of their own, populated or not:
+// all of them all zero, of the asked size and format, and writable row by row.
+TEST(ZeroImageTest, EveryWayGivesAZeroPictureOfTheAskedSize)
+{
+    for (const QSize size : {QSize(0, 5), QSize(3, 2), QSize(600, 601), QSize(-4, 9)}) {
+        for (const bool populate : {false, true}) {
+            for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height() << " "
+                                                  << populate << " " << format);
+                QImage image = ZeroImage(size.width(), size.height(), format, populate);
+                const QSize expected(std::max(size.width(), 0), std::max(size.height(), 0));
+                if (expected.isEmpty()) {
+                    EXPECT_TRUE(image.isNull());  // as QImage has it: no pixels, no size
+                    continue;
+                }
+                ASSERT_EQ(image.size(), expected);
+                EXPECT_EQ(image.format(), format);
+                int nonZero = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+                    for (int x = 0; x < image.width(); ++x) nonZero += row[x] != 0;
+                }
+                EXPECT_EQ(nonZero, 0);
+                image.setPixel(image.width() - 1, image.height() - 1, 0xFF123456u);
+                EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), 0xFF123456u);
+            }
+        }
+    }
 }
 
 TEST(BitmapTest, NewAndGrownAreasAreWhiteAndContentKeepsItsPlace)

@@ -93,6 +93,7 @@ void TForm1::CreateControls()
     Place(Shape1 = new TShape(0x00000000), this, "Shape1", 8, 8, 600, 600);
     Place(PaintBox1 = new TPaintBox(), this, "PaintBox1", 8, 8, 600, 601);
     PaintBox1->SetColor(clSilver);
+    PaintBox1->SetDrawnAllOver(true);  // the 3D view covers it whole from the start
     Place(ScrollBar1 = new TScrollBar(Qt::Vertical, -180, 180, 20, 5), this, "ScrollBar1", 608, 8, 9, 601);
     Tab(Shown(ScrollBar1, false), 0);
     Place(Panel4 = new TPanel(0x00C0C0C0), this, "Panel4", 8, 8, 609, 609);
