@@ -21,19 +21,14 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    // In the order of galaxy::Picture.
-    using Drawing = QImage (*)();
-    const Drawing drawings[] = {
-        galaxy::MakeFittingChart, galaxy::MakeRotationChart, galaxy::MakeDensityChart,
-        galaxy::MakeDensityFormula, galaxy::MakeDensityInfo, galaxy::MakeMainInfo,
-    };
     QSaveFile out(QFile::decodeName(argv[1]));
     if (!out.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }
-    for (const Drawing draw : drawings) {
-        const QImage image = draw().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < galaxy::kPictureCount; ++i) {
+        const QImage image =
+            galaxy::DrawPicture(static_cast<galaxy::Picture>(i)).convertToFormat(QImage::Format_RGB32);
         const std::int32_t size[2] = {image.width(), image.height()};
         out.write(reinterpret_cast<const char*>(size), sizeof size);
         for (int y = 0; y < image.height(); ++y) {

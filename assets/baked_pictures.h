@@ -2,20 +2,19 @@
 // The six pictures of pictures.h as the build drew them: the program shows these instead of
 // drawing the pictures again at every start.
 
+// The data, as assets/bake_pictures.cpp writes it: for each picture in the order of `Picture`,
+// its width and height as two native 32-bit integers, then its rows of width RGB32 pixels top to
+// bottom, no padding.
+
 #include <QImage>
 
-namespace galaxy {
+#include "assets/pictures.h"
 
-enum class Picture { FittingChart, RotationChart, DensityChart, DensityFormula, DensityInfo, MainInfo };
-inline constexpr int kPictureCount = 6;
+namespace galaxy {
 
 // The picture in Format_RGB32 over the program's read-only data: nothing is copied until the
 // image is written to, which makes a copy of its own (as QImage does for shared data). A value
 // outside the enumeration gives a null image.
 QImage BakedPicture(Picture which);
-
-// The data, as assets/bake_pictures.cpp writes it: for each picture in the order of `Picture`,
-// its width and height as two native 32-bit integers, then its rows of width RGB32 pixels top to
-// bottom, no padding.
 
 } // namespace galaxy

@@ -37,4 +37,12 @@ QImage MakeDensityInfo();
 // last four rows stay white.
 QImage MakeMainInfo();
 
+// The six by name, in the order the build stores them (assets/baked_pictures.h).
+enum class Picture { FittingChart, RotationChart, DensityChart, DensityFormula, DensityInfo, MainInfo };
+inline constexpr int kPictureCount = 6;
+
+// Draws the named picture with the function above; a value outside the enumeration gives a
+// null image.
+QImage DrawPicture(Picture which);
+
 } // namespace galaxy

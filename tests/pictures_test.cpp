@@ -6,7 +6,6 @@
 #include <ostream>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -226,16 +225,16 @@ INSTANTIATE_TEST_SUITE_P(AllSix, PictureTest, ::testing::ValuesIn(Cases()),
 // for pixel, and stay read-only when a copy of one is drawn on.
 TEST(BakedPictures, AreThePicturesDrawnNow)
 {
-    const std::pair<Picture, QImage (*)()> pictures[] = {
-        {Picture::FittingChart, MakeFittingChart},     {Picture::RotationChart, MakeRotationChart},
-        {Picture::DensityChart, MakeDensityChart},     {Picture::DensityFormula, MakeDensityFormula},
-        {Picture::DensityInfo, MakeDensityInfo},       {Picture::MainInfo, MakeMainInfo},
-    };
-    for (const auto& [which, draw] : pictures) {
-        SCOPED_TRACE(static_cast<int>(which));
-        const QImage baked = BakedPicture(which);
+    // In the order of Picture; the six sizes differ, so a name paired with the wrong drawing
+    // shows.
+    const QSize sizes[kPictureCount] = {{600, 450}, {377, 264}, {338, 252},
+                                        {125, 43},  {377, 242}, {969, 659}};
+    for (int i = 0; i < kPictureCount; ++i) {
+        SCOPED_TRACE(i);
+        const QImage baked = BakedPicture(static_cast<Picture>(i));
         ASSERT_EQ(baked.format(), QImage::Format_RGB32);
-        EXPECT_TRUE(baked == draw());
+        EXPECT_EQ(baked.size(), sizes[i]);
+        EXPECT_TRUE(baked == DrawPicture(static_cast<Picture>(i)));
     }
 
     QImage copy = BakedPicture(Picture::DensityChart);
