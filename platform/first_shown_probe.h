@@ -6,6 +6,7 @@
 // just before the launch, WatchFirstShown() prints "first-shown-ms <ms>" to stderr once the
 // window's first paint has reached the screen, and quits. Without them it does nothing.
 
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 
@@ -33,7 +34,11 @@ public:
                 clock_gettime(CLOCK_REALTIME, &now);
                 const long long launched = qgetenv("GALAXY_LAUNCH_NS").toLongLong();
                 const long long elapsed = now.tv_sec * 1'000'000'000LL + now.tv_nsec - launched;
-                std::fprintf(stderr, "first-shown-ms %.1f\n", elapsed / 1e6);
+                // Read by a script: always a decimal point, whatever the user's locale.
+                char ms[32];
+                const auto written = std::to_chars(ms, ms + sizeof ms, elapsed / 1e6,
+                                                   std::chars_format::fixed, 1);
+                std::fprintf(stderr, "first-shown-ms %.*s\n", static_cast<int>(written.ptr - ms), ms);
                 QCoreApplication::quit();
             });
         }

@@ -1,8 +1,7 @@
 #include "platform/number_format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/run_error.h"
@@ -20,8 +19,9 @@ struct Decimal {
     bool IsZero() const { return digits.empty(); }
 };
 
-// Every finite double has at most 767 significant decimal digits, so printing 780 of them gives
-// its exact value (glibc prints the exact binary value, not an approximation).
+// Every finite double has at most 767 significant decimal digits, so writing 780 of them gives
+// its exact value. std::to_chars is used rather than printf: it never takes the decimal
+// separator from the C library's locale, which Qt sets from the user's environment.
 constexpr int kExactDigits = 780;
 
 Decimal ExactDecimal(double magnitude)
@@ -31,15 +31,21 @@ Decimal ExactDecimal(double magnitude)
         return d;
     }
     char buffer[kExactDigits + 32];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kExactDigits - 1, magnitude);
-    const char* p = buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                       std::chars_format::scientific, kExactDigits - 1);
     d.digits.reserve(kExactDigits);
+    const char* p = buffer;
     for (; *p != 'e'; ++p) {
         if (*p != '.') {
             d.digits.push_back(*p);
         }
     }
-    d.exponent = std::atoi(p + 1);
+    // The exponent is written with its sign always ("e+05", "e-10"); from_chars takes no '+'.
+    ++p;
+    const bool negative = *p == '-';
+    ++p;
+    std::from_chars(p, written.ptr, d.exponent);
+    d.exponent = negative ? -d.exponent : d.exponent;
     while (!d.digits.empty() && d.digits.back() == '0') {
         d.digits.pop_back();
     }

@@ -4,8 +4,8 @@
 // states. Each one ends the current event with a message box (see platform/error_report.h);
 // what the event changed before it stays changed.
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,9 +56,11 @@ public:
         if (std::isinf(value)) {
             return value < 0 ? "minus unendlich" : "unendlich";
         }
+        // to_chars, unlike printf, ignores the C library's locale: the comma is put in below.
         char text[40];
-        std::snprintf(text, sizeof text, "%.17g", value);
-        std::string out(text);
+        const auto written =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
+        std::string out(text, written.ptr);
         for (char& c : out) {
             c = c == '.' ? ',' : c;
         }

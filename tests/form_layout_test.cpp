@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -113,10 +114,12 @@ QString CaptionOf(const QWidget* w)
     return QString();
 }
 
-// The window, built once for the read-only layout checks (nothing here changes it).
+// The window, built once for the read-only layout checks (nothing here changes it), with the
+// German number formats its captions are given in.
 TForm1& Form()
 {
     static TForm1* form = [] {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         SetErrorSink([](const QString& m) { ADD_FAILURE() << "error report: " << m.toStdString(); });
         return new TForm1();
     }();

@@ -1,7 +1,8 @@
 #pragma once
 // The window as the window tests drive it: built with a fixed seed and shown (drawing surfaces
-// paint only while shown) and activated, with German number formats and every error report
-// recorded. An error report fails the test unless the test checks and clears errors_.
+// paint only while shown) and activated, with German number formats (unless a test asks for the
+// user's own) and every error report recorded. An error report fails the test unless the test
+// checks and clears errors_.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
 
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        if (pinGermanFormats_) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
         form_ = std::make_unique<TForm1>(kSeed);
         form_->show();
@@ -51,6 +52,8 @@ protected:
         QApplication::sendEvent(F().PaintBox1, &event);
     }
 
+    // False: the formats of the environment's locale, as the program takes them.
+    bool pinGermanFormats_ = true;
     std::unique_ptr<TForm1> form_;
     QStringList errors_;
     ErrorSink previousSink_;

@@ -1,11 +1,16 @@
 #!/bin/sh
-# Installs the Debian packages the build and the tests need, and nothing when all are present.
-# As root it runs apt-get itself; otherwise it prints the one command to run and stops.
+# Installs the Debian packages the build and the tests need, and generates the locales the tests
+# run under; nothing when all are present.
+# As root it runs apt-get and locale-gen itself; otherwise it prints the commands to run and stops.
 set -eu
 
 PACKAGES="cmake ninja-build make g++ pkg-config qt6-base-dev libgl-dev libalglib-dev libpcg-cpp-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fontconfig libfontconfig-dev \
-xvfb xauth xdotool imagemagick xclip desktop-file-utils time"
+xvfb xauth xdotool imagemagick xclip desktop-file-utils time locales"
+
+# German and Turkish write a decimal comma, English a point: the number texts are tested under
+# each of them as users run them.
+LOCALES="de_DE.UTF-8 tr_TR.UTF-8 en_US.UTF-8"
 
 missing=""
 for p in $PACKAGES; do
@@ -13,17 +18,49 @@ for p in $PACKAGES; do
     [ "$status" = "installed" ] || missing="$missing $p"
 done
 
-[ -z "$missing" ] && exit 0
+# `locale -a` writes "de_DE.utf8" for "de_DE.UTF-8".
+installed_locales=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/-//g')
+missing_locales=""
+for l in $LOCALES; do
+    wanted=$(echo "$l" | tr 'A-Z' 'a-z' | sed 's/-//g')
+    echo "$installed_locales" | grep -qx "$wanted" || missing_locales="$missing_locales $l"
+done
+
+[ -z "$missing" ] && [ -z "$missing_locales" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing:$missing"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    # shellcheck disable=SC2086
-    apt-get install -y -q --no-install-recommends $missing
+    if [ -n "$missing" ]; then
+        echo "Installing:$missing"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q
+        # shellcheck disable=SC2086
+        apt-get install -y -q --no-install-recommends $missing
+    fi
+    if [ -n "$missing_locales" ]; then
+        echo "Generating locales:$missing_locales"
+        # Listed in /etc/locale.gen, so that a later locale-gen or package upgrade keeps them.
+        for l in $missing_locales; do
+            if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+                sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+            elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+                echo "$l UTF-8" >> /etc/locale.gen
+            fi
+        done
+        locale-gen
+    fi
 else
-    echo "These Debian packages are missing:$missing"
-    echo "Install them with:"
-    echo "    sudo apt-get install -y --no-install-recommends$missing"
+    [ -z "$missing" ] || {
+        echo "These Debian packages are missing:$missing"
+        echo "Install them with:"
+        echo "    sudo apt-get install -y --no-install-recommends$missing"
+    }
+    [ -z "$missing_locales" ] || {
+        echo "These locales are missing:$missing_locales"
+        echo "Generate them with (after installing the package locales):"
+        for l in $missing_locales; do
+            echo "    sudo sed -i 's/^# *$l UTF-8/$l UTF-8/' /etc/locale.gen"
+        done
+        echo "    sudo locale-gen"
+    }
     exit 1
 fi

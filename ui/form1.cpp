@@ -5,6 +5,8 @@
 
 #include "assets/baked_pictures.h"
 #include "platform/error_report.h"
+#include "platform/number_format.h"
+#include "platform/user_locale.h"
 
 namespace galaxy {
 
@@ -172,7 +174,10 @@ void TForm1::CreateControls()
     Tab(ScrollBar3, 0);
     Place(ScrollBar4 = new TScrollBar(Qt::Horizontal, 100, 600, kScaleLengthStartPosition, 10), Panel5, "ScrollBar4", 19, 164, 273, 12);
     Tab(ScrollBar4, 1);
-    Place(Edit4 = new TEdit(QStringLiteral("1,30"), false), Panel5, "Edit4", 298, 108, 57, 19);
+    // "1,30" until the slider first moves, with the user's own decimal separator.
+    const QString startDensity = QString::fromStdString(
+        FormatFixed(kDensityStartPosition / 100.0, 3, 2, UserDecimalSeparator()));
+    Place(Edit4 = new TEdit(startDensity, false), Panel5, "Edit4", 298, 108, 57, 19);
     Tab(WithFont(Edit4, kWindowFont), 2);
     Place(Edit3 = new TEdit(QString(), true), Panel5, "Edit3", 298, 159, 57, 19);
     Tab(WithFont(Edit3, kWindowFont), 3);
