@@ -5,6 +5,8 @@
 #   bench/report.sh [BUILD_DIR [REPETITIONS [STARTUP_RUNS]]]      defaults: build 9 21
 set -eu
 cd "$(dirname "$0")/.."
+# awk reads and writes numbers with the locale's decimal separator: a German one breaks them.
+export LC_ALL=C
 BUILD=${1:-build}
 REPS=${2:-9}
 RUNS=${3:-21}

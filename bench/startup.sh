@@ -7,6 +7,8 @@
 #
 #   bench/startup.sh [BUILD_DIR [RUNS]]      defaults: build 21
 set -eu
+# awk reads and writes numbers with the locale's decimal separator: a German one breaks them.
+export LC_ALL=C
 
 BUILD=${1:-build}
 RUNS=${2:-21}

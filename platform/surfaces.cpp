@@ -182,6 +182,25 @@ void TImage::paintEvent(QPaintEvent* event)
 // ---------------------------------------------------------------------------------------------
 // GrabVisible
 
+namespace {
+
+constexpr char kClientAreaProperty[] = "galaxyClientArea";
+
+QWidget* ClientAreaOf(QWidget* widget)
+{
+    for (QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (w->property(kClientAreaProperty).toBool()) return w;
+    }
+    return widget->window();
+}
+
+} // namespace
+
+void MarkClientArea(QWidget* clientArea)
+{
+    clientArea->setProperty(kClientAreaProperty, true);
+}
+
 QImage GrabVisible(QWidget* widget)
 {
     return GrabVisible(widget, TRect{0, 0, widget->width(), widget->height()});
@@ -194,16 +213,16 @@ QImage GrabVisible(QWidget* widget, const TRect& rect)
     if (result.isNull()) {
         return result;
     }
-    QWidget* window = widget->window();
-    const QPoint origin = widget->mapTo(window, QPoint(rect.left, rect.top));
+    QWidget* client = ClientAreaOf(widget);
+    const QPoint origin = widget->mapTo(client, QPoint(rect.left, rect.top));
     const QRect wanted(origin, result.size());
     // render() places the top-left of the rendered region at the target offset, so clip the
-    // region to the window first and shift by what was cut off.
-    const QRect inside = wanted & window->rect();
+    // region to the client area first and shift by what was cut off.
+    const QRect inside = wanted & client->rect();
     if (inside.isEmpty()) {
         return result;
     }
-    window->render(&result, inside.topLeft() - wanted.topLeft(), QRegion(inside),
+    client->render(&result, inside.topLeft() - wanted.topLeft(), QRegion(inside),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return result;
 }

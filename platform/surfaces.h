@@ -125,11 +125,15 @@ private:
 };
 
 // What the window shows where `widget` lies, as an RGB32 image of the widget's size (or of
-// `rect`, given in the widget's pixel coordinates with right and bottom outside): the window's
-// widget tree rendered afresh for that area, so parents, siblings stacked over or under the
-// widget and the layers of drawing surfaces are all included. Pixels outside the window are
-// black. Used where the program copies the displayed pixels, and by tests.
+// `rect`, given in the widget's pixel coordinates with right and bottom outside): the widget
+// tree of the window's client area rendered afresh for that area, so parents, siblings stacked
+// over or under the widget and the layers of drawing surfaces are all included. Pixels outside
+// the client area are black. Used where the program copies the displayed pixels, and by tests.
+//
+// The client area is the nearest ancestor marked with MarkClientArea, else the window: a copy
+// stays whole where a scroll area has scrolled part of the client area out of sight.
 QImage GrabVisible(QWidget* widget);
 QImage GrabVisible(QWidget* widget, const TRect& rect);
+void MarkClientArea(QWidget* clientArea);
 
 } // namespace galaxy

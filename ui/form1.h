@@ -173,6 +173,11 @@ private:
     int renderCount_ = 0;
 };
 
+// The layout's extent: Panel2 and Panel7 end at column 1001 and row 713 of the client area.
+// A smaller client area scrolls.
+inline constexpr int kLayoutWidth = 1001;
+inline constexpr int kLayoutHeight = 713;
+
 // Where the two density sliders start (InitialDensity 1.30 kg/m², ScaleLength 3.30 kpc).
 inline constexpr int kDensityStartPosition = 130;
 inline constexpr int kScaleLengthStartPosition = 330;

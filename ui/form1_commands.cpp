@@ -143,7 +143,8 @@ void TForm1::Button5Click()
 
 void TForm1::Button2Click()
 {
-    close();
+    // The top-level window, which is the form itself only when a test shows it alone.
+    window()->close();
 }
 
 } // namespace galaxy

@@ -8,6 +8,7 @@
 #include "platform/font_warm_up.h"
 #include "platform/visual_style.h"
 #include "ui/form1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[])
 {
@@ -30,9 +31,9 @@ int main(int argc, char* argv[])
                                              "geladen werden. Das Programm verwendet die "
                                              "Standarddarstellung."));
     }
-    galaxy::TForm1 form(std::nullopt, &firstDisc);
+    galaxy::MainWindow window(std::nullopt, &firstDisc);
     galaxy::FirstShownProbe probe;
-    galaxy::WatchFirstShown(form, probe);
-    form.showMaximized();
+    galaxy::WatchFirstShown(window, probe);
+    window.showMaximized();
     return app.exec();
 }
