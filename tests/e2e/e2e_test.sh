@@ -1,7 +1,8 @@
 #!/bin/sh
 # The whole program as a person uses it, under a virtual X server: close the info box, switch
-# to measuring, click three points of the disc, open the fitting panel, copy the chart; then
-# check the screenshots' pixels and the picture that another program pastes from the clipboard.
+# to measuring, click three points of the disc, open the fitting panel, copy the chart, press
+# "ENDE"; then check the screenshots' pixels, the picture that another program pastes from the
+# clipboard and the program's exit code.
 # Usage: e2e_test.sh <galaxy-rotation> <png_pixels>
 set -eu
 program=$1
@@ -22,8 +23,12 @@ session() {
     env -u LC_ALL -u LC_NUMERIC -u LANG "$@" QT_QPA_PLATFORM=xcb \
         xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
     program=$1; work=$2; tag=$3
-    "$program" > "$work/$tag-program.log" 2>&1 &
-    pid=$!
+    # The program is started by a subshell that waits for it and records its exit code.
+    ( "$program" > "$work/$tag-program.log" 2>&1 & echo $! > "$work/$tag-pid"
+      if wait $!; then echo 0; else echo $?; fi > "$work/$tag-exit.new"
+      mv "$work/$tag-exit.new" "$work/$tag-exit" ) &
+    while [ ! -s "$work/$tag-pid" ]; do sleep 0.1; done
+    pid=$(cat "$work/$tag-pid")
     win=$(timeout 30 xdotool search --sync --pid "$pid" | tail -n 1)
     sleep 2
     # No window manager: the window stays where it asked to be; clicks go to client points.
@@ -45,7 +50,14 @@ session() {
     click 547 556                      # "Clipboard"
     xclip -selection clipboard -t TARGETS -o > "$work/$tag-targets"
     xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png"
-    kill "$pid"
+    # "ENDE": the program must end by itself, with code 0 (also in the sanitizer build).
+    click 80 686
+    for _ in $(seq 60); do [ -f "$work/$tag-exit" ] && break; sleep 0.5; done
+    if [ ! -f "$work/$tag-exit" ]; then
+        kill "$pid"
+        wait
+        echo "still running after 30 s" > "$work/$tag-exit"
+    fi
 ' sh "$program" "$work" "$tag"
 }
 
@@ -95,6 +107,9 @@ check() {
     done
     "$pixels" same "$work/$tag-clipboard.png" 4 8 "$work/$tag-fitting.png" $((X + 12)) $((Y + 16)) 600 450 ||
         fail "$tag: the clipboard picture differs from the chart on screen"
+
+    status=$(cat "$work/$tag-exit")
+    [ "$status" = 0 ] || { cat "$work/$tag-program.log"; fail "$tag: after \"ENDE\" the program's exit is: $status"; }
 }
 
 # same_box TAG_A TAG_B SHOT LEFT TOP WIDTH HEIGHT: a box's pixels in two sessions' screenshots.
