@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "model/generation.h"
-#include "platform/random_stream.h"
+#include "basics/random_stream.h"
 
 namespace galaxy {
 

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QApplication>
 
-#include "platform/controls.h"
+#include "widgets/controls.h"
 
 int main(int argc, char** argv)
 {

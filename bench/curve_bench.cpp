@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/error_report.h"
+#include "widgets/error_report.h"
 #include "ui/form1.h"
 
 namespace galaxy {

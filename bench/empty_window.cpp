@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/first_shown_probe.h"
+#include "widgets/first_shown_probe.h"
 
 int main(int argc, char* argv[])
 {

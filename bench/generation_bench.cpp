@@ -11,7 +11,7 @@
 #include "model/galaxy_model.h"
 #include "model/generation.h"
 #include "model/generation_reference.h"
-#include "platform/random_stream.h"
+#include "basics/random_stream.h"
 
 namespace galaxy {
 namespace {

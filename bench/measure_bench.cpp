@@ -12,7 +12,7 @@
 
 #include "bench/bench_discs.h"
 #include "measure/force_sum.h"
-#include "platform/error_report.h"
+#include "widgets/error_report.h"
 #include "ui/form1.h"
 
 namespace galaxy {

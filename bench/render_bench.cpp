@@ -11,9 +11,9 @@
 
 #include "bench/bench_discs.h"
 #include "model/galaxy_model.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/controls.h"
+#include "widgets/bitmap.h"
+#include "widgets/canvas.h"
+#include "widgets/controls.h"
 #include "views/view_geometry.h"
 #include "views/view_rendering.h"
 

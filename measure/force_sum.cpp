@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/checked_int.h"
+#include "basics/checked_int.h"
 
 namespace galaxy {
 

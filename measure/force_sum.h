@@ -15,7 +15,7 @@
 #include <span>
 
 #include "model/galaxy_model.h"
-#include "platform/run_error.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 

@@ -1,9 +1,9 @@
 #include "measure/measurement_format.h"
 
 #include "measure/measurement_log.h"
-#include "platform/checked_int.h"
-#include "platform/number_format.h"
-#include "platform/rounding.h"
+#include "basics/checked_int.h"
+#include "basics/number_format.h"
+#include "basics/rounding.h"
 
 namespace galaxy {
 

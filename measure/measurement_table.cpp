@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/color.h"
+#include "basics/color.h"
 
 namespace galaxy {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "measure/measurement_format.h"
-#include "platform/canvas.h"
-#include "platform/controls.h"
+#include "widgets/canvas.h"
+#include "widgets/controls.h"
 
 namespace galaxy {
 

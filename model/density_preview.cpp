@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/rounding.h"
-#include "platform/run_error.h"
+#include "basics/rounding.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "model/galaxy_model.h"
-#include "platform/random_stream.h"
+#include "basics/random_stream.h"
 
 namespace galaxy {
 

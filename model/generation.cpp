@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/number_format.h"
-#include "platform/rounding.h"
+#include "basics/number_format.h"
+#include "basics/rounding.h"
 
 namespace galaxy {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "model/galaxy_model.h"
-#include "platform/random_stream.h"
-#include "platform/run_error.h"
+#include "basics/random_stream.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 

@@ -14,7 +14,7 @@
 
 #include "model/galaxy_model.h"
 #include "model/generation.h"
-#include "platform/rounding.h"
+#include "basics/rounding.h"
 
 namespace galaxy {
 

@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/mapped_image.h"
+#include "widgets/bitmap.h"
+#include "widgets/canvas.h"
+#include "basics/color.h"
+#include "widgets/mapped_image.h"
 
 namespace galaxy {
 namespace {

@@ -17,10 +17,10 @@
 #include <QImage>
 #include <QTimer>
 
-#include "platform/controls.h"
-#include "platform/error_report.h"
-#include "platform/surfaces.h"
-#include "platform/visual_style.h"
+#include "widgets/controls.h"
+#include "widgets/error_report.h"
+#include "widgets/surfaces.h"
+#include "widgets/visual_style.h"
 #include "ui/form1.h"
 
 namespace {

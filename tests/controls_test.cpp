@@ -10,9 +10,9 @@
 
 #include <QWidget>
 
-#include "platform/controls.h"
-#include "platform/error_report.h"
-#include "platform/run_error.h"
+#include "widgets/controls.h"
+#include "widgets/error_report.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 namespace {

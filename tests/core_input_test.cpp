@@ -19,8 +19,8 @@
 #include "measure/measurement_format.h"
 #include "model/density_preview.h"
 #include "model/generation.h"
-#include "platform/number_format.h"
-#include "platform/run_error.h"
+#include "basics/number_format.h"
+#include "basics/run_error.h"
 #include "theory/disc_curve.h"
 #include "views/view_geometry.h"
 

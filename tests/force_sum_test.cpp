@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "model/generation.h"
-#include "platform/random_stream.h"
+#include "basics/random_stream.h"
 
 namespace galaxy {
 namespace {

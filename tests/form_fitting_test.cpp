@@ -10,8 +10,8 @@
 #include <QClipboard>
 #include <QLocale>
 
-#include "platform/color.h"
-#include "platform/error_report.h"
+#include "basics/color.h"
+#include "widgets/error_report.h"
 #include "theory/disc_curve.h"
 #include "theory/fitting_panel.h"
 #include "tests/form_test.h"

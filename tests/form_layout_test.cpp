@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "platform/error_report.h"
+#include "widgets/error_report.h"
 #include "ui/form1.h"
 
 namespace galaxy {

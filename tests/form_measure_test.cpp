@@ -13,8 +13,8 @@
 
 #include "measure/force_sum.h"
 #include "measure/measurement_format.h"
-#include "platform/color.h"
-#include "platform/error_report.h"
+#include "basics/color.h"
+#include "widgets/error_report.h"
 #include "tests/form_test.h"
 #include "ui/form1.h"
 

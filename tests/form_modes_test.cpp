@@ -13,8 +13,8 @@
 
 #include "measure/force_sum.h"
 #include "model/disc_head_start.h"
-#include "platform/color.h"
-#include "platform/error_report.h"
+#include "basics/color.h"
+#include "widgets/error_report.h"
 #include "tests/form_test.h"
 #include "ui/form1.h"
 

@@ -10,9 +10,9 @@
 #include <QLocale>
 
 #include "model/density_preview.h"
-#include "platform/color.h"
-#include "platform/error_report.h"
-#include "platform/run_error.h"
+#include "basics/color.h"
+#include "widgets/error_report.h"
+#include "basics/run_error.h"
 #include "tests/form_test.h"
 #include "ui/form1.h"
 

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
-#include "platform/controls.h"
-#include "platform/visual_style.h"
+#include "widgets/controls.h"
+#include "widgets/visual_style.h"
 #include "ui/form1.h"
 
 int main(int argc, char** argv)

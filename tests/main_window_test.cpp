@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "platform/error_report.h"
+#include "widgets/error_report.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "platform/number_format.h"
+#include "basics/number_format.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/run_error.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/rounding.h"
+#include "basics/rounding.h"
 
 #include <cstdint>
 #include <limits>

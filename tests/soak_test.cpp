@@ -21,7 +21,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 
-#include "platform/error_report.h"
+#include "widgets/error_report.h"
 #include "ui/form1.h"
 
 namespace galaxy {

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/error_report.h"
-#include "platform/run_error.h"
-#include "platform/surfaces.h"
+#include "widgets/bitmap.h"
+#include "widgets/canvas.h"
+#include "basics/color.h"
+#include "widgets/error_report.h"
+#include "basics/run_error.h"
+#include "widgets/surfaces.h"
 
 namespace galaxy {
 namespace {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "model/galaxy_model.h"
-#include "platform/run_error.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 

@@ -18,11 +18,11 @@
 
 #include "model/galaxy_model.h"
 #include "model/generation.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
-#include "platform/controls.h"
-#include "platform/random_stream.h"
+#include "widgets/bitmap.h"
+#include "widgets/canvas.h"
+#include "basics/color.h"
+#include "widgets/controls.h"
+#include "basics/random_stream.h"
 #include "views/view_geometry.h"
 #include "views/view_rendering.h"
 

@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "platform/controls.h"
+#include "widgets/controls.h"
 
 namespace galaxy {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <specialfunctions.h>
 
-#include "platform/rounding.h"
-#include "platform/run_error.h"
+#include "basics/rounding.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "platform/checked_int.h"
-#include "platform/color.h"
-#include "platform/number_format.h"
-#include "platform/rounding.h"
-#include "platform/user_locale.h"
+#include "basics/checked_int.h"
+#include "basics/color.h"
+#include "basics/number_format.h"
+#include "basics/rounding.h"
+#include "widgets/user_locale.h"
 #include "theory/disc_curve.h"
 
 namespace galaxy {

@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include "measure/measurement_log.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/surfaces.h"
+#include "widgets/bitmap.h"
+#include "widgets/canvas.h"
+#include "widgets/surfaces.h"
 
 namespace galaxy {
 

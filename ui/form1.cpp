@@ -4,9 +4,9 @@
 #include <QShowEvent>
 
 #include "assets/baked_pictures.h"
-#include "platform/error_report.h"
-#include "platform/number_format.h"
-#include "platform/user_locale.h"
+#include "widgets/error_report.h"
+#include "basics/number_format.h"
+#include "widgets/user_locale.h"
 
 namespace galaxy {
 

@@ -11,10 +11,10 @@
 #include "measure/measurement_log.h"
 #include "model/disc_head_start.h"
 #include "model/galaxy_model.h"
-#include "platform/bitmap.h"
-#include "platform/controls.h"
-#include "platform/random_stream.h"
-#include "platform/surfaces.h"
+#include "widgets/bitmap.h"
+#include "widgets/controls.h"
+#include "basics/random_stream.h"
+#include "widgets/surfaces.h"
 #include "views/view_geometry.h"
 
 namespace galaxy {

@@ -4,7 +4,7 @@
 #include "ui/form1.h"
 
 #include "measure/measurement_table.h"
-#include "platform/user_locale.h"
+#include "widgets/user_locale.h"
 
 namespace galaxy {
 

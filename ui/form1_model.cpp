@@ -7,8 +7,8 @@
 
 #include "model/density_preview.h"
 #include "model/generation.h"
-#include "platform/number_format.h"
-#include "platform/user_locale.h"
+#include "basics/number_format.h"
+#include "widgets/user_locale.h"
 
 namespace galaxy {
 

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/controls.h"
-#include "platform/first_shown_probe.h"
-#include "platform/font_warm_up.h"
-#include "platform/visual_style.h"
+#include "widgets/controls.h"
+#include "widgets/first_shown_probe.h"
+#include "widgets/font_warm_up.h"
+#include "widgets/visual_style.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
 

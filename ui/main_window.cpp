@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "platform/surfaces.h"
+#include "widgets/surfaces.h"
 #include "ui/form1.h"
 
 namespace galaxy {

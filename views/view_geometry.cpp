@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/run_error.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 

@@ -30,8 +30,8 @@
 #endif
 
 #include "model/galaxy_model.h"
-#include "platform/checked_int.h"
-#include "platform/rounding.h"
+#include "basics/checked_int.h"
+#include "basics/rounding.h"
 
 namespace galaxy {
 

@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#include "platform/checked_int.h"
-#include "platform/color.h"
-#include "platform/run_error.h"
+#include "basics/checked_int.h"
+#include "basics/color.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 namespace {

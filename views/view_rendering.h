@@ -18,8 +18,8 @@
 #include <cstdint>
 
 #include "model/galaxy_model.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "widgets/bitmap.h"
+#include "widgets/canvas.h"
 #include "views/view_geometry.h"
 
 namespace galaxy {

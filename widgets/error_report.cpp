@@ -1,4 +1,4 @@
-#include "platform/error_report.h"
+#include "widgets/error_report.h"
 
 #include <exception>
 #include <new>

@@ -1,4 +1,4 @@
-#include "platform/visual_style.h"
+#include "widgets/visual_style.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/color.h"
+#include "widgets/bitmap.h"
+#include "widgets/canvas.h"
+#include "basics/color.h"
 
 namespace galaxy {
 

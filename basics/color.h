@@ -1,7 +1,7 @@
 #pragma once
 // Colours as the program names them: 0x00BBGGRR numbers (red in the lowest byte), and their
 // conversion to the 0xAARRGGBB pixel values of a 32-bit QImage (the QRgb layout). Qt-free, so
-// the core may name colours too; QColor conversion lives with the canvas (platform/canvas.h).
+// the core may name colours too; QColor conversion lives with the canvas (widgets/canvas.h).
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "platform/controls.h"
+#include "widgets/controls.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,7 +13,7 @@
 #include <QPainterPath>
 #include <QStyledItemDelegate>
 
-#include "platform/error_report.h"
+#include "widgets/error_report.h"
 
 namespace galaxy {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/run_error.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 

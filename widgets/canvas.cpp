@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "widgets/canvas.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +9,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "platform/bitmap.h"
+#include "widgets/bitmap.h"
 
 namespace galaxy {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/checked_int.h"
+#include "basics/checked_int.h"
 
 namespace galaxy {
 

@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/run_error.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 

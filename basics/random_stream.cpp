@@ -1,4 +1,4 @@
-#include "platform/random_stream.h"
+#include "basics/random_stream.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "platform/mapped_image.h"
+#include "widgets/mapped_image.h"
 
 #include <sys/mman.h>
 

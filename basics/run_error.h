@@ -1,7 +1,7 @@
 #pragma once
 // The run-time errors of the program: an overflowing integer step on coordinates, an index
 // beyond a table, an invalid floating-point operation, a number outside the range a function
-// states. Each one ends the current event with a message box (see platform/error_report.h);
+// states. Each one ends the current event with a message box (see widgets/error_report.h);
 // what the event changed before it stays changed.
 
 #include <charconv>

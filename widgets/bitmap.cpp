@@ -1,8 +1,8 @@
-#include "platform/bitmap.h"
+#include "widgets/bitmap.h"
 
 #include <algorithm>
 
-#include "platform/mapped_image.h"
+#include "widgets/mapped_image.h"
 
 namespace galaxy {
 namespace {

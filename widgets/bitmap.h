@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "platform/canvas.h"
+#include "widgets/canvas.h"
 
 namespace galaxy {
 

@@ -1,10 +1,10 @@
-#include "platform/number_format.h"
+#include "basics/number_format.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "platform/run_error.h"
+#include "basics/run_error.h"
 
 namespace galaxy {
 

@@ -1,4 +1,4 @@
-#include "platform/user_locale.h"
+#include "widgets/user_locale.h"
 
 #include <QLocale>
 

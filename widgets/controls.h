@@ -26,7 +26,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "platform/color.h"
+#include "basics/color.h"
 
 namespace galaxy {
 

@@ -1,4 +1,4 @@
-#include "platform/font_warm_up.h"
+#include "widgets/font_warm_up.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -36,7 +36,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "platform/color.h"
+#include "basics/color.h"
 
 namespace galaxy {
 

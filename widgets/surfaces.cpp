@@ -1,4 +1,4 @@
-#include "platform/surfaces.h"
+#include "widgets/surfaces.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -6,8 +6,8 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
-#include "platform/error_report.h"
-#include "platform/mapped_image.h"
+#include "widgets/error_report.h"
+#include "widgets/mapped_image.h"
 
 namespace galaxy {
 
