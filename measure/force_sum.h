@@ -14,25 +14,19 @@
 #include <cstdint>
 #include <span>
 
+#include "basics/physics.h"
 #include "model/galaxy_model.h"
 #include "basics/run_error.h"
 
 namespace galaxy {
 
-// One face-on pixel, written as the product it has always been computed from.
-inline constexpr double kPixelScale = 1e20;
-inline constexpr double kPixelFactor = 0.034285185185185185187;
-// One lattice unit in metres (nominally 1/9 kpc), the factor of the star coordinates.
-inline constexpr double kLatticeLength = 3.4285185185185183e18;
-// G = 6.674e-11 m^3/(kg s^2) times one model star of 3e36 kg.
-inline constexpr double kStarGM = 2.0022e26;
 // 0.444 kpc, just under 4 lattice units: a star this close to the probe or closer is left out,
 // so that the few nearest point masses cannot dominate the smooth disc's pull.
 inline constexpr double kExclusionRadius = 1.37008188e19;
-// Weight of the density correction, and the ratio that turns Sigma0 into the peak filling
-// probability of a lattice cell.
+// Weight of the density correction.
 inline constexpr double kCorrectionCoefficient = 0.35;
-inline constexpr double kDensityRatio = 1.16 / 1.37;
+// Turns Sigma0 into the peak filling probability of a lattice cell.
+inline constexpr double kDensityRatio = kPeakProbabilityFactor / kPeakProbabilityDivisor;
 // Pixel of the disc centre in the face-on view.
 inline constexpr int kProbeCentrePixel = 300;
 

@@ -3,6 +3,7 @@
 #include "measure/measurement_log.h"
 #include "basics/checked_int.h"
 #include "basics/number_format.h"
+#include "basics/physics.h"
 #include "basics/rounding.h"
 
 namespace galaxy {

@@ -8,8 +8,8 @@ namespace galaxy {
 
 namespace {
 
-constexpr TColor kProbeMarkColor = 0x00FF0000;  // blue
-constexpr TColor kChartDotColor = 0x000000FF;   // red
+constexpr TColor kProbeMarkColor = clBlue;
+constexpr TColor kChartDotColor = clRed;
 constexpr int kVisibleDataRows = 3;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }

@@ -112,9 +112,6 @@ private:
 
 using Int3Table = ZeroedTable<Int3>;
 
-// One kiloparsec in metres, for every radius shown to the user (tables, charts, curve radii).
-inline constexpr double kMetresPerKpc = 3.08577e19;
-
 inline constexpr std::int32_t kStarCapacity = 320000;
 inline constexpr int kLatticeX = 540;  // cells along x (index i = 1..540, x = i - 270)
 inline constexpr int kLatticeY = 40;   // cells along y (index j = 1..40,  y = j - 20)

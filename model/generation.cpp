@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "basics/number_format.h"
+#include "basics/physics.h"
 #include "basics/rounding.h"
 
 namespace galaxy {
@@ -23,7 +24,7 @@ void SetInitialDensityFromPosition(GalaxyModel& m, int position)
 {
     RequireWithin(position, 0, INT_MAX, "die Position des Dichtereglers");
     m.initialDensity = position * 0.01;
-    m.peakProbability = 1.16 * m.initialDensity / 1.37;
+    m.peakProbability = kPeakProbabilityFactor * m.initialDensity / kPeakProbabilityDivisor;
 }
 
 void SetScaleLengthFromPosition(GalaxyModel& m, int position)
@@ -185,7 +186,7 @@ ModelSummary Summary(const GalaxyModel& m, char decimalSeparator)
     RequireWithin(m.starCount, 0, kStarCapacity, "die Sternzahl");
     return ModelSummary{
         std::to_string(m.starCount),
-        FormatFixed(m.starCount * 3e36 / 2e39, 4, 1, decimalSeparator),
+        FormatFixed(m.starCount * kStarMass / kBillionSuns, 4, 1, decimalSeparator),
     };
 }
 

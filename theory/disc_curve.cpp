@@ -4,7 +4,6 @@
 
 #include <specialfunctions.h>
 
-#include "basics/rounding.h"
 #include "basics/run_error.h"
 
 namespace galaxy {
@@ -96,9 +95,7 @@ bool ComputeCurvePoints(const CurveParameters& p, CurvePoints& points)
     for (int i = 1; i <= kCurveSteps; ++i) {
         const double radius = (kCurveStepParsec * i) * kMetresPerParsec;
         const double v = DiscSpeed(p.sigma0, p.scaleMetres, radius);
-        CurvePoint& q = points[static_cast<std::size_t>(i - 1)];
-        q.x = Nearest(12.5 * radius / kMetresPerKpc + kCurveOrigin.x);
-        q.y = kCurveOrigin.y - Nearest(0.0022 * v);
+        points[static_cast<std::size_t>(i - 1)] = FittingCurvePixel(radius, v);
     }
     return true;
 }

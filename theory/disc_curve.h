@@ -5,23 +5,18 @@
 //
 //     v(R)² = 4πG·Σ0·a·y²·[I0(y)K0(y) − I1(y)K1(y)],   y = R / (2a),
 //
-// and its points on the fitting chart. Qt-free.
+// and its points on the fitting chart (theory/fitting_chart.h). Qt-free.
 //
-// Units: Σ0 in kg/m², a and R in metres, v in m/s. Chart pixels: x to the right, y downwards,
-// radius 0 and speed 0 at (31, 420), 12.5 pixels per kpc and 2.2 pixels per km/s.
+// Units: Σ0 in kg/m², a and R in metres, v in m/s.
 
 #include <array>
 #include <cstdint>
 
+#include "basics/physics.h"
 #include "model/galaxy_model.h"
+#include "theory/fitting_chart.h"
 
 namespace galaxy {
-
-inline constexpr double kFourPiG = 8.38679574802331203e-10;  // 4π × 6.674e-11, SI
-// Metres per kpc of the scale length. The chart's radius axis uses kMetresPerKpc instead; the
-// curve has always been drawn with these two slightly different factors.
-inline constexpr double kScaleMetresPerKpc = 3.0857e19;
-inline constexpr double kMetresPerParsec = 3.08577e16;
 
 inline constexpr int kCurveSteps = 560;          // radii 80 pc apart, 80 pc .. 44.8 kpc
 inline constexpr double kCurveStepParsec = 80.0;
@@ -63,14 +58,7 @@ struct CurveParameters {
 };
 CurveParameters CurveParametersFromSliders(int densityPosition, int scalePosition);
 
-struct CurvePoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
 using CurvePoints = std::array<CurvePoint, kCurveSteps>;
-
-// Where the curve starts: radius 0, speed 0.
-inline constexpr CurvePoint kCurveOrigin{31, 420};
 
 // The chart pixels of the 560 curve points, step i at x = 31 + i. Returns false and leaves
 // `points` untouched when the scale length is 0 or below: without a disc there is no curve.

@@ -6,7 +6,6 @@
 #include "basics/checked_int.h"
 #include "basics/color.h"
 #include "basics/number_format.h"
-#include "basics/rounding.h"
 #include "widgets/user_locale.h"
 #include "theory/disc_curve.h"
 
@@ -14,8 +13,6 @@ namespace galaxy {
 
 namespace {
 
-constexpr int kDotOriginX = 30;
-constexpr int kDotOriginY = 419;
 constexpr int kDotPenWidth = 3;
 constexpr int kCurvePenWidth = 2;
 
@@ -58,8 +55,7 @@ void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart)
     for (const MeasurementEntry& e : log.Valid()) {
         chart.Pen().color = clRed;
         chart.Pen().width = kDotPenWidth;
-        const std::int32_t x = Nearest(12.5 * e.radius / kMetresPerKpc + kDotOriginX);
-        const std::int32_t y = CheckedSub(kDotOriginY, Nearest(2.2 * e.speed));
+        const auto [x, y] = FittingDotPixel(e.radius, e.speed);
         // The brush is the canvas's solid white: the ring's inside is white, the centre red.
         chart.Ellipse(CheckedSub(x, 2), CheckedSub(y, 2), CheckedAdd(x, 3), CheckedAdd(y, 3));
         chart.SetPixel(x, y, clRed);

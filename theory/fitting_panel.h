@@ -3,8 +3,8 @@
 // speeds as red dots in the chart picture, the blank chart kept for restoring it, and the copy
 // of the chart as displayed onto the system clipboard.
 //
-// Chart coordinates are pixels of the 600 × 450 chart, x to the right, y downwards. The dots sit
-// on the picture's axes, zero at (30, 419); the curve's zero is (31, 420) (see disc_curve.h).
+// Chart coordinates are pixels of the 600 × 450 chart, x to the right, y downwards; the axes'
+// mapping is in theory/fitting_chart.h.
 
 #include <QLineEdit>
 #include <QWidget>
@@ -35,7 +35,7 @@ void DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface,
                    QLineEdit& densityBox, QLineEdit& scaleBox);
 
 // Every logged measurement as a red dot five pixels across into the chart picture, centred on
-// (nearest(12.5 × radius / 3.08577e19 + 30), 419 − nearest(2.2 × speed)). Drawing the same log
+// FittingDotPixel(radius, speed). Drawing the same log
 // again changes nothing. Coordinates outside the 32-bit range throw IntegerOverflow.
 void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart);
 

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QStyledItemDelegate>
 
+#include "widgets/canvas.h"
 #include "widgets/error_report.h"
 
 namespace galaxy {
@@ -20,11 +21,6 @@ namespace {
 
 constexpr const char* kTabOrderProperty = "galaxyTabOrder";
 constexpr const char* kGraphicProperty = "galaxyGraphic";
-
-QColor ToQColor(TColor c)
-{
-    return QColor::fromRgb(ToQRgb(c));
-}
 
 void RunGuarded(const Handler& h)
 {
