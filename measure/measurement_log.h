@@ -1,6 +1,7 @@
 #pragma once
-// The record of the measurements taken since the last reset: probe radius and rotation speed of
-// each, numbered from 1. The acceleration is not kept; only the table shows it.
+// The record of the measurements taken since the last reset: probe radius, acceleration and
+// rotation speed of each, numbered from 1, exactly as the table shows them. Whatever exports or
+// refits the measurements reads them here, never from the table.
 //
 // Capacity: kMeasurementCapacity entries. Append() refuses a measurement beyond the last one
 // with MeasurementLogFull and leaves count at kMeasurementCapacity, so that no reader ever goes
@@ -17,8 +18,9 @@ namespace galaxy {
 inline constexpr std::int32_t kMeasurementCapacity = 500;
 
 struct MeasurementEntry {
-    double radius = 0.0;  // m, the probe's distance from the centre
-    double speed = 0.0;   // km/s
+    double radius = 0.0;        // m, the probe's distance from the centre
+    double acceleration = 0.0;  // m/s², the inward pull on a probe of 1 kg (the table's force, N)
+    double speed = 0.0;         // km/s
 };
 
 // What a user who keeps clicking eventually meets; the log stays as it was.
@@ -38,13 +40,13 @@ struct MeasurementLog {
 
     bool Full() const { return count >= kMeasurementCapacity; }
 
-    // Stores (radius, speed) as entry count + 1. Throws MeasurementLogFull when full.
-    void Append(double radius, double speed)
+    // Stores the entry as number count + 1. Throws MeasurementLogFull when full.
+    void Append(const MeasurementEntry& entry)
     {
         if (Full()) {
             throw MeasurementLogFull();
         }
-        entries[static_cast<std::size_t>(count)] = {radius, speed};
+        entries[static_cast<std::size_t>(count)] = entry;
         ++count;
     }
 

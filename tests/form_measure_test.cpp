@@ -80,6 +80,7 @@ TEST_F(FormMeasure, APressMarksMeasuresListsAndPlots)
     ASSERT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
     ASSERT_EQ(F().Measurements.count, 1);
     EXPECT_EQ(F().Measurements.entries[0].radius, expected.radius);
+    EXPECT_EQ(F().Measurements.entries[0].acceleration, expected.acceleration);
     EXPECT_EQ(F().Measurements.entries[0].speed, expected.speed);
     EXPECT_EQ(F().Probe.acceleration, expected.acceleration);
     EXPECT_EQ(QApplication::focusWidget(), F().Button8);
@@ -171,6 +172,7 @@ TEST_F(FormMeasure, The501stMeasurementIsRefusedAndTheFirst500Stay)
     EXPECT_EQ(F().Measurements.count, 500);
     for (int n = 0; n < 500; ++n) {
         ASSERT_EQ(F().Measurements.entries[n].radius, log.entries[n].radius);
+        ASSERT_EQ(F().Measurements.entries[n].acceleration, log.entries[n].acceleration);
         ASSERT_EQ(F().Measurements.entries[n].speed, log.entries[n].speed);
     }
     EXPECT_EQ(F().StringGrid1->RowCount(), 501);

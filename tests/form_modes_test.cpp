@@ -192,7 +192,7 @@ TEST_F(FormModes, SwitchesAndTheClearCommandEmptyTableLogAndFittingChart)
         if (c.command == F().RadioButton2) {
             // The 3D switch emptied everything already; measure there is impossible, so fill
             // the log directly to see the switch to the measurement mode empty it.
-            F().Measurements.Append(1e20, 50);
+            F().Measurements.Append({1e20, 0.0, 50});
             F().RecordMeasurement({2e20, 1e-10, 60});
         }
         c.command->click();

@@ -13,10 +13,10 @@ namespace {
 TEST(MeasurementLog, RefusesThe501stAndKeepsTheFirst500)
 {
     MeasurementLog log;
-    for (int n = 1; n <= kMeasurementCapacity; ++n) log.Append(n * 1e19, n);
+    for (int n = 1; n <= kMeasurementCapacity; ++n) log.Append({n * 1e19, 0.0, static_cast<double>(n)});
     EXPECT_TRUE(log.Full());
-    EXPECT_THROW(log.Append(7e21, 999), MeasurementLogFull);
-    EXPECT_THROW(log.Append(7e21, 999), MeasurementLogFull);  // and every one after it
+    EXPECT_THROW(log.Append({7e21, 0.0, 999}), MeasurementLogFull);
+    EXPECT_THROW(log.Append({7e21, 0.0, 999}), MeasurementLogFull);  // and every one after it
     EXPECT_EQ(log.count, kMeasurementCapacity);
     ASSERT_EQ(log.Valid().size(), 500u);
     for (int n = 1; n <= kMeasurementCapacity; ++n) {
@@ -28,12 +28,12 @@ TEST(MeasurementLog, RefusesThe501stAndKeepsTheFirst500)
 TEST(MeasurementLog, ResetStartsAgainFromEntryOne)
 {
     MeasurementLog log;
-    log.Append(1e20, 50);
-    log.Append(2e20, 60);
+    log.Append({1e20, 0.0, 50});
+    log.Append({2e20, 0.0, 60});
     log.Reset();
     EXPECT_EQ(log.count, 0);
     EXPECT_TRUE(log.Valid().empty());
-    log.Append(3e20, 70);
+    log.Append({3e20, 0.0, 70});
     ASSERT_EQ(log.count, 1);
     EXPECT_EQ(log.Valid()[0].radius, 3e20);
     EXPECT_EQ(log.entries[1].speed, 60);  // left over, beyond the count

@@ -32,7 +32,7 @@ void TForm1::RecordMeasurement(const Measurement& m)
     // A refused measurement must leave no trace anywhere, the chart included.
     if (Measurements.Full()) throw MeasurementLogFull();
     DrawChartDot(PaintBox4->Canvas(), RotationChartPoint(m.radius, m.speed));
-    Measurements.Append(m.radius, m.speed);
+    Measurements.Append({m.radius, m.acceleration, m.speed});
     WriteMeasurementRow(*StringGrid1, Measurements.count,
                         RowTexts(Measurements.count, m, UserDecimalSeparator()));
 }
