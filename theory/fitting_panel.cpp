@@ -29,25 +29,23 @@ void CreateFittingBitmaps(const TImage& chart, TBitmap& chartTemplate, TBitmap& 
     clipboardImage.SetSize(kClipboardWidth, kClipboardHeight);
 }
 
-void DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface,
-                   QLineEdit& densityBox, QLineEdit& scaleBox)
+CurveValueTexts DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface)
 {
     surface.Refresh();
     const CurveParameters p = CurveParametersFromSliders(densityPosition, scalePosition);
-    densityBox.setText(General(p.sigma0));
-    scaleBox.setText(General(p.scaleKpc));
+    const CurveValueTexts texts{General(p.sigma0), General(p.scaleKpc)};
 
     TCanvas& canvas = surface.Canvas();
     canvas.Pen().color = clBlack;
     canvas.Pen().width = kCurvePenWidth;
     canvas.MoveTo(kCurveOrigin.x, kCurveOrigin.y);
     CurvePoints points;
-    if (!ComputeCurvePoints(p, points)) {
-        return;
+    if (ComputeCurvePoints(p, points)) {
+        for (const CurvePoint& q : points) {
+            canvas.LineTo(q.x, q.y);
+        }
     }
-    for (const CurvePoint& q : points) {
-        canvas.LineTo(q.x, q.y);
-    }
+    return texts;
 }
 
 void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart)

@@ -6,7 +6,7 @@
 // Chart coordinates are pixels of the 600 × 450 chart, x to the right, y downwards; the axes'
 // mapping is in theory/fitting_chart.h.
 
-#include <QLineEdit>
+#include <QString>
 #include <QWidget>
 
 #include "measure/measurement_log.h"
@@ -27,12 +27,17 @@ inline constexpr TRect kChartRect{4, 8, 604, 458};
 // 604 × 458 bitmap. Call before any dot is drawn.
 void CreateFittingBitmaps(const TImage& chart, TBitmap& chartTemplate, TBitmap& clipboardImage);
 
-// Erases the previous curve (a synchronous repaint of the surface), writes Σ0 and the scale
-// length in kpc into the two boxes in the general number format, and draws the curve for the
-// two slider positions with a black pen of width 2. Scale position 0 draws nothing after the
-// boxes: there is no disc. On a hidden surface only the boxes change visibly.
-void DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface,
-                   QLineEdit& densityBox, QLineEdit& scaleBox);
+// What the two value boxes beside the fitting sliders show: Σ0 and the scale length in kpc, in
+// the general number format with the user's decimal separator.
+struct CurveValueTexts {
+    QString density;
+    QString scale;
+};
+
+// Erases the previous curve (a synchronous repaint of the surface) and draws the curve for the
+// two slider positions with a black pen of width 2; scale position 0 draws nothing: there is no
+// disc. Returns the texts of the two values for the window's boxes.
+CurveValueTexts DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface);
 
 // Every logged measurement as a red dot five pixels across into the chart picture, centred on
 // FittingDotPixel(radius, speed). Drawing the same log

@@ -9,7 +9,9 @@ namespace galaxy {
 
 void TForm1::DrawTheoreticalCurve()
 {
-    DrawDiscCurve(ScrollBar6->Position(), ScrollBar5->Position(), *PaintBox5, *Edit7, *Edit5);
+    const CurveValueTexts values = DrawDiscCurve(ScrollBar6->Position(), ScrollBar5->Position(), *PaintBox5);
+    Edit7->setText(values.density);
+    Edit5->setText(values.scale);
 }
 
 void TForm1::RestoreChartPicture()
