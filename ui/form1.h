@@ -16,6 +16,7 @@
 #include "basics/random_stream.h"
 #include "widgets/surfaces.h"
 #include "views/view_geometry.h"
+#include "ui/window_state.h"
 
 namespace galaxy {
 
@@ -33,6 +34,10 @@ public:
     ViewState View;           // projected stars and cube, view angles, ViewZoom, CubeVisible
     TBitmap StarView;         // the last 3D render, the size of PaintBox1
     bool Show3D = false;      // true in the 3D mode, false in the measurement mode
+    // The rest of what the window shows (ui/window_state.h).
+    bool InfoBoxOpen = false;       // the main info box, from the first activation on
+    bool HintShown = false;         // Memo1 in the measurement mode
+    bool FittingPanelOpen = false;  // Panel4 in the measurement mode
     double PreviewHeight = 0; // height factor of the density preview
     RandomStream Random{0};
     ProbeState Probe;             // the probe of the last press on the face-on view
@@ -118,32 +123,32 @@ public:
     TImage* Image1;
     TButton* Button9;
 
-    // --- Event handlers.
+    // --- Event handlers, each with its control's caption or role.
     void FormCreate();
     void FormActivate();
-    void PaintBox1Paint();
-    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void Button3Click();
-    void CheckBox2Click();
-    void PaintBox2Paint();
-    void ScrollBar3Change();
-    void ScrollBar4Change();
-    void Button1Click();
-    void Button4Click();
-    void Button5Click();
-    void StringGrid1DrawCell(int ACol, int ARow);
-    void Button7Click();
-    void Button8Click();
-    void ScrollBar6Change();
-    void ScrollBar5Change();
-    void Button10Click();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void Button6Click();
-    void Button2Click();
-    void Button9Click();
+    void PaintBox1Paint();      // the 3D view or the face-on view
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);  // a measurement
+    void ScrollBar1Change();    // vertical rotation slider of the 3D view
+    void ScrollBar2Change();    // horizontal rotation slider of the 3D view
+    void Button3Click();        // "0": rotation back to the start
+    void CheckBox2Click();      // "Würfel sichtbar"
+    void PaintBox2Paint();      // the density preview
+    void ScrollBar3Change();    // "Anfangsdichte" Σ0 of the model
+    void ScrollBar4Change();    // "Skalenlänge a der Dichtefunktion" of the model
+    void Button1Click();        // "Galaxie neu berechnen"
+    void Button4Click();        // "Info" of the density panel
+    void Button5Click();        // "Info schließen"
+    void StringGrid1DrawCell(int ACol, int ARow);  // the measurement table
+    void Button7Click();        // "Mess- punkte und Tabelle löschen"
+    void Button8Click();        // "Kurvenanpassung"
+    void ScrollBar6Change();    // "Anfangsdichte" of the theoretical curve
+    void ScrollBar5Change();    // "Skalenlänge" of the theoretical curve
+    void Button10Click();       // "Clipboard"
+    void RadioButton1Click();   // "3D-Darstellung der Galaxie"
+    void RadioButton2Click();   // "Rotationsgeschwindigkeiten ermitteln"
+    void Button6Click();        // "INFO"
+    void Button2Click();        // "ENDE"
+    void Button9Click();        // "Infobox schließen"
 
     // --- Operations the handlers share.
     void Draw3DView();
@@ -154,6 +159,8 @@ public:
     void ClearMeasurementTable();
     void DrawTheoreticalCurve();
     void RestoreChartPicture();
+    // Shows and hides the controls of ui/window_state.h as the state above asks.
+    void ShowWindowState();
     // How many 3D renders have run since the window was created.
     int RenderCount() const { return renderCount_; }
 

@@ -39,8 +39,8 @@ void TForm1::FormCreate()
 
 void TForm1::FormActivate()
 {
-    ScrollBar1->setVisible(false);
-    ScrollBar2->setVisible(false);
+    InfoBoxOpen = true;
+    ShowWindowState();
     RefreshDensityPreview();
     ScrollBar3->SetPosition(kDensityStartPosition);
     Button9->setFocus();
@@ -61,43 +61,33 @@ void TForm1::RadioButton1Click()
     Shape7->move(Shape7->x(), kHighlightTop3D);
     RestoreChartPicture();
     ClearMeasurementTable();
-    Memo1->setVisible(false);
     Measurements.Reset();
     Show3D = true;
-    Panel1->setVisible(false);
-    Panel4->setVisible(false);
-    ScrollBar1->setVisible(true);
-    Button7->setVisible(false);
-    ScrollBar2->setVisible(true);
-    Button3->setVisible(true);
+    HintShown = false;
+    FittingPanelOpen = false;
+    ShowWindowState();
     RefreshDensityPreview();
     Draw3DView();
-    Panel6->setVisible(false);
 }
 
 void TForm1::RadioButton2Click()
 {
     Shape7->move(Shape7->x(), kHighlightTopMeasuring);
     Button7Click();  // while Show3D still holds: it ends by putting the 3D picture back
-    Panel6->setVisible(true);
     ClearMeasurementTable();
     Measurements.Reset();
     Show3D = false;
-    ScrollBar1->setVisible(false);
-    ScrollBar2->setVisible(false);
-    Button3->setVisible(false);
+    ShowWindowState();
     PaintBox1->Repaint();
-    Panel1->setVisible(true);
-    Memo1->setVisible(true);
-    Button7->setVisible(true);
 }
 
 void TForm1::Button7Click()
 {
     RestoreChartPicture();
     ClearMeasurementTable();
-    Memo1->setVisible(true);
-    Panel4->setVisible(false);
+    HintShown = true;
+    FittingPanelOpen = false;
+    ShowWindowState();
     Measurements.Reset();
     if (Show3D) {
         PaintBox1->Canvas().Draw(0, 0, StarView);
@@ -110,22 +100,16 @@ void TForm1::Button7Click()
 
 void TForm1::Button6Click()
 {
-    ScrollBar1->setVisible(false);
-    ScrollBar2->setVisible(false);
+    InfoBoxOpen = true;
+    ShowWindowState();
     Panel2->setVisible(true);
 }
 
 void TForm1::Button9Click()
 {
     Panel2->setVisible(false);
-    if (RadioButton2->isChecked()) {
-        ScrollBar1->setVisible(false);
-        ScrollBar2->setVisible(false);
-    }
-    if (RadioButton1->isChecked()) {
-        ScrollBar1->setVisible(true);
-        ScrollBar2->setVisible(true);
-    }
+    InfoBoxOpen = false;
+    ShowWindowState();
     DrawTheoreticalCurve();
     Button1->setFocus();
 }
@@ -139,6 +123,19 @@ void TForm1::Button4Click()
 void TForm1::Button5Click()
 {
     Panel10->setVisible(false);
+}
+
+void TForm1::ShowWindowState()
+{
+    const ShownControls shown = ShownIn({Show3D, InfoBoxOpen, HintShown, FittingPanelOpen});
+    ScrollBar1->setVisible(shown.rotationSliders);
+    ScrollBar2->setVisible(shown.rotationSliders);
+    Button3->setVisible(shown.resetButton);
+    Panel1->setVisible(shown.table);
+    Button7->setVisible(shown.table);
+    Panel6->setVisible(shown.rotationChart);
+    Memo1->setVisible(shown.hint);
+    Panel4->setVisible(shown.fittingPanel);
 }
 
 void TForm1::Button2Click()

@@ -14,7 +14,8 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
     Button8->setFocus();
     MarkProbe(PaintBox1->Canvas(), X, Y);
     Probe.radius = ProbeRadiusAt(X, Y);
-    Memo1->setVisible(false);
+    HintShown = false;
+    ShowWindowState();
     Probe.x = ProbeXAt(X);
     Probe.y = ProbeYAt(Y);
     MeasureAtProbe();

@@ -21,7 +21,8 @@ void TForm1::RestoreChartPicture()
 
 void TForm1::Button8Click()
 {
-    Panel4->setVisible(true);
+    FittingPanelOpen = true;
+    ShowWindowState();
     PlotMeasurementDots(Measurements, Image5->Canvas());
     // Its repaint of the chart area brings the new dots to the screen before the curve.
     DrawTheoreticalCurve();
