@@ -20,10 +20,11 @@ build: configure
 run: build
 	./$(BUILD)/galaxy-rotation
 
-# Every test, then every test again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test, then every test again built by a second compiler, clang, with AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
-	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DGALAXY_SANITIZE=ON > /dev/null
 	@cmake --build $(SAN_BUILD)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen \

@@ -14,11 +14,6 @@
 
 namespace galaxy {
 
-// The nearest integer as a double, halves to even, for every double (NaN and the infinities
-// come back as they went in). Relies on the default rounding mode (round-to-nearest-even),
-// which the program never changes.
-inline double NearestValue(double v) { return std::nearbyint(v); }
-
 // The nearest 32-bit integer, halves to even. Every double is accepted; one whose nearest
 // integer does not fit (-2^31..2^31 - 1), an infinity or a NaN throws IntegerOverflow. It runs
 // once per star and axis in the 3D view: on SSE2 the conversion itself rounds (default rounding

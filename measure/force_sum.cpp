@@ -28,11 +28,39 @@ double ProbeXAt(int X) { return PixelsToMetres(CheckedSub(X, kProbeCentrePixel))
 
 double ProbeYAt(int Y) { return PixelsToMetres(CheckedSub(kProbeCentrePixel, Y)); }
 
-PlanePull SumPlanePull(std::span<const Int3> stars, double probeX, double probeY)
+namespace {
+
+void RequireProbePlane(double probeX, double probeY)
 {
     RequireFinite(probeX, "die x-Koordinate der Probe (m)");
     RequireFinite(probeY, "die y-Koordinate der Probe (m)");
+}
+
+} // namespace
+
+PlanePull SumPlanePullPlain(std::span<const Int3> stars, double probeX, double probeY)
+{
+    RequireProbePlane(probeX, probeY);
+    PlanePull pull;
+    for (const Int3& s : stars) {
+        const double dx = static_cast<double>(s.x) * kLatticeLength - probeX;
+        const double dy = static_cast<double>(s.y) * kLatticeLength;
+        const double dz = static_cast<double>(s.z) * kLatticeLength - probeY;
+        const double distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (distance <= kExclusionRadius) {
+            continue;
+        }
+        const double cube = distance * distance * distance;
+        pull.fx += dx * kStarGM / cube;
+        pull.fz += dz * kStarGM / cube;
+    }
+    return pull;
+}
+
+PlanePull SumPlanePull(std::span<const Int3> stars, double probeX, double probeY)
+{
 #if defined(__SSE2__)
+    RequireProbePlane(probeX, probeY);
     // x and z travel together in the two lanes of one register: both terms of a star share
     // their denominator, so one packed division yields both, each correctly rounded exactly as
     // two separate divisions would be, and the two sums stay in-order lane by lane.
@@ -56,20 +84,7 @@ PlanePull SumPlanePull(std::span<const Int3> stars, double probeX, double probeY
     }
     return {_mm_cvtsd_f64(sum), _mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum))};
 #else
-    PlanePull pull;
-    for (const Int3& s : stars) {
-        const double dx = static_cast<double>(s.x) * kLatticeLength - probeX;
-        const double dy = static_cast<double>(s.y) * kLatticeLength;
-        const double dz = static_cast<double>(s.z) * kLatticeLength - probeY;
-        const double distance = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (distance <= kExclusionRadius) {
-            continue;
-        }
-        const double cube = distance * distance * distance;
-        pull.fx += dx * kStarGM / cube;
-        pull.fz += dz * kStarGM / cube;
-    }
-    return pull;
+    return SumPlanePullPlain(stars, probeX, probeY);
 #endif
 }
 

@@ -75,6 +75,9 @@ struct PlanePull {
     double fz = 0.0;
 };
 PlanePull SumPlanePull(std::span<const Int3> stars, double probeX, double probeY);
+// The same sum as a plain loop that every processor builds: SumPlanePull is this where SSE2 is
+// missing (ARM, for one), and both give the same bits. Same contract.
+PlanePull SumPlanePullPlain(std::span<const Int3> stars, double probeX, double probeY);
 
 // K = 1 + 0.35 * Sigma0 * (1.16 / 1.37) * exp(-(R / L) / (9 a)): one plus 0.35 times the filling
 // probability of a mid-plane cell at the probe's radius, the factor by which the coarse lattice

@@ -200,17 +200,20 @@ protected:
 };
 GalaxyModel* GeneratedDisc::disc_ = nullptr;
 
+// The sum of this processor and the plain loop that other processors build, against the
+// reference loop.
 TEST_F(GeneratedDisc, SumIsBitForBitThePlainInOrderLoop)
 {
+    const std::span<const Int3> stars(disc_->starTable.data(),
+                                      static_cast<std::size_t>(disc_->starCount));
     for (const auto& [X, Y] : {std::pair{301, 300}, std::pair{345, 300}, std::pair{150, 420},
                                std::pair{599, 0}, std::pair{310, 311}}) {
         const ProbeState p = ProbeAtPixel(X, Y);
-        const PlanePull fast = SumPlanePull(
-            std::span<const Int3>(disc_->starTable.data(), static_cast<std::size_t>(disc_->starCount)),
-            p.x, p.y);
-        const PlanePull plain = ReferencePull(*disc_, p.x, p.y);
-        EXPECT_EQ(fast.fx, plain.fx) << X << "," << Y;
-        EXPECT_EQ(fast.fz, plain.fz) << X << "," << Y;
+        const PlanePull reference = ReferencePull(*disc_, p.x, p.y);
+        for (const PlanePull& sum : {SumPlanePull(stars, p.x, p.y), SumPlanePullPlain(stars, p.x, p.y)}) {
+            EXPECT_EQ(sum.fx, reference.fx) << X << "," << Y;
+            EXPECT_EQ(sum.fz, reference.fz) << X << "," << Y;
+        }
     }
 }
 

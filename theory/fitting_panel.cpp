@@ -31,7 +31,7 @@ void CreateFittingBitmaps(const TImage& chart, TBitmap& chartTemplate, TBitmap& 
 
 CurveValueTexts DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface)
 {
-    surface.Refresh();
+    surface.Repaint();
     const CurveParameters p = CurveParametersFromSliders(densityPosition, scalePosition);
     const CurveValueTexts texts{General(p.sigma0), General(p.scaleKpc)};
 

@@ -24,8 +24,6 @@ public:
     // Changes the size; the pixels that still fit keep their place (top-left anchored), new
     // ones are white. The canvas keeps its pen, brush, font and pen position.
     void SetSize(int width, int height);
-    void SetWidth(int width) { SetSize(width, Height()); }
-    void SetHeight(int height) { SetSize(Width(), height); }
 
     // Replaces size and content by a copy of the image, converted to Format_RGB32 (transparent
     // pixels become black).

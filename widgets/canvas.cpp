@@ -66,7 +66,7 @@ constexpr long long kMaxEllipseSide = 1LL << 30;
 class EllipseRows {
 public:
     EllipseRows(long long l, long long t, long long r, long long b)
-        : l_(l), t_(t), b_(b), w_(r - l), h_(b - t), sumX_(l + r), sumY_(t + b)
+        : t_(t), b_(b), w_(r - l), h_(b - t), sumX_(l + r), sumY_(t + b)
     {
     }
 
@@ -98,7 +98,7 @@ public:
     }
 
 private:
-    long long l_, t_, b_, w_, h_, sumX_, sumY_;
+    long long t_, b_, w_, h_, sumX_, sumY_;
 };
 
 } // namespace

@@ -111,12 +111,6 @@ TShape::TShape(TColor brush, bool rounded) : brush_(brush), rounded_(rounded)
     setAttribute(Qt::WA_OpaquePaintEvent, !rounded);
 }
 
-void TShape::SetBrushColor(TColor c)
-{
-    brush_ = c;
-    update();
-}
-
 void TShape::FillParent(int inset)
 {
     inset_ = inset;

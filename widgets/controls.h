@@ -66,8 +66,6 @@ void RestackGraphicControls(QWidget* parent);
 class TShape : public QWidget {
 public:
     explicit TShape(TColor brush, bool rounded = false);
-    void SetBrushColor(TColor c);
-    TColor BrushColor() const { return brush_; }
     // Keeps the shape filling the parent's client area, `inset` pixels in from each edge.
     void FillParent(int inset);
 
@@ -86,8 +84,6 @@ class TPanel : public QWidget {
 public:
     enum class Border { RaisedBevel, SingleLine };
     TPanel(TColor color, bool parentBackground = false, Border border = Border::RaisedBevel);
-    TColor Color() const { return color_; }
-    bool ParentBackground() const { return parentBackground_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

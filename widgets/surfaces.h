@@ -58,10 +58,8 @@ public:
     // Clears the layer, runs the paint handler and brings the screen up to date before
     // returning. A Repaint requested from inside the paint handler itself is ignored.
     void Repaint();
-    void Refresh() { Repaint(); }
 
     // The control's colour: the canvas's brush colour at every paint. White unless set.
-    TColor Color() const { return color_; }
     void SetColor(TColor color);
 
     // The screen layer as it is: transparent where nothing has been drawn since the last repaint.
