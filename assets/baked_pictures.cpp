@@ -3,30 +3,17 @@
 #include <cstdint>
 #include <cstring>
 
-// The file the build tool wrote, as a read-only array of this object. Aligned for 32-bit pixels
-// (the headers are 8 bytes, so every picture's rows stay aligned too).
-__asm__(".section .rodata\n"
-        ".balign 16\n"
-        ".globl galaxy_baked_pictures\n"
-        ".hidden galaxy_baked_pictures\n"
-        "galaxy_baked_pictures:\n"
-        ".incbin \"" GALAXY_BAKED_PICTURES_FILE "\"\n"
-        ".globl galaxy_baked_pictures_end\n"
-        ".hidden galaxy_baked_pictures_end\n"
-        "galaxy_baked_pictures_end:\n"
-        ".previous\n");
-
-extern "C" {
-__attribute__((visibility("hidden"))) extern const unsigned char galaxy_baked_pictures[];
-__attribute__((visibility("hidden"))) extern const unsigned char galaxy_baked_pictures_end[];
-}
-
 namespace galaxy {
+
+// Defined in the source file the build tool wrote (baked_pictures_data.cpp in the build folder).
+extern const std::size_t kBakedPictureBytes;
+extern const unsigned char kBakedPictureData[];
 
 QImage BakedPicture(Picture which)
 {
-    const unsigned char* at = galaxy_baked_pictures;
-    for (int i = 0; i < kPictureCount && at < galaxy_baked_pictures_end; ++i) {
+    const unsigned char* at = kBakedPictureData;
+    const unsigned char* const end = kBakedPictureData + kBakedPictureBytes;
+    for (int i = 0; i < kPictureCount && at < end; ++i) {
         std::int32_t size[2];
         std::memcpy(size, at, sizeof size);
         at += sizeof size;

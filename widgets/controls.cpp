@@ -147,8 +147,8 @@ void TShape::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------------
 
-TPanel::TPanel(TColor color, bool parentBackground, Border border)
-    : color_(color), parentBackground_(parentBackground), border_(border)
+TPanel::TPanel(TColor, bool parentBackground, Border border)
+    : parentBackground_(parentBackground), border_(border)
 {
     // A panel with a background of its own covers whatever lies under it, which then need not
     // be painted at all (the info box hides nearly the whole window at start).

@@ -80,16 +80,17 @@ private:
 };
 
 // A panel: raised bevel and a background. With parentBackground the parent shows through.
+// The layout gives each panel a colour, but the visual style paints the background in its own
+// (the window's palette), as it does for every control it draws.
 class TPanel : public QWidget {
 public:
     enum class Border { RaisedBevel, SingleLine };
-    TPanel(TColor color, bool parentBackground = false, Border border = Border::RaisedBevel);
+    TPanel(TColor layoutColor, bool parentBackground = false, Border border = Border::RaisedBevel);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    TColor color_;
     bool parentBackground_;
     Border border_;
 };
