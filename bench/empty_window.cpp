@@ -1,10 +1,10 @@
 // The reference of the start-up benchmark: an empty Qt window of the main window's size and
-// place, shown maximised like it, with the same first-shown hook as ui/main.cpp.
+// place, shown maximised like it, watched by the same probe as the timed program.
 
 #include <QApplication>
 #include <QWidget>
 
-#include "widgets/first_shown_probe.h"
+#include "bench/first_shown_probe.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setGeometry(-7, 4, 1022, 1208);
     galaxy::FirstShownProbe probe;
-    galaxy::WatchFirstShown(window, probe);
+    probe.Watch(window);
     window.showMaximized();
     return app.exec();
 }

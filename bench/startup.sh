@@ -18,14 +18,14 @@ if [ "${GALAXY_STARTUP_INNER:-}" != 1 ]; then
 fi
 unset QT_QPA_PLATFORM
 
-PROGRAM=$BUILD/galaxy-rotation
+PROGRAM=$BUILD/bench/galaxy-rotation-timed
 EMPTY=$BUILD/bench/galaxy-empty-window
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
 # run PROGRAM TAG: one start, appending "ms" and "kB" to $WORK/TAG.ms and $WORK/TAG.kb.
 run() {
-    GALAXY_EXIT_WHEN_SHOWN=1 GALAXY_LAUNCH_NS=$(date +%s%N) \
+    GALAXY_LAUNCH_NS=$(date +%s%N) \
         /usr/bin/time -f %M -o "$WORK/rss" "$1" 2>"$WORK/err" >/dev/null
     ms=$(sed -n 's/^first-shown-ms //p' "$WORK/err")
     if [ -z "$ms" ]; then

@@ -1,10 +1,11 @@
 #pragma once
-// The start-up benchmark's hook (bench/startup.sh), header-only so that the program and the
-// empty reference window (bench/empty_window.cpp) are timed by the very same code.
+// The start-up benchmark's probe (bench/startup.sh), header-only so that the timed copy of the
+// program (bench/timed_program.cpp) and the empty reference window (bench/empty_window.cpp) are
+// timed by the very same code.
 //
-// With GALAXY_EXIT_WHEN_SHOWN=1 and GALAXY_LAUNCH_NS set to the wall-clock time in nanoseconds
-// just before the launch, WatchFirstShown() prints "first-shown-ms <ms>" to stderr once the
-// window's first paint has reached the screen, and quits. Without them it does nothing.
+// With GALAXY_LAUNCH_NS set to the wall-clock time in nanoseconds just before the launch, a
+// watching probe prints "first-shown-ms <ms>" to stderr once the window's first paint has
+// reached the screen, and quits.
 
 #include <charconv>
 #include <cstdio>
@@ -55,13 +56,5 @@ private:
     const QWidget* window_ = nullptr;
     bool seen_ = false;
 };
-
-// Lets `probe` watch `window` when the benchmark asks for it.
-inline void WatchFirstShown(const QWidget& window, FirstShownProbe& probe)
-{
-    if (qEnvironmentVariableIntValue("GALAXY_EXIT_WHEN_SHOWN") == 1) {
-        probe.Watch(window);
-    }
-}
 
 } // namespace galaxy
