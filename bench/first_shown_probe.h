@@ -9,7 +9,7 @@
 
 #include <charconv>
 #include <cstdio>
-#include <ctime>
+#include <chrono>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -31,10 +31,11 @@ public:
             seen_ = true;
             // Queued: it runs once the whole window has been painted and flushed.
             QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_REALTIME, &now);
-                const long long launched = qgetenv("GALAXY_LAUNCH_NS").toLongLong();
-                const long long elapsed = now.tv_sec * 1'000'000'000LL + now.tv_nsec - launched;
+                // The system clock counts from the Unix epoch, as `date +%s%N` does.
+                const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+                const long long elapsed = now - qgetenv("GALAXY_LAUNCH_NS").toLongLong();
                 // Read by a script: always a decimal point, whatever the user's locale.
                 char ms[32];
                 const auto written = std::to_chars(ms, ms + sizeof ms, elapsed / 1e6,
