@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "basics/run_error.h"
+#include "basics/assertion.h"
 
 namespace galaxy {
 
@@ -154,8 +154,8 @@ std::string FormatGeneral(double v, char decimalSeparator)
 
 std::string FormatFixed(double v, int precision, int decimals, char decimalSeparator)
 {
-    RequireWithin(precision, 1, kMaxFormatDigits, "die Zahl der gültigen Stellen");
-    RequireWithin(decimals, 0, kMaxFormatDigits, "die Zahl der Nachkommastellen");
+    GALAXY_ASSERT(precision >= 1 && precision <= kMaxFormatDigits);
+    GALAXY_ASSERT(decimals >= 0 && decimals <= kMaxFormatDigits);
     std::string out;
     if (AppendNonFinite(out, v)) {
         return out;

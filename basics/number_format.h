@@ -26,7 +26,7 @@ std::string FormatGeneral(double v, char decimalSeparator);
 // `decimals` is 0): (12.345, 3, 2) -> "12,30", (0.0456, 3, 2) -> "0,05", (1234.56, 4, 1) ->
 // "1235,0". When the rounded value has more than `precision` integer digits the general format
 // is used instead. precision 1..kMaxFormatDigits, decimals 0..kMaxFormatDigits (a double holds
-// no more than 17 significant digits); else ValueOutOfRange.
+// no more than 17 significant digits), asserted.
 inline constexpr int kMaxFormatDigits = 20;
 std::string FormatFixed(double v, int precision, int decimals, char decimalSeparator);
 

@@ -1,6 +1,7 @@
 #include "measure/measurement_format.h"
 
 #include "measure/measurement_log.h"
+#include "basics/assertion.h"
 #include "basics/checked_int.h"
 #include "basics/number_format.h"
 #include "basics/physics.h"
@@ -26,7 +27,7 @@ ChartPoint RotationChartPoint(double radius, double speed)
 
 MeasurementRowTexts RowTexts(std::int32_t number, const Measurement& m, char decimalSeparator)
 {
-    RequireWithin(number, 1, kMeasurementCapacity, "die Nummer der Messung");
+    GALAXY_ASSERT(number >= 1 && number <= kMeasurementCapacity);
     RequireFiniteFrom(m.radius, 0.0, "den Radius der Messung (m)");
     RequireFiniteFrom(m.acceleration, 0.0, "die Beschleunigung der Messung (m/s²)");
     RequireFiniteFrom(m.speed, 0.0, "die Geschwindigkeit der Messung (km/s)");

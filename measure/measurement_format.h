@@ -21,8 +21,9 @@ ChartPoint RotationChartPoint(double radius, double speed);
 
 // One table row: the measurement's number, the radius in kpc (3 significant digits, 2
 // decimals), the acceleration in m/s^2 (scientific) and the speed in km/s (4 significant
-// digits, 1 decimal), with the user's decimal separator. number 1..kMeasurementCapacity; the
-// measurement's radius, acceleration and speed finite and at least 0; else ValueOutOfRange.
+// digits, 1 decimal), with the user's decimal separator. number 1..kMeasurementCapacity
+// (asserted: the log's count); the measurement's radius, acceleration and speed finite and at
+// least 0, else ValueOutOfRange.
 struct MeasurementRowTexts {
     std::string number;
     std::string distance;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basics/assertion.h"
 #include "basics/rounding.h"
 #include "basics/run_error.h"
 
@@ -14,10 +15,6 @@ void RequirePreviewHeight(double previewHeight)
     RequireWithin(previewHeight, 0.0, kMaxPreviewHeight, "die Höhe der Dichtevorschau");
 }
 
-void RequirePointNumber(int n)
-{
-    RequireWithin(n, 0, kPreviewPoints - 1, "die Nummer des Vorschaupunkts");
-}
 
 } // namespace
 
@@ -36,15 +33,16 @@ std::int32_t PreviewStartRow(double previewHeight)
 
 std::int32_t PreviewColumn(int n)
 {
-    RequirePointNumber(n);
+    GALAXY_ASSERT(n >= 0 && n < kPreviewPoints);
     return kPreviewOriginX + kPreviewPixelsPerKpc * n;
 }
 
 std::int32_t PreviewRow(int n, double scaleLength, double previewHeight)
 {
-    RequirePointNumber(n);
-    RequireFinitePositive(scaleLength, "die Skalenlänge (kpc)");
-    RequirePreviewHeight(previewHeight);
+    // Once per point: the model's scale length and the height were checked where they were set.
+    GALAXY_ASSERT(n >= 0 && n < kPreviewPoints);
+    GALAXY_ASSERT(scaleLength > 0.0 && std::isfinite(scaleLength));
+    GALAXY_ASSERT(previewHeight >= 0.0 && previewHeight <= kMaxPreviewHeight);
     return Nearest(kPreviewOriginY - std::exp(-n / scaleLength) * 1.5 * previewHeight);
 }
 

@@ -14,9 +14,10 @@ inline constexpr int kPreviewOriginX = 24;
 inline constexpr int kPreviewOriginY = 228;
 inline constexpr int kPreviewPixelsPerKpc = 15;
 
-// Ranges: the density slider's position 0..400; the height factor 0..kMaxPreviewHeight, what
-// those positions give; the point number 0..160; the scale length a finite and above 0 (kpc).
-// Anything else, NaN and the infinities included, throws ValueOutOfRange.
+// Ranges: the density slider's position 0..400 and the height factor 0..kMaxPreviewHeight, what
+// those positions give: anything else, NaN and the infinities included, throws ValueOutOfRange.
+// Per point, the point number 0..160, the scale length a (finite, above 0, kpc) and the height
+// are asserted (basics/assertion.h): the preview's loop has them checked already.
 inline constexpr int kMaxPreviewDensityPosition = 400;
 inline constexpr double kMaxPreviewHeight = kMaxPreviewDensityPosition * 1.02;
 

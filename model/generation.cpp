@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "basics/assertion.h"
 #include "basics/number_format.h"
 #include "basics/physics.h"
 #include "basics/rounding.h"
@@ -70,9 +71,8 @@ void CellProbability::Build(const GalaxyModel& m)
 
 std::int32_t DisplayCoordinate(int latticeCoordinate, int jitter)
 {
-    RequireWithin(latticeCoordinate, kLowestCoordinate, kHighestCoordinate,
-                  "die Gitterkoordinate");
-    RequireWithin(jitter, 0, 2, "den Zufallsversatz");
+    GALAXY_ASSERT(latticeCoordinate >= kLowestCoordinate && latticeCoordinate <= kHighestCoordinate);
+    GALAXY_ASSERT(jitter >= 0 && jitter <= 2);
     return Nearest(kDisplayScale * latticeCoordinate + jitter - 1);
 }
 

@@ -102,8 +102,8 @@ private:
 };
 
 // The display coordinate of a lattice coordinate (-269..270) with jitter draw d (0, 1 or 2):
-// the integer nearest to 0.6666 * latticeCoordinate + d - 1. No ties occur in that range.
-// Anything outside the two ranges throws ValueOutOfRange.
+// the integer nearest to 0.6666 * latticeCoordinate + d - 1. No ties occur in that range. Both
+// ranges are asserted (the generation's own table is their only caller).
 std::int32_t DisplayCoordinate(int latticeCoordinate, int jitter);
 
 // Replaces the disc: decides every lattice cell with one real draw, in the order x (outermost),

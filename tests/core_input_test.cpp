@@ -1,6 +1,8 @@
 // Numbers from outside reaching the core: every function that takes a slider position, a pixel
 // or a parameter answers a value outside its stated range with a run-time error, never with
-// undefined behaviour or a quietly wrong result, and still accepts the edges of its range.
+// undefined behaviour or a quietly wrong result, and still accepts the edges of its range. What
+// only a programming mistake can pass (a digit count, a loop's index, an argument its caller has
+// checked) stops the program with an assertion instead.
 
 #include <array>
 #include <climits>
@@ -31,7 +33,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kTurn = 2 * std::numbers::pi;
 
-enum class Outcome { Accepted, OutOfRange, Overflow, IndexRange };
+enum class Outcome { Accepted, OutOfRange, Overflow, IndexRange, Asserts };
 
 const char* Name(Outcome o)
 {
@@ -40,6 +42,7 @@ const char* Name(Outcome o)
     case Outcome::OutOfRange: return "ValueOutOfRange";
     case Outcome::Overflow: return "IntegerOverflow";
     case Outcome::IndexRange: return "RangeError";
+    case Outcome::Asserts: return "assertion";
     }
     return "?";
 }
@@ -151,10 +154,10 @@ std::vector<Row> Rows()
         {"probability beyond the disc radius", [] { CellProbability(*Model()).At(kDiscRadiusSquared + 1, 0); }, O::IndexRange},
         {"probability at |y| = 20", [] { CellProbability(*Model()).At(0, 20); }, O::IndexRange},
         {"display coordinate of the lattice ends", [] { DisplayCoordinate(-269, 0); DisplayCoordinate(270, 2); }, O::Accepted},
-        {"display coordinate below the lattice", [] { DisplayCoordinate(-270, 1); }, O::OutOfRange},
-        {"display coordinate beyond the lattice", [] { DisplayCoordinate(271, 1); }, O::OutOfRange},
-        {"display coordinate, jitter 3", [] { DisplayCoordinate(0, 3); }, O::OutOfRange},
-        {"display coordinate, jitter -1", [] { DisplayCoordinate(0, -1); }, O::OutOfRange},
+        {"display coordinate below the lattice", [] { DisplayCoordinate(-270, 1); }, O::Asserts},
+        {"display coordinate beyond the lattice", [] { DisplayCoordinate(271, 1); }, O::Asserts},
+        {"display coordinate, jitter 3", [] { DisplayCoordinate(0, 3); }, O::Asserts},
+        {"display coordinate, jitter -1", [] { DisplayCoordinate(0, -1); }, O::Asserts},
         {"summary of a full table", [] { auto m = Model(); m->starCount = kStarCapacity; Summary(*m, ','); }, O::Accepted},
         {"summary of -1 stars", [] { auto m = Model(); m->starCount = -1; Summary(*m, ','); }, O::OutOfRange},
         {"summary beyond the capacity", [] { auto m = Model(); m->starCount = kStarCapacity + 1; Summary(*m, ','); }, O::OutOfRange},
@@ -168,13 +171,13 @@ std::vector<Row> Rows()
         {"preview start row -0.5", [] { PreviewStartRow(-0.5); }, O::OutOfRange},
         {"preview start row above position 400", [] { PreviewStartRow(kMaxPreviewHeight + 0.5); }, O::OutOfRange},
         {"preview points 0 and 160", [] { PreviewColumn(0); PreviewRow(160, 1.0, 408.0); }, O::Accepted},
-        {"preview column -1", [] { PreviewColumn(-1); }, O::OutOfRange},
-        {"preview column 161", [] { PreviewColumn(161); }, O::OutOfRange},
-        {"preview row 161", [] { PreviewRow(161, 3.3, 100.0); }, O::OutOfRange},
-        {"preview row, scale length 0", [] { PreviewRow(0, 0.0, 100.0); }, O::OutOfRange},
-        {"preview row, scale length NaN", [] { PreviewRow(5, kNaN, 100.0); }, O::OutOfRange},
-        {"preview row, scale length -3.3", [] { PreviewRow(5, -3.3, 100.0); }, O::OutOfRange},
-        {"preview row, height -inf", [] { PreviewRow(5, 3.3, -kInf); }, O::OutOfRange},
+        {"preview column -1", [] { PreviewColumn(-1); }, O::Asserts},
+        {"preview column 161", [] { PreviewColumn(161); }, O::Asserts},
+        {"preview row 161", [] { PreviewRow(161, 3.3, 100.0); }, O::Asserts},
+        {"preview row, scale length 0", [] { PreviewRow(0, 0.0, 100.0); }, O::Asserts},
+        {"preview row, scale length NaN", [] { PreviewRow(5, kNaN, 100.0); }, O::Asserts},
+        {"preview row, scale length -3.3", [] { PreviewRow(5, -3.3, 100.0); }, O::Asserts},
+        {"preview row, height -inf", [] { PreviewRow(5, 3.3, -kInf); }, O::Asserts},
 
         // The 3D view: angles within one turn either way, any buffer that exists.
         {"view angles of a full turn", [] { Rotate(kTurn, -kTurn, 0.0); }, O::Accepted},
@@ -221,9 +224,9 @@ std::vector<Row> Rows()
         {"chart point, speed -1", [] { RotationChartPoint(1e20, -1.0); }, O::OutOfRange},
         {"chart point beyond int32", [] { RotationChartPoint(1e30, 100.0); }, O::Overflow},
         {"row texts of measurements 1 and 500", [] { RowTexts(1, kMeasurement, ','); RowTexts(500, kMeasurement, '.'); }, O::Accepted},
-        {"row texts of measurement 0", [] { RowTexts(0, kMeasurement, ','); }, O::OutOfRange},
-        {"row texts of measurement 501", [] { RowTexts(501, kMeasurement, ','); }, O::OutOfRange},
-        {"row texts of measurement -5", [] { RowTexts(-5, kMeasurement, ','); }, O::OutOfRange},
+        {"row texts of measurement 0", [] { RowTexts(0, kMeasurement, ','); }, O::Asserts},
+        {"row texts of measurement 501", [] { RowTexts(501, kMeasurement, ','); }, O::Asserts},
+        {"row texts of measurement -5", [] { RowTexts(-5, kMeasurement, ','); }, O::Asserts},
         {"row texts, radius NaN", [] { RowTexts(1, {kNaN, 2e-10, 150.0}, ','); }, O::OutOfRange},
         {"row texts, acceleration negative", [] { RowTexts(1, {3e20, -2e-10, 150.0}, ','); }, O::OutOfRange},
         {"row texts, speed +inf", [] { RowTexts(1, {3e20, 2e-10, kInf}, ','); }, O::OutOfRange},
@@ -234,20 +237,20 @@ std::vector<Row> Rows()
         {"curve density position 401", [] { CurveParametersFromSliders(401, 300); }, O::OutOfRange},
         {"curve scale position -1", [] { CurveParametersFromSliders(34, -1); }, O::OutOfRange},
         {"curve scale position 601", [] { CurveParametersFromSliders(34, 601); }, O::OutOfRange},
-        {"bracket at y = 0", [] { DiscBracket(0.0); }, O::OutOfRange},
-        {"bracket at y = -1", [] { DiscBracket(-1.0); }, O::OutOfRange},
-        {"bracket at y = NaN", [] { DiscBracket(kNaN); }, O::OutOfRange},
-        {"bracket at y = +inf", [] { DiscBracket(kInf); }, O::OutOfRange},
-        {"exact bracket at y = 0", [] { DiscBracketExact(0.0); }, O::OutOfRange},
-        {"series bracket at y = -inf", [] { DiscBracketAsymptotic(-kInf); }, O::OutOfRange},
+        {"bracket at y = 0", [] { DiscBracket(0.0); }, O::Asserts},
+        {"bracket at y = -1", [] { DiscBracket(-1.0); }, O::Asserts},
+        {"bracket at y = NaN", [] { DiscBracket(kNaN); }, O::Asserts},
+        {"bracket at y = +inf", [] { DiscBracket(kInf); }, O::Asserts},
+        {"exact bracket at y = 0", [] { DiscBracketExact(0.0); }, O::Asserts},
+        {"series bracket at y = -inf", [] { DiscBracketAsymptotic(-kInf); }, O::Asserts},
         {"speed of an empty disc", [] { DiscSpeed(0.0, 1e20, 1e20); }, O::Accepted},
-        {"speed, density NaN", [] { DiscSpeed(kNaN, 1e20, 1e20); }, O::OutOfRange},
-        {"speed, density -1", [] { DiscSpeed(-1.0, 1e20, 1e20); }, O::OutOfRange},
-        {"speed, scale length 0", [] { DiscSpeed(1.0, 0.0, 1e20); }, O::OutOfRange},
-        {"speed, scale length +inf", [] { DiscSpeed(1.0, kInf, 1e20); }, O::OutOfRange},
-        {"speed at radius 0", [] { DiscSpeed(1.0, 1e20, 0.0); }, O::OutOfRange},
-        {"speed at radius -1e20", [] { DiscSpeed(1.0, 1e20, -1e20); }, O::OutOfRange},
-        {"speed where R / (2a) overflows", [] { DiscSpeed(1.0, 1e-300, 1e20); }, O::OutOfRange},
+        {"speed, density NaN", [] { DiscSpeed(kNaN, 1e20, 1e20); }, O::Asserts},
+        {"speed, density -1", [] { DiscSpeed(-1.0, 1e20, 1e20); }, O::Asserts},
+        {"speed, scale length 0", [] { DiscSpeed(1.0, 0.0, 1e20); }, O::Asserts},
+        {"speed, scale length +inf", [] { DiscSpeed(1.0, kInf, 1e20); }, O::Asserts},
+        {"speed at radius 0", [] { DiscSpeed(1.0, 1e20, 0.0); }, O::Asserts},
+        {"speed at radius -1e20", [] { DiscSpeed(1.0, 1e20, -1e20); }, O::Asserts},
+        {"speed where R / (2a) overflows", [] { DiscSpeed(1.0, 1e-300, 1e20); }, O::Asserts},
         {"curve with scale length 0", [] { EXPECT_FALSE(Curve(1.0, 0.0)); }, O::Accepted},
         {"curve with a negative scale length", [] { EXPECT_FALSE(Curve(1.0, -1e20)); }, O::Accepted},
         {"curve, density NaN", [] { Curve(kNaN, 1e20); }, O::OutOfRange},
@@ -258,10 +261,10 @@ std::vector<Row> Rows()
 
         // Number formats: every double, digit counts within 1..20 and 0..20.
         {"fixed format at its widest", [] { FormatFixed(kNaN, 20, 20, ','); FormatFixed(-kInf, 1, 0, ','); }, O::Accepted},
-        {"fixed format, precision 0", [] { FormatFixed(1.5, 0, 1, ','); }, O::OutOfRange},
-        {"fixed format, precision 21", [] { FormatFixed(1.5, 21, 1, ','); }, O::OutOfRange},
-        {"fixed format, decimals -1", [] { FormatFixed(1.5, 4, -1, ','); }, O::OutOfRange},
-        {"fixed format, decimals 21", [] { FormatFixed(1.5, 4, 21, ','); }, O::OutOfRange},
+        {"fixed format, precision 0", [] { FormatFixed(1.5, 0, 1, ','); }, O::Asserts},
+        {"fixed format, precision 21", [] { FormatFixed(1.5, 21, 1, ','); }, O::Asserts},
+        {"fixed format, decimals -1", [] { FormatFixed(1.5, 4, -1, ','); }, O::Asserts},
+        {"fixed format, decimals 21", [] { FormatFixed(1.5, 4, 21, ','); }, O::Asserts},
     };
 }
 
@@ -269,7 +272,20 @@ TEST(CoreInput, ValuesOutsideTheStatedRangesAreRefusedAndTheEdgesAccepted)
 {
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.what);
-        EXPECT_STREQ(Name(OutcomeOf(row.call)), Name(row.expected));
+        if (row.expected != Outcome::Asserts) {
+            EXPECT_STREQ(Name(OutcomeOf(row.call)), Name(row.expected));
+        }
+    }
+}
+
+TEST(CoreInputDeathTest, WhatOnlyAProgrammingMistakeCanPassStopsAtAnAssertion)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Row& row : Rows()) {
+        if (row.expected == Outcome::Asserts) {
+            SCOPED_TRACE(row.what);
+            EXPECT_DEATH(row.call(), "assertion failed");
+        }
     }
 }
 
@@ -286,9 +302,8 @@ TEST(CoreInput, TheMessageNamesTheQuantityTheValueAndTheRange)
          "Ungültiger Wert für die Position des Dichtereglers: -1 (erlaubt: 0 bis 2147483647)"},
         {[] { PreviewStartRow(-0.5); },
          "Ungültiger Wert für die Höhe der Dichtevorschau: -0,5 (erlaubt: 0 bis 408)"},
-        {[] { DiscBracket(kNaN); },
-         "Ungültiger Wert für das Argument y = R / (2a) der Bessel-Funktionen: keine Zahl (NaN) "
-         "(erlaubt: endliche Zahl größer als 0)"},
+        {[] { CurveParametersFromSliders(401, 300); },
+         "Ungültiger Wert für die Position des Dichtereglers der Kurve: 401 (erlaubt: 0 bis 400)"},
         {[] { DensityCorrection(1.3, 3.3, -kInf); },
          "Ungültiger Wert für den Abstand der Probe vom Zentrum (m): minus unendlich (erlaubt: "
          "endliche Zahl ab 0)"},

@@ -4,6 +4,7 @@
 
 #include <specialfunctions.h>
 
+#include "basics/assertion.h"
 #include "basics/run_error.h"
 
 namespace galaxy {
@@ -25,16 +26,17 @@ constexpr double kBracketSeries[] = {
     1762688220418125.0 / 1024,
 };
 
-void RequireBracketArgument(double y)
+// Every y reaches here from ComputeCurvePoints, whose parameters are checked once per curve.
+void AssertBracketArgument(double y)
 {
-    RequireFinitePositive(y, "das Argument y = R / (2a) der Bessel-Funktionen");
+    GALAXY_ASSERT(y > 0.0 && std::isfinite(y));
 }
 
 } // namespace
 
 double DiscBracketExact(double y)
 {
-    RequireBracketArgument(y);
+    AssertBracketArgument(y);
     // The call order I0, K0, I1, K1 is kept deliberately: it is the order of the formula.
     const double i0 = alglib::besseli0(y);
     const double k0 = alglib::besselk0(y);
@@ -45,7 +47,7 @@ double DiscBracketExact(double y)
 
 double DiscBracketAsymptotic(double y)
 {
-    RequireBracketArgument(y);
+    AssertBracketArgument(y);
     const double t = 1.0 / (4.0 * y * y);
     double sum = 0.0;
     for (int k = static_cast<int>(std::size(kBracketSeries)) - 1; k >= 0; --k) {
@@ -56,15 +58,15 @@ double DiscBracketAsymptotic(double y)
 
 double DiscBracket(double y)
 {
-    RequireBracketArgument(y);
+    AssertBracketArgument(y);
     return y <= kExactBracketLimit ? DiscBracketExact(y) : DiscBracketAsymptotic(y);
 }
 
 double DiscSpeed(double sigma0, double scaleMetres, double radiusMetres)
 {
-    RequireFiniteFrom(sigma0, 0.0, "die Flächendichte Σ0 (kg/m²)");
-    RequireFinitePositive(scaleMetres, "die Skalenlänge a (m)");
-    RequireFinitePositive(radiusMetres, "den Radius R (m)");
+    GALAXY_ASSERT(sigma0 >= 0.0 && std::isfinite(sigma0));
+    GALAXY_ASSERT(scaleMetres > 0.0 && std::isfinite(scaleMetres));
+    GALAXY_ASSERT(radiusMetres > 0.0 && std::isfinite(radiusMetres));
     const double y = radiusMetres / (2.0 * scaleMetres);
     const double p = DiscBracket(y);
     return std::sqrt(kFourPiG * sigma0 * scaleMetres * (y * y) * p);

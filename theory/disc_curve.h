@@ -26,8 +26,9 @@ inline constexpr double kCurveStepParsec = 80.0;
 // series takes over. Only scale lengths of 0.01–0.03 kpc reach past it.
 inline constexpr double kExactBracketLimit = 700.0;
 
-// Ranges: every y of the three brackets finite and above 0, every other argument as stated at
-// its function; anything else, NaN and the infinities included, throws ValueOutOfRange.
+// Ranges: the sliders' positions and the curve's parameters are checked once per curve
+// (CurveParametersFromSliders, ComputeCurvePoints: ValueOutOfRange); the brackets' y and
+// DiscSpeed's arguments, computed from those, are asserted (basics/assertion.h).
 
 // I0(y)K0(y) − I1(y)K1(y) from ALGLIB, called in the order I0, K0, I1, K1. Finite only below
 // y ≈ 709.78 (NaN beyond). Cancellation costs about 2y² ulps of relative accuracy.
