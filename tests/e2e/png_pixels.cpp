@@ -6,6 +6,9 @@
 //   png_pixels same <a.png> <ax> <ay> <b.png> <bx> <by> <w> <h>
 //                                                       -> "same", or the first differing pixel
 //                                                          and exit status 1
+//   png_pixels find <png> main-info                   -> "X Y", where the main info box's
+//                                                          picture lies pixel for pixel, or
+//                                                          exit status 1
 // Pixels outside an image read as 000000.
 
 #include <cstdio>
@@ -16,7 +19,28 @@
 #include <QImage>
 #include <QString>
 
+#include "assets/pictures.h"
+
 namespace {
+
+QRgb At(const QImage& image, int x, int y);
+
+// The top-left corner at which `part` appears exactly in `image`, or (-1, -1).
+QPoint Find(const QImage& image, const QImage& part)
+{
+    for (int y = 0; y + part.height() <= image.height(); ++y) {
+        for (int x = 0; x + part.width() <= image.width(); ++x) {
+            bool same = true;
+            for (int py = 0; same && py < part.height(); ++py) {
+                for (int px = 0; same && px < part.width(); ++px) {
+                    same = At(image, x + px, y + py) == (part.pixel(px, py) & 0xFFFFFF);
+                }
+            }
+            if (same) return {x, y};
+        }
+    }
+    return {-1, -1};
+}
 
 QRgb At(const QImage& image, int x, int y)
 {
@@ -95,6 +119,18 @@ int main(int argc, char** argv)
             }
         }
         std::printf("same\n");
+    } else if (command == "find" && argc == 4 && QString::fromLocal8Bit(argv[3]) == "main-info") {
+        // As the window shows it: its picture control, 968 x 655, cuts off the last column and
+        // the last four rows.
+        const QImage part = galaxy::DrawPicture(galaxy::Picture::MainInfo)
+                                .convertToFormat(QImage::Format_RGB32)
+                                .copy(0, 0, 968, 655);
+        const QPoint at = Find(Load(argv[2]), part);
+        if (at.x() < 0) {
+            std::printf("not found\n");
+            return 1;
+        }
+        std::printf("%d %d\n", at.x(), at.y());
     } else {
         std::fprintf(stderr, "usage: see the comment at the top of png_pixels.cpp\n");
         return 2;
