@@ -4,9 +4,9 @@
 //
 //   galaxy-bake-pictures OUTPUT.cpp
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include <QByteArray>
 #include <QFile>

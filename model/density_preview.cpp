@@ -15,7 +15,6 @@ void RequirePreviewHeight(double previewHeight)
     RequireWithin(previewHeight, 0.0, kMaxPreviewHeight, "die Höhe der Dichtevorschau");
 }
 
-
 } // namespace
 
 double PreviewHeight(int densitySliderPosition)

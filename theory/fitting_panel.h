@@ -40,8 +40,8 @@ struct CurveValueTexts {
 CurveValueTexts DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface);
 
 // Every logged measurement as a red dot five pixels across into the chart picture, centred on
-// FittingDotPixel(radius, speed). Drawing the same log
-// again changes nothing. Coordinates outside the 32-bit range throw IntegerOverflow.
+// FittingDotPixel(radius, speed). Drawing the same log again changes nothing. Coordinates
+// outside the 32-bit range throw IntegerOverflow.
 void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart);
 
 // Draws the blank chart back over the picture: every dot is gone at the next repaint.

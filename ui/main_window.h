@@ -8,12 +8,11 @@
 
 #include <QMainWindow>
 
-#include "model/disc_head_start.h"
-
 class QScrollArea;
 
 namespace galaxy {
 
+class DiscHeadStart;
 class TForm1;
 
 class MainWindow : public QMainWindow {
