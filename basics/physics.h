@@ -38,6 +38,12 @@ inline constexpr double kStarGM = 2.0022e26;
 // 4πG, m³/(kg s²), the factor of the exponential disc's rotation curve.
 inline constexpr double kFourPiG = 8.38679574802331203e-10;
 
+// --- Speeds.
+
+// The speed of light in vacuum, km/s: 299 792 458 m/s, exact by the SI definition of the metre.
+// No rotation speed reaches it; a saved lesson that claims one is damaged.
+inline constexpr double kSpeedOfLightKmPerS = 299792.458;
+
 // --- The model's density.
 
 // The peak filling probability of a lattice cell is 1.16 × Σ0 / 1.37 (Σ0 in kg/m²): the

@@ -36,6 +36,8 @@ struct ProbeState {
     double y = 0.0;
     double radius = 0.0;
     double acceleration = 0.0;  // m/s^2, of the last completed measurement
+    std::int32_t pixelX = 0;    // the press on the face-on view
+    std::int32_t pixelY = 0;
 };
 
 // One completed measurement.

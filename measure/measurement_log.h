@@ -1,7 +1,7 @@
 #pragma once
-// The record of the measurements taken since the last reset: probe radius, acceleration and
-// rotation speed of each, numbered from 1, exactly as the table shows them. Whatever exports or
-// refits the measurements reads them here, never from the table.
+// The record of the measurements taken since the last reset: probe radius, acceleration,
+// rotation speed and pixel of each, numbered from 1, exactly as the table shows them. Whatever
+// exports, saves or refits the measurements reads them here, never from the table.
 //
 // Capacity: kMeasurementCapacity entries. Append() refuses a measurement beyond the last one
 // with MeasurementLogFull and leaves count at kMeasurementCapacity, so that no reader ever goes
@@ -21,6 +21,8 @@ struct MeasurementEntry {
     double radius = 0.0;        // m, the probe's distance from the centre
     double acceleration = 0.0;  // m/s², the inward pull on a probe of 1 kg (the table's force, N)
     double speed = 0.0;         // km/s
+    std::int32_t pixelX = 0;    // the press on the face-on view it was taken at
+    std::int32_t pixelY = 0;
 };
 
 // What a user who keeps clicking eventually meets; the log stays as it was.

@@ -3,17 +3,19 @@
 #include <utility>
 
 #include "model/generation.h"
+#include "basics/random_stream.h"
 
 namespace galaxy {
 
-DiscHeadStart::DiscHeadStart(int densityPosition, int scaleLengthPosition, RandomStream rng)
-    : rng_(rng)
+DiscHeadStart::DiscHeadStart(int densityPosition, int scaleLengthPosition, std::uint32_t seed)
+    : seed_(seed)
 {
     SetInitialDensityFromPosition(model_, densityPosition);
     SetScaleLengthFromPosition(model_, scaleLengthPosition);
     thread_ = std::thread([this] {
         try {
-            GenerateGalaxy(model_, rng_);
+            RandomStream rng(seed_);
+            GenerateGalaxy(model_, rng);
         } catch (...) {
             error_ = std::current_exception();
         }
@@ -32,17 +34,16 @@ void DiscHeadStart::Join()
     }
 }
 
-bool DiscHeadStart::TakeInto(GalaxyModel& m, RandomStream& rng)
+bool DiscHeadStart::TakeInto(GalaxyModel& m, std::uint32_t seed)
 {
     Join();
-    if (taken_ || error_ || m.initialDensity != model_.initialDensity ||
+    if (taken_ || error_ || seed != seed_ || m.initialDensity != model_.initialDensity ||
         m.scaleLength != model_.scaleLength || m.peakProbability != model_.peakProbability) {
         taken_ = true;
         return false;
     }
     taken_ = true;
     m = std::move(model_);
-    rng = rng_;
     return true;
 }
 

@@ -46,10 +46,13 @@ inline constexpr std::array<Int3, 8> kCubeCorners{{
 // any position from 0 up, and the tests use far larger ones to reach the capacity limit. A
 // negative position throws ValueOutOfRange and leaves the model unchanged.
 void SetInitialDensityFromPosition(GalaxyModel& m, int position);
+inline constexpr int kMaxDensityPosition = 400;
 
 // ScaleLength := position / 100 (kpc). The slider gives 100..600; the model accepts any position
 // from 1 up. 0 or less would leave no disc to generate: ValueOutOfRange, model unchanged.
 void SetScaleLengthFromPosition(GalaxyModel& m, int position);
+inline constexpr int kMinScaleLengthPosition = 100;
+inline constexpr int kMaxScaleLengthPosition = 600;
 
 // What GenerateGalaxy and CellProbability read from the model: ScaleLength finite and above 0,
 // PeakProbability finite and at least 0. Anything else throws ValueOutOfRange.

@@ -83,11 +83,11 @@ TEST_F(FormModes, StartShowsTheInfoBoxOverAGeneratedDisc)
 }
 
 // The program hands the window a start disc generated ahead; the window must show what it would
-// have generated itself from the same stream, and go on from there at the next generation.
+// have generated itself from the same seed, and go on from there at the next generation.
 TEST_F(FormModes, AStartDiscGeneratedAheadIsTheDiscTheWindowWouldGenerate)
 {
-    DiscHeadStart ahead(kDensityStartPosition, kScaleLengthStartPosition, RandomStream(kSeed));
-    TForm1 other(std::nullopt, &ahead);
+    DiscHeadStart ahead(kDensityStartPosition, kScaleLengthStartPosition, kSeed);
+    TForm1 other(kSeed, &ahead);
     EXPECT_EQ(other.Model.starCount, F().Model.starCount);
     EXPECT_EQ(other.Model.starTable, F().Model.starTable);
     EXPECT_EQ(other.Edit1->text(), F().Edit1->text());

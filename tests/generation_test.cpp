@@ -338,33 +338,61 @@ TEST(Generation, SameSeedGivesTheSameDiscAndAnotherSeedADifferentOne)
                             b->starTable.begin()));
 }
 
-// The disc generated ahead on its own thread is the disc generating in place gives, and the
-// stream goes on from the same place; for other parameters it is not taken, and never twice.
-TEST(Generation, DiscGeneratedAheadIsTakenOnlyForItsOwnParameters)
+// A class shares a disc by its seed: seed 2026 at the start positions must give this disc on
+// every machine and with every compiler, star for star (FNV-1a over the coordinates of the star
+// table and the display table, in order).
+TEST(Generation, TheDiscOfASeedIsTheSameEverywhere)
+{
+    auto m = MakeModel(130, 330);
+    RandomStream rng(2026);
+    GenerateGalaxy(*m, rng);
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::int32_t v) {
+        for (int byte = 0; byte < 4; ++byte) {
+            hash ^= (static_cast<std::uint32_t>(v) >> (8 * byte)) & 0xFFu;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (std::int32_t n = 0; n < m->starCount; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        for (const Int3& s : {m->starTable[i], m->displayStars[i]}) {
+            mix(s.x);
+            mix(s.y);
+            mix(s.z);
+        }
+    }
+    EXPECT_EQ(m->starCount, 28307);
+    EXPECT_EQ(hash, 946371327746719811ull);
+}
+
+// The disc generated ahead on its own thread is the disc generating in place gives; for other
+// parameters or another seed it is not taken, and never twice.
+TEST(Generation, DiscGeneratedAheadIsTakenOnlyForItsOwnParametersAndSeed)
 {
     auto inPlace = MakeModel(130, 330);
     RandomStream inPlaceStream(42);
     GenerateGalaxy(*inPlace, inPlaceStream);
 
     auto taker = MakeModel(130, 330);
-    RandomStream takerStream(7);
-    DiscHeadStart ahead(130, 330, RandomStream(42));
-    ASSERT_TRUE(ahead.TakeInto(*taker, takerStream));
+    DiscHeadStart ahead(130, 330, 42);
+    ASSERT_TRUE(ahead.TakeInto(*taker, 42));
     EXPECT_EQ(taker->starCount, inPlace->starCount);
     EXPECT_EQ(taker->starTable, inPlace->starTable);
     EXPECT_EQ(taker->displayStars, inPlace->displayStars);
     EXPECT_EQ(taker->cubeCorners, inPlace->cubeCorners);
     EXPECT_EQ(taker->occupancyGrid, inPlace->occupancyGrid);
-    EXPECT_EQ(takerStream.NextReal(), inPlaceStream.NextReal());
-    EXPECT_FALSE(ahead.TakeInto(*taker, takerStream)) << "taken twice";
+    EXPECT_FALSE(ahead.TakeInto(*taker, 42)) << "taken twice";
 
-    for (const auto& [density, scale] : {std::pair{131, 330}, std::pair{130, 329}}) {
-        auto other = MakeModel(density, scale);
-        RandomStream otherStream(7);
-        DiscHeadStart notThis(130, 330, RandomStream(42));
-        EXPECT_FALSE(notThis.TakeInto(*other, otherStream)) << density << " " << scale;
+    struct Other {
+        int density;
+        int scale;
+        std::uint32_t seed;
+    };
+    for (const Other& o : {Other{131, 330, 42}, Other{130, 329, 42}, Other{130, 330, 43}}) {
+        auto other = MakeModel(o.density, o.scale);
+        DiscHeadStart notThis(130, 330, 42);
+        EXPECT_FALSE(notThis.TakeInto(*other, o.seed)) << o.density << " " << o.scale << " " << o.seed;
         EXPECT_EQ(other->starCount, 0);
-        EXPECT_EQ(otherStream.NextReal(), RandomStream(7).NextReal());
     }
 }
 

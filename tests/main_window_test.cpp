@@ -1,11 +1,12 @@
-// The top-level window around the layout: scroll bars only when the window is smaller than the
-// layout, every control reachable with the mouse then, and the chart copy whole however far the
-// layout is scrolled.
+// The top-level window around the layout: the menu bar above it, scroll bars only when the
+// window is smaller than the layout, every control reachable with the mouse then, and the chart
+// copy whole however far the layout is scrolled.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -64,18 +65,24 @@ protected:
     ErrorSink previousSink_;
 };
 
-TEST_F(MainWindowTest, TheLayoutSitsAtTheTopLeftAndScrollsOnlyWhenTheWindowIsSmaller)
+TEST_F(MainWindowTest, TheLayoutSitsBelowTheMenuBarAndScrollsOnlyWhenTheWindowIsSmaller)
 {
     MainWindow w(4711);
-    for (const QSize size : {QSize(kLayoutWidth, kLayoutHeight), QSize(1024, 738), QSize(1920, 1050)}) {
+    ShowAt(w, 1024, 768);
+    const int menu = w.menuBar()->height();
+    ASSERT_GT(menu, 10);
+    for (const QSize size : {QSize(kLayoutWidth, kLayoutHeight + menu), QSize(1024, 768), QSize(1920, 1050)}) {
         SCOPED_TRACE(size.width());
         ShowAt(w, size.width(), size.height());
         EXPECT_FALSE(Scrolls(w));
-        EXPECT_EQ(w.Form().mapTo(&w, QPoint(0, 0)), QPoint(0, 0));
-        EXPECT_EQ(w.Form().size(), size);  // the dark grey fills whatever lies beyond the layout
+        EXPECT_EQ(w.Form().mapTo(&w, QPoint(0, 0)), QPoint(0, menu));
+        // The dark grey fills whatever lies beyond the layout.
+        EXPECT_EQ(w.Form().size(), QSize(size.width(), size.height() - menu));
     }
-    ShowAt(w, kLayoutWidth - 1, kLayoutHeight);
+    ShowAt(w, kLayoutWidth - 1, kLayoutHeight + menu);
     EXPECT_TRUE(w.ScrollArea().horizontalScrollBar()->isVisible());
+    ShowAt(w, kLayoutWidth, kLayoutHeight + menu - 1);
+    EXPECT_TRUE(w.ScrollArea().verticalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindowTest, OnAnEightHundredBySixHundredScreenEndeIsReachedByScrolling)

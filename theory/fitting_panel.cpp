@@ -71,11 +71,16 @@ void RestoreChart(const TBitmap& chartTemplate, TImage& chart)
     chart.Canvas().Draw(0, 0, chartTemplate);
 }
 
-void CopyChartToClipboard(QWidget& viewSurface, TBitmap& clipboardImage)
+void TakeChartPicture(QWidget& viewSurface, TBitmap& picture)
 {
     const QImage shown = GrabVisible(&viewSurface, kChartRect);
-    clipboardImage.Canvas().CopyRect(kChartRect, shown,
-                                     TRect{0, 0, kChartRect.Width(), kChartRect.Height()});
+    picture.Canvas().CopyRect(kChartRect, shown,
+                              TRect{0, 0, kChartRect.Width(), kChartRect.Height()});
+}
+
+void CopyChartToClipboard(QWidget& viewSurface, TBitmap& clipboardImage)
+{
+    TakeChartPicture(viewSurface, clipboardImage);
     QApplication::clipboard()->setImage(clipboardImage.Image());
 }
 

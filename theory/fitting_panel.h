@@ -48,9 +48,13 @@ void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart);
 void RestoreChart(const TBitmap& chartTemplate, TImage& chart);
 
 // Copies what the window shows in kChartRect of `viewSurface` (the chart on the open panel,
-// with the curve, the dots and whatever lies over them) into the same rectangle of
-// clipboardImage, then puts clipboardImage on the system clipboard as an image, replacing what
-// it held. The margin outside the rectangle is never written.
+// with the curve, the dots and whatever lies over them) into the same rectangle of `picture`,
+// a kClipboardWidth × kClipboardHeight bitmap. The margin outside the rectangle is never
+// written.
+void TakeChartPicture(QWidget& viewSurface, TBitmap& picture);
+
+// TakeChartPicture into clipboardImage, then clipboardImage onto the system clipboard as an
+// image, replacing what it held.
 void CopyChartToClipboard(QWidget& viewSurface, TBitmap& clipboardImage);
 
 } // namespace galaxy

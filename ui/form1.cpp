@@ -4,6 +4,9 @@
 #include <QShowEvent>
 
 #include "assets/baked_pictures.h"
+#include "model/generation.h"
+#include "theory/disc_curve.h"
+#include "views/view_geometry.h"
 #include "widgets/error_report.h"
 #include "basics/number_format.h"
 #include "widgets/user_locale.h"
@@ -72,8 +75,8 @@ QFont WindowFont()
     return MakeFont(kWindowFont);
 }
 
-TForm1::TForm1(std::optional<std::uint64_t> seed, DiscHeadStart* firstDisc)
-    : seed_(seed), firstDisc_(firstDisc)
+TForm1::TForm1(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc)
+    : nextSeed_(seed), firstDisc_(firstDisc)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kForm1Caption));
@@ -93,14 +96,14 @@ void TForm1::CreateControls()
     Place(Shape2 = new TShape(0x00484848), this, "Shape2", 0, 0, 1022, 1208);
     Shape2->FillParent(0);
     Place(Shape1 = new TShape(0x00000000), this, "Shape1", 8, 8, 600, 600);
-    Place(PaintBox1 = new TPaintBox(), this, "PaintBox1", 8, 8, 600, 601);
+    Place(PaintBox1 = new TPaintBox(), this, "PaintBox1", 8, 8, kViewWidth, kViewHeight);
     PaintBox1->SetColor(clSilver);
     PaintBox1->SetDrawnAllOver(true);  // the 3D view covers it whole from the start
-    Place(ScrollBar1 = new TScrollBar(Qt::Vertical, -180, 180, 20, 5), this, "ScrollBar1", 608, 8, 9, 601);
+    Place(ScrollBar1 = new TScrollBar(Qt::Vertical, -kRotationLimit, kRotationLimit, 20, 5), this, "ScrollBar1", 608, 8, 9, 601);
     Tab(Shown(ScrollBar1, false), 0);
     Place(Panel4 = new TPanel(0x00C0C0C0), this, "Panel4", 8, 8, 609, 609);
     Tab(Shown(Panel4, false), 6);
-    Place(ScrollBar2 = new TScrollBar(Qt::Horizontal, -180, 180, 18, 5), this, "ScrollBar2", 8, 608, 609, 9);
+    Place(ScrollBar2 = new TScrollBar(Qt::Horizontal, -kRotationLimit, kRotationLimit, 18, 5), this, "ScrollBar2", 8, 608, 609, 9);
     Tab(Shown(ScrollBar2, false), 1);
     Place(Panel5 = new TPanel(0x00C0C0C0), this, "Panel5", 623, 9, 377, 569);
     Tab(Panel5, 8);
@@ -133,9 +136,9 @@ void TForm1::CreateControls()
     WithFont(Label10, kSans13Bold);
     Place(Label11 = new TLabel(QStringLiteral("Skalenlänge")), Panel4, "Label11", 28, 557, 88, 16);
     WithFont(Label11, kSans13Bold);
-    Place(ScrollBar6 = new TScrollBar(Qt::Horizontal, 0, 400, 34, 1), Panel4, "ScrollBar6", 133, 524, 256, 12);
+    Place(ScrollBar6 = new TScrollBar(Qt::Horizontal, 0, kMaxCurveDensityPosition, 34, 1), Panel4, "ScrollBar6", 133, 524, 256, 12);
     Tab(ScrollBar6, 0);
-    Place(ScrollBar5 = new TScrollBar(Qt::Horizontal, 0, 600, 300, 1), Panel4, "ScrollBar5", 133, 561, 256, 12);
+    Place(ScrollBar5 = new TScrollBar(Qt::Horizontal, 0, kMaxCurveScalePosition, 300, 1), Panel4, "ScrollBar5", 133, 561, 256, 12);
     Tab(ScrollBar5, 1);
     Place(Edit7 = new TEdit(QStringLiteral("Edit7"), false), Panel4, "Edit7", 395, 520, 59, 19);
     Tab(Edit7, 2);
@@ -170,9 +173,9 @@ void TForm1::CreateControls()
     WithFont(Label1, kSans13Bold);
     Place(Label6 = new TLabel(QStringLiteral("Milliarden Sonnen")), Panel5, "Label6", 264, 544, 84, 13);
     WithFont(Label6, kSans12Narrow);
-    Place(ScrollBar3 = new TScrollBar(Qt::Horizontal, 0, 400, kDensityStartPosition, 10), Panel5, "ScrollBar3", 19, 113, 273, 12);
+    Place(ScrollBar3 = new TScrollBar(Qt::Horizontal, 0, kMaxDensityPosition, kDensityStartPosition, 10), Panel5, "ScrollBar3", 19, 113, 273, 12);
     Tab(ScrollBar3, 0);
-    Place(ScrollBar4 = new TScrollBar(Qt::Horizontal, 100, 600, kScaleLengthStartPosition, 10), Panel5, "ScrollBar4", 19, 164, 273, 12);
+    Place(ScrollBar4 = new TScrollBar(Qt::Horizontal, kMinScaleLengthPosition, kMaxScaleLengthPosition, kScaleLengthStartPosition, 10), Panel5, "ScrollBar4", 19, 164, 273, 12);
     Tab(ScrollBar4, 1);
     // "1,30" until the slider first moves, with the user's own decimal separator.
     const QString startDensity = QString::fromStdString(

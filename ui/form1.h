@@ -3,6 +3,7 @@
 // event handlers they are bound to. The window owns all state of the run.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QWidget>
@@ -10,11 +11,13 @@
 #include "measure/force_sum.h"
 #include "measure/measurement_log.h"
 #include "model/disc_head_start.h"
+#include "model/disc_seed.h"
 #include "model/galaxy_model.h"
 #include "widgets/bitmap.h"
 #include "widgets/controls.h"
 #include "basics/random_stream.h"
 #include "widgets/surfaces.h"
+#include "session/session.h"
 #include "views/view_geometry.h"
 #include "ui/window_state.h"
 
@@ -22,10 +25,11 @@ namespace galaxy {
 
 class TForm1 : public QWidget {
 public:
-    // The program seeds its random stream from the clock; tests pass a fixed seed. With
-    // `firstDisc`, which must outlive the constructor, the first generation takes that disc
-    // over when it was generated for the start parameters (the stream then continues from it).
-    explicit TForm1(std::optional<std::uint64_t> seed = std::nullopt,
+    // `seed` is the first disc's seed (model/disc_seed.h), and the later discs' seeds follow
+    // from it; without one, all come from the clock. With `firstDisc`, which must outlive the
+    // constructor, the first generation takes that disc over when it was generated for the
+    // start parameters and that seed.
+    explicit TForm1(std::optional<std::uint32_t> seed = std::nullopt,
                     DiscHeadStart* firstDisc = nullptr);
     ~TForm1() override;
 
@@ -39,7 +43,8 @@ public:
     bool HintShown = false;         // Memo1 in the measurement mode
     bool FittingPanelOpen = false;  // Panel4 in the measurement mode
     double PreviewHeight = 0; // height factor of the density preview
-    RandomStream Random{0};
+    DiscOrigin Disc;              // the seed and density positions of the disc on show
+    RandomStream SeedSource{0};   // the seeds of the discs "Galaxie neu berechnen" makes
     ProbeState Probe;             // the probe of the last press on the face-on view
     MeasurementLog Measurements;  // the measurements since the last reset
     TBitmap ChartTemplate;    // the blank fitting chart, drawn back to erase the dots
@@ -150,6 +155,22 @@ public:
     void Button2Click();        // "ENDE"
     void Button9Click();        // "Infobox schließen"
 
+    // --- Commands of the menu bar.
+    // Regenerates as "Galaxie neu berechnen" does, from the given seed instead of a new one.
+    void RegenerateWithSeed(std::uint32_t seed);
+    // The run as a session file holds it, and the way back: ShowSession regenerates the disc,
+    // sets every slider and the mode, and redraws the measurements as they were taken,
+    // without measuring again. Its session must pass SessionProblem.
+    Session CaptureSession() const;
+    // The chart picture that "Clipboard" copies, taken afresh from what the panel shows.
+    const QImage& ChartPicture();
+    void ShowSession(const Session& s);
+    // Counts every measurement recorded since the window was created, so that a caller can
+    // tell whether any were taken since it last looked.
+    int MeasurementsTaken() const { return measurementsTaken_; }
+    // Runs whenever what the menu commands can act on may have changed (mode, panels, log).
+    std::function<void()> OnStateChange;
+
     // --- Operations the handlers share.
     void Draw3DView();
     void DrawFaceOnView();
@@ -161,6 +182,7 @@ public:
     void RestoreChartPicture();
     // Shows and hides the controls of ui/window_state.h as the state above asks.
     void ShowWindowState();
+    void NotifyStateChange();  // runs OnStateChange
     // How many 3D renders have run since the window was created.
     int RenderCount() const { return renderCount_; }
 
@@ -174,8 +196,11 @@ private:
     void ShowModelSummary();
     void ShowScaleLength();
 
-    std::optional<std::uint64_t> seed_;
+    void ReplayMeasurement(const SessionMeasurement& m);
+
+    std::optional<std::uint32_t> nextSeed_;  // the next generation's seed, when it is given
     DiscHeadStart* firstDisc_;
+    int measurementsTaken_ = 0;
     bool activated_ = false;
     int renderCount_ = 0;
 };

@@ -32,7 +32,8 @@ void TForm1::FormCreate()
     Show3D = true;
     View.cubeVisible = 1;
     View.viewZoom = 1;
-    Random = seed_ ? RandomStream(*seed_) : RandomStream::SeededFromClock();
+    // A given first seed fixes the whole run, so that a test sees the same discs every time.
+    SeedSource = nextSeed_ ? RandomStream(*nextSeed_) : RandomStream::SeededFromClock();
     Button1Click();
     RadioButton1Click();
 }
@@ -54,6 +55,12 @@ void TForm1::Button1Click()
     GenerateDisc();
     ShowModelSummary();
     Draw3DView();
+}
+
+void TForm1::RegenerateWithSeed(std::uint32_t seed)
+{
+    nextSeed_ = seed;
+    Button1Click();
 }
 
 void TForm1::RadioButton1Click()
@@ -89,6 +96,7 @@ void TForm1::Button7Click()
     FittingPanelOpen = false;
     ShowWindowState();
     Measurements.Reset();
+    NotifyStateChange();
     if (Show3D) {
         PaintBox1->Canvas().Draw(0, 0, StarView);
         return;
@@ -136,6 +144,12 @@ void TForm1::ShowWindowState()
     Panel6->setVisible(shown.rotationChart);
     Memo1->setVisible(shown.hint);
     Panel4->setVisible(shown.fittingPanel);
+    NotifyStateChange();
+}
+
+void TForm1::NotifyStateChange()
+{
+    if (OnStateChange) OnStateChange();
 }
 
 void TForm1::Button2Click()

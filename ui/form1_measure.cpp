@@ -18,6 +18,8 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
     ShowWindowState();
     Probe.x = ProbeXAt(X);
     Probe.y = ProbeYAt(Y);
+    Probe.pixelX = X;
+    Probe.pixelY = Y;
     MeasureAtProbe();
 }
 
@@ -33,9 +35,11 @@ void TForm1::RecordMeasurement(const Measurement& m)
     // A refused measurement must leave no trace anywhere, the chart included.
     if (Measurements.Full()) throw MeasurementLogFull();
     DrawChartDot(PaintBox4->Canvas(), RotationChartPoint(m.radius, m.speed));
-    Measurements.Append({m.radius, m.acceleration, m.speed});
+    Measurements.Append({m.radius, m.acceleration, m.speed, Probe.pixelX, Probe.pixelY});
     WriteMeasurementRow(*StringGrid1, Measurements.count,
                         RowTexts(Measurements.count, m, UserDecimalSeparator()));
+    ++measurementsTaken_;
+    NotifyStateChange();
 }
 
 void TForm1::ClearMeasurementTable()

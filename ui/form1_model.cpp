@@ -23,12 +23,16 @@ void TForm1::RefreshDensityPreview()
 
 void TForm1::GenerateDisc()
 {
+    const std::uint32_t seed = nextSeed_ ? *nextSeed_ : DrawDiscSeed(SeedSource);
     // Only the first generation can find its disc already made.
     DiscHeadStart* ahead = std::exchange(firstDisc_, nullptr);
-    if (ahead != nullptr && ahead->TakeInto(Model, Random)) {
-        return;
+    if (ahead == nullptr || !ahead->TakeInto(Model, seed)) {
+        RandomStream rng(seed);
+        GenerateGalaxy(Model, rng);
     }
-    GenerateGalaxy(Model, Random);
+    // Only a generation that succeeded uses its seed up and names the disc on show.
+    nextSeed_.reset();
+    Disc = {seed, ScrollBar3->Position(), ScrollBar4->Position()};
 }
 
 void TForm1::ShowScaleLength()

@@ -33,6 +33,12 @@ void TForm1::ScrollBar6Change() { DrawTheoreticalCurve(); }
 
 void TForm1::ScrollBar5Change() { DrawTheoreticalCurve(); }
 
+const QImage& TForm1::ChartPicture()
+{
+    TakeChartPicture(*PaintBox1, ClipboardImage);
+    return ClipboardImage.Image();
+}
+
 void TForm1::Button10Click()
 {
     CopyChartToClipboard(*PaintBox1, ClipboardImage);

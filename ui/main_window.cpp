@@ -1,10 +1,16 @@
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 
+#include "widgets/error_report.h"
 #include "widgets/surfaces.h"
+#include "ui/command_line.h"
 #include "ui/form1.h"
 
 namespace galaxy {
@@ -25,8 +31,9 @@ QRect RestoredGeometry(const QRect& wanted)
 
 } // namespace
 
-MainWindow::MainWindow(std::optional<std::uint64_t> seed, DiscHeadStart* firstDisc)
-    : scrollArea_(new QScrollArea(this)), form_(new TForm1(seed, firstDisc))
+MainWindow::MainWindow(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc)
+    : scrollArea_(new QScrollArea(this)), form_(new TForm1(seed, firstDisc)),
+      dialogs_(StandardDialogs())
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(form_->windowTitle());
@@ -37,9 +44,74 @@ MainWindow::MainWindow(std::optional<std::uint64_t> seed, DiscHeadStart* firstDi
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(form_);
     setCentralWidget(scrollArea_);
+    actions_ = BuildMenuBar(*menuBar());
+    ConnectActions();
+    form_->OnStateChange = [this] { UpdateActions(); };
+    UpdateActions();
     setGeometry(restored);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    form_->OnStateChange = nullptr;
+}
+
+void MainWindow::ConnectActions()
+{
+    const auto on = [this](QAction* action, std::function<void()> command) {
+        connect(action, &QAction::triggered, this, [command] { Guarded(command); });
+    };
+    on(actions_.openSession, [this] { OpenSessionChosenByUser(); });
+    on(actions_.saveSession, [this] { SaveSession(); });
+    on(actions_.saveSessionAs, [this] { SaveSessionAs(); });
+    on(actions_.exportMeasurements, [this] { ExportMeasurements(); });
+    on(actions_.saveChart, [this] { SaveChartPicture(); });
+    on(actions_.quit, [this] { form_->Button2Click(); });
+    on(actions_.regenerate, [this] { form_->Button1Click(); });
+    on(actions_.chooseSeed, [this] { ChooseSeed(); });
+    on(actions_.info, [this] { form_->Button6Click(); });
+    on(actions_.about, [this] { ShowAbout(); });
+}
+
+void MainWindow::UpdateActions()
+{
+    actions_.exportMeasurements->setEnabled(form_->Measurements.count > 0);
+    actions_.saveChart->setEnabled(form_->FittingPanelOpen);
+}
+
+void MainWindow::ChooseSeed()
+{
+    const std::optional<std::uint32_t> seed = dialogs_.askForSeed(this, form_->Disc.seed);
+    if (seed) form_->RegenerateWithSeed(*seed);
+}
+
+void MainWindow::ShowAbout()
+{
+    QMessageBox::about(
+        this, QStringLiteral("Über Galaxie-Rotation"),
+        QStringLiteral(
+            "<h3>Galaxie-Rotation %1</h3>"
+            "<p>Rotationsgeschwindigkeiten in einer Galaxienscheibe ohne Dunkle Materie: "
+            "ein Unterrichtsprogramm.</p>"
+            "<p>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later). "
+            "Das Programm nutzt Qt (LGPL-3.0) und ALGLIB (GPL-2.0-or-later).</p>"
+            "<p><b>Physikalische Grundlagen</b><br>"
+            "Gravitationsgesetz nach Newton, summiert über alle Modellsterne.<br>"
+            "Rotationskurve der exponentiellen Scheibe: K. C. Freeman, "
+            "<i>The Astrophysical Journal</i> 160 (1970) 811; J. Binney, S. Tremaine, "
+            "<i>Galactic Dynamics</i>, 2. Aufl. (2008), Gl. 2.165.<br>"
+            "Gravitationskonstante G = 6,674·10<sup>−11</sup> m³/(kg·s²) (CODATA 2018); "
+            "1 kpc = 3,08577·10<sup>19</sup> m (IAU 2015).</p>")
+            .arg(ProgramVersion()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (ConfirmLeavingSession()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
 
 } // namespace galaxy

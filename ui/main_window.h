@@ -1,12 +1,18 @@
 #pragma once
-// The program's top-level window: the layout (TForm1) as its client area, inside a scroll area
-// that shows scroll bars only when the window is smaller than the layout (an 800 × 600 screen,
-// or a user shrinking the window), so every control stays within reach of the mouse.
+// The program's top-level window: the menu bar, and below it the layout (TForm1) as the client
+// area, inside a scroll area that shows scroll bars only when the window is smaller than the
+// layout (an 800 × 600 screen, or a user shrinking the window), so every control stays within
+// reach of the mouse. The menu commands that keep a lesson (sessions, the CSV, the chart
+// picture) live here, around the layout.
 
 #include <cstdint>
 #include <optional>
 
 #include <QMainWindow>
+#include <QString>
+
+#include "ui/main_menu.h"
+#include "ui/user_dialogs.h"
 
 class QScrollArea;
 
@@ -17,17 +23,54 @@ class TForm1;
 
 class MainWindow : public QMainWindow {
 public:
-    // As TForm1's: the seed, and the disc generated ahead of the window.
-    explicit MainWindow(std::optional<std::uint64_t> seed = std::nullopt,
+    // As TForm1's: the first disc's seed, and the disc generated ahead of the window.
+    explicit MainWindow(std::optional<std::uint32_t> seed = std::nullopt,
                         DiscHeadStart* firstDisc = nullptr);
     ~MainWindow() override;
 
     TForm1& Form() { return *form_; }
     QScrollArea& ScrollArea() { return *scrollArea_; }
+    const MenuActions& Actions() const { return actions_; }
+    // Tests answer the questions instead of a person.
+    UserDialogs& Dialogs() { return dialogs_; }
+
+    // --- The menu commands. Each returns whether it did what it was asked; a failure has been
+    // shown to the user and has changed nothing.
+    bool OpenSession(const QString& path);
+    bool SaveSession();    // to the session's own file, else as SaveSessionAs
+    bool SaveSessionAs();
+    bool SaveSessionTo(const QString& path);
+    bool ExportMeasurements();
+    bool SaveChartPicture();
+    void ChooseSeed();
+    void ShowAbout();
+    // The session file this run last saved or opened; empty before.
+    const QString& SessionPath() const { return sessionPath_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ConnectActions();
+    void UpdateActions();
+    // Whether measurements were taken since the session was last saved or opened.
+    bool HasUnsavedMeasurements() const;
+    // Asks, when there is something to lose, whether to save it first. False: the user
+    // cancelled, or the save failed; the caller stops.
+    bool ConfirmLeavingSession();
+    void OpenSessionChosenByUser();
+    // Where a dialog for `defaultName` starts: the folder last used, at first the documents.
+    QString SuggestedPath(const QString& defaultName) const;
+    bool WriteFile(const QString& path, const QByteArray& bytes);
+    void RememberFolderOf(const QString& path);
+
     QScrollArea* scrollArea_;
     TForm1* form_;
+    MenuActions actions_;
+    UserDialogs dialogs_;
+    QString sessionPath_;
+    QString lastFolder_;
+    int measurementsAtSave_ = 0;
 };
 
 } // namespace galaxy

@@ -1,29 +1,66 @@
 #include "ui/program.h"
 
+#include <cstdio>
+
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTimer>
+#include <QTranslator>
 
 #include "model/disc_head_start.h"
+#include "model/disc_seed.h"
+#include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
 #include "widgets/controls.h"
+#include "widgets/error_report.h"
 #include "widgets/font_warm_up.h"
 #include "widgets/visual_style.h"
 
 namespace galaxy {
 
+namespace {
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void Write(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+} // namespace
+
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeShow)
 {
+    const CommandLineOutcome command = ParseCommandLine(Arguments(argc, argv));
+    if (command.exitCode) {
+        Write(stdout, command.standardOutput);
+        Write(stderr, command.standardError);
+        return *command.exitCode;
+    }
     // The layout is in pixels and is never scaled, whatever the screen's resolution.
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     FontConfigurationWarmUp fonts;
-    // The start disc is generated while Qt starts and the window is built; its stream is
-    // seeded from the clock, as the window's own would be.
-    DiscHeadStart firstDisc(kDensityStartPosition, kScaleLengthStartPosition,
-                            RandomStream::SeededFromClock());
+    // The start disc is generated while Qt starts and the window is built.
+    RandomStream clock = RandomStream::SeededFromClock();
+    const std::uint32_t firstSeed = command.line.seed ? *command.line.seed : DrawDiscSeed(clock);
+    DiscHeadStart firstDisc(kDensityStartPosition, kScaleLengthStartPosition, firstSeed);
     QApplication app(argc, argv);
+    // Qt's own dialogs (files, questions) speak the program's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     InstallFontSubstitutes();
     QApplication::setFont(WindowFont());
     if (!ApplyVisualStyle(app)) {
@@ -32,9 +69,16 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
                                              "geladen werden. Das Programm verwendet die "
                                              "Standarddarstellung."));
     }
-    MainWindow window(std::nullopt, &firstDisc);
+    MainWindow window(firstSeed, &firstDisc);
     if (beforeShow) beforeShow(window);
     window.showMaximized();
+    if (command.line.sessionFile) {
+        // Once the window is up: its first activation sets its start state, which the session
+        // then replaces.
+        QTimer::singleShot(0, &window, [&window, path = *command.line.sessionFile] {
+            Guarded([&] { window.OpenSession(path); });
+        });
+    }
     return app.exec();
 }
 

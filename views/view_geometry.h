@@ -37,6 +37,10 @@ namespace galaxy {
 
 inline constexpr std::int32_t kEyeDistance = 1500;  // display units from the eye to the picture plane
 inline constexpr std::int32_t kViewCentre = 300;    // pixel of the origin, on both axes
+inline constexpr int kViewWidth = 600;   // pixels of the view surface and of StarView
+inline constexpr int kViewHeight = 601;
+// The rotation sliders run from -kRotationLimit to kRotationLimit degrees.
+inline constexpr int kRotationLimit = 180;
 
 struct Pixel {
     std::int32_t x = 0;

@@ -24,9 +24,6 @@
 
 namespace galaxy {
 
-inline constexpr int kViewWidth = 600;   // pixels of the view surface and of StarView
-inline constexpr int kViewHeight = 601;
-
 // Start-up blackening of StarView: the pixels (x, y) for x = 1..600 and y = 1..600 are set to
 // black one at a time through the canvas. Column 600 lies outside a 600-pixel-wide bitmap and
 // is skipped; row 0 and column 0 keep what they had (white on a new bitmap).

@@ -1,0 +1,82 @@
+#include "measure/measurement_csv.h"
+
+#include <charconv>
+#include <cstddef>
+
+#include "basics/physics.h"
+
+namespace galaxy {
+
+namespace {
+
+// std::to_chars without a precision gives the shortest text that reads back to the same double,
+// and, unlike printf, never takes a separator from the C library's locale (which Qt sets from
+// the user's environment). The letters ("e", "inf", "nan") are raised by hand for the same
+// reason: toupper() follows the locale, and a Turkish one has its own idea of 'i'.
+std::string ShortestNumber(double v, char decimalSeparator)
+{
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
+    std::string text(buffer, written.ptr);
+    for (char& c : text) {
+        if (c == '.') {
+            c = decimalSeparator;
+        } else if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+void AppendRow(std::string& out, std::initializer_list<std::string_view> fields, char separator)
+{
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first) {
+            out.push_back(separator);
+        }
+        first = false;
+        out += CsvField(field, separator);
+    }
+    out += "\r\n";
+}
+
+} // namespace
+
+char CsvFieldSeparator(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
+
+std::string CsvField(std::string_view text, char fieldSeparator)
+{
+    if (text.find_first_of(std::string{fieldSeparator, '"', '\r', '\n'}) ==
+        std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') {
+            quoted.push_back('"');
+        }
+        quoted.push_back(c);
+    }
+    quoted.push_back('"');
+    return quoted;
+}
+
+std::string MeasurementCsv(std::span<const MeasurementEntry> entries, char decimalSeparator)
+{
+    const char separator = CsvFieldSeparator(decimalSeparator);
+    std::string out = "\xEF\xBB\xBF";
+    AppendRow(out, {"Nr", "Abstand (kpc)", "GravKraft (N)", "v-Rot (km/s)"}, separator);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const MeasurementEntry& e = entries[i];
+        AppendRow(out,
+                  {std::to_string(i + 1),
+                   ShortestNumber(e.radius / kMetresPerKpc, decimalSeparator),
+                   ShortestNumber(e.acceleration, decimalSeparator),
+                   ShortestNumber(e.speed, decimalSeparator)},
+                  separator);
+    }
+    return out;
+}
+
+} // namespace galaxy

@@ -1,0 +1,137 @@
+#include "session/session.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+
+#include "basics/physics.h"
+#include "basics/run_error.h"
+#include "measure/force_sum.h"
+#include "measure/measurement_log.h"
+#include "model/disc_seed.h"
+#include "model/generation.h"
+#include "theory/disc_curve.h"
+#include "views/view_geometry.h"
+
+namespace galaxy {
+
+namespace {
+
+std::optional<std::string> PositionProblem(std::string_view slider, int position, int lowest,
+                                           int highest)
+{
+    if (position >= lowest && position <= highest) {
+        return std::nullopt;
+    }
+    std::string text(slider);
+    text += ": Stellung " + std::to_string(position) + " liegt außerhalb von " +
+            std::to_string(lowest) + " bis " + std::to_string(highest);
+    return text;
+}
+
+std::string PixelText(const SessionMeasurement& m)
+{
+    return "Bildpunkt (" + std::to_string(m.pixelX) + ", " + std::to_string(m.pixelY) + ")";
+}
+
+// Checked pixel first: ProbeRadiusAt throws for a press far off the view, and a radius is only
+// worth comparing once the press is one the window can have recorded.
+std::optional<std::string> MeasurementProblem(const SessionMeasurement& m)
+{
+    if (m.pixelX < 0 || m.pixelX >= kViewWidth || m.pixelY < 0 || m.pixelY >= kViewHeight) {
+        return PixelText(m) + " liegt außerhalb der Ansicht";
+    }
+    if (m.pixelX == kProbeCentrePixel && m.pixelY == kProbeCentrePixel) {
+        return PixelText(m) + " ist der Mittelpunkt, dort ist keine Messung möglich";
+    }
+    if (m.radius != ProbeRadiusAt(m.pixelX, m.pixelY)) {
+        return "Abstand " + SessionNumberText(m.radius) + " m passt nicht zum " +
+               PixelText(m);
+    }
+    if (!(std::isfinite(m.acceleration) && m.acceleration >= 0.0)) {
+        return "Beschleunigung " + SessionNumberText(m.acceleration) +
+               " m/s² ist keine endliche Zahl ab 0";
+    }
+    if (!(std::isfinite(m.speed) && m.speed >= 0.0)) {
+        return "Geschwindigkeit " + SessionNumberText(m.speed) +
+               " km/s ist keine endliche Zahl ab 0";
+    }
+    // Also what keeps the speed's pixel on both charts within an int.
+    if (!(m.speed < kSpeedOfLightKmPerS)) {
+        return "Geschwindigkeit " + SessionNumberText(m.speed) +
+               " km/s ist nicht kleiner als die Lichtgeschwindigkeit (" +
+               SessionNumberText(kSpeedOfLightKmPerS) + " km/s)";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string SessionNumberText(double value)
+{
+    if (!std::isfinite(value)) {
+        return ValueOutOfRange::Number(value);
+    }
+    // Written out in full where the table would too, in powers of ten beyond. to_chars, unlike
+    // printf, ignores the C library's locale: the comma is put in below.
+    const double magnitude = std::fabs(value);
+    const bool fixed = magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e15);
+    char text[40];
+    const auto written = std::to_chars(
+        text, text + sizeof text, value,
+        fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    std::string out(text, written.ptr);
+    for (char& c : out) {
+        c = c == '.' ? ',' : c == 'e' ? 'E' : c;
+    }
+    return out;
+}
+
+std::optional<std::string> SessionProblem(const Session& s)
+{
+    if (s.seed > kLargestDiscSeed) {
+        return "Startwert der Scheibe: " + std::to_string(s.seed) +
+               " liegt über dem größten erlaubten Wert " + std::to_string(kLargestDiscSeed);
+    }
+    const struct {
+        std::string_view slider;
+        int position, lowest, highest;
+    } positions[] = {
+        {"Dichteregler bei der Erzeugung der Scheibe", s.discDensityPosition, 0,
+         kMaxDensityPosition},
+        {"Skalenlängenregler bei der Erzeugung der Scheibe", s.discScaleLengthPosition,
+         kMinScaleLengthPosition, kMaxScaleLengthPosition},
+        {"Drehregler senkrecht", s.rotationVertical, -kRotationLimit, kRotationLimit},
+        {"Drehregler waagrecht", s.rotationHorizontal, -kRotationLimit, kRotationLimit},
+        {"Dichteregler", s.densityPosition, 0, kMaxDensityPosition},
+        {"Skalenlängenregler", s.scaleLengthPosition, kMinScaleLengthPosition,
+         kMaxScaleLengthPosition},
+        {"Dichteregler der Anpassung", s.curveDensityPosition, 0, kMaxCurveDensityPosition},
+        {"Skalenregler der Anpassung", s.curveScalePosition, 0, kMaxCurveScalePosition},
+    };
+    for (const auto& p : positions) {
+        if (auto problem = PositionProblem(p.slider, p.position, p.lowest, p.highest)) {
+            return problem;
+        }
+    }
+    if (s.measurements.size() > static_cast<std::size_t>(kMeasurementCapacity)) {
+        return std::to_string(s.measurements.size()) + " Messungen, höchstens " +
+               std::to_string(kMeasurementCapacity) + " sind möglich";
+    }
+    if (!s.measuring && !s.measurements.empty()) {
+        return "Messungen gibt es nur im Messmodus, die Sitzung steht aber in der 3D-Ansicht";
+    }
+    if (!s.measuring && s.fittingPanelOpen) {
+        return "Die Anpassung kann nur im Messmodus geöffnet sein, die Sitzung steht aber in der "
+               "3D-Ansicht";
+    }
+    for (std::size_t i = 0; i < s.measurements.size(); ++i) {
+        if (auto problem = MeasurementProblem(s.measurements[i])) {
+            return "Messung " + std::to_string(i + 1) + ": " + *problem;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace galaxy

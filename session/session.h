@@ -1,0 +1,65 @@
+#pragma once
+// A lesson as a class keeps it: the disc (by its seed and the density sliders it was generated
+// with), where every slider stands, the mode, the open panels and every measurement taken. The
+// window captures one and shows one; session_file.h reads and writes it. Qt-free.
+//
+// The disc itself is not kept: the same seed and density positions regenerate it star for star
+// (model/disc_seed.h), and a quarter of a million stars would make the file a hundred times
+// larger. The measurements are kept with their results, so that a lesson shows the numbers the
+// class took even though the density sliders may have moved since.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace galaxy {
+
+struct SessionMeasurement {
+    int pixelX = 0, pixelY = 0;   // the press on the 600 × 601 face-on view
+    double radius = 0.0;          // m, as recorded (MeasurementEntry)
+    double acceleration = 0.0;    // m/s²
+    double speed = 0.0;           // km/s
+    friend bool operator==(const SessionMeasurement&, const SessionMeasurement&) = default;
+};
+
+struct Session {
+    std::uint32_t seed = 0;              // the disc's seed, 0..kLargestDiscSeed
+    int discDensityPosition = 130;       // the density sliders the disc was generated with
+    int discScaleLengthPosition = 330;
+    int rotationVertical = 20;           // current positions: ScrollBar1, -kRotationLimit..kRotationLimit
+    int rotationHorizontal = 18;         // ScrollBar2, same range
+    int densityPosition = 130;           // ScrollBar3, 0..kMaxDensityPosition
+    int scaleLengthPosition = 330;       // ScrollBar4, kMinScaleLengthPosition..kMaxScaleLengthPosition
+    int curveDensityPosition = 34;       // ScrollBar6, 0..kMaxCurveDensityPosition
+    int curveScalePosition = 300;        // ScrollBar5, 0..kMaxCurveScalePosition
+    bool cubeVisible = true;
+    bool measuring = false;              // the mode: false = 3D view, true = measuring
+    bool fittingPanelOpen = false;
+    bool infoBoxOpen = false;            // the main info box
+    std::vector<SessionMeasurement> measurements;  // in the order they were taken
+    friend bool operator==(const Session&, const Session&) = default;
+};
+
+// The first thing that makes `s` impossible for the window to show, as a German phrase naming it
+// (e.g. "Messung 3: Bildpunkt (612, 40) liegt außerhalb der Ansicht"), or nothing when valid.
+// A session it accepts can be shown without any error: every slider can take its position, the
+// disc can be regenerated, and every measurement has a table row, a mark on the view and a dot
+// on both charts.
+//
+// Checked in this order: the seed, the two density positions of the disc, the six slider
+// positions, the number of measurements (at most kMeasurementCapacity), the mode (measurements
+// and an open fitting panel only while measuring; the 3D mode clears them), then measurement by
+// measurement: the press inside the view and off the centre pixel, where nothing can be
+// measured; the radius exactly ProbeRadiusAt of the press, as the window records it (anything
+// else means a damaged file); acceleration and speed finite and not negative, the speed below
+// the speed of light. A negative zero counts as zero.
+std::optional<std::string> SessionProblem(const Session& s);
+
+// A number as the session's phrases show it: the shortest text that reads back to exactly that
+// double, with a decimal comma, in powers of ten only below 1e-5 and from 1e15 on ("300000",
+// "0,1", "1,5E-10", "keine Zahl (NaN)"), so that a damaged value is shown as it stands in the
+// file.
+std::string SessionNumberText(double value);
+
+} // namespace galaxy

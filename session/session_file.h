@@ -1,0 +1,56 @@
+#pragma once
+// The session file (.galaxie): a Session as indented JSON, keys in English so that a teacher can
+// read and mend one in any editor. QtCore only.
+//
+//   {
+//       "format": "galaxy-rotation-session", "version": 1,
+//       "disc": {"seed", "densityPosition", "scaleLengthPosition"},
+//       "sliders": {"rotationVertical", "rotationHorizontal", "density", "scaleLength",
+//                   "curveDensity", "curveScale"},
+//       "cubeVisible", "mode": "3d" | "measuring", "fittingPanelOpen", "infoBoxOpen",
+//       "measurements": [{"x", "y", "radius", "acceleration", "speed"}, ...]
+//   }
+//
+// (Qt writes an object's keys in alphabetical order.) Positions and pixels are integers, the
+// measurement's three results numbers in the units of SessionMeasurement. Every double is written
+// in the shortest form that reads back to exactly that double, so a lesson saved and opened
+// again shows the same digits; the one exception is -0, which JSON writers give as 0 and which
+// compares equal to it. Keys the reader does not know are skipped, so that a later addition
+// within version 1 does not lock out older programs.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <variant>
+
+#include "session/session.h"
+
+namespace galaxy {
+
+inline constexpr char kSessionFormatName[] = "galaxy-rotation-session";
+inline constexpr int kSessionFormatVersion = 1;
+// A full lesson of 500 measurements takes about 100 KiB; anything much larger is not ours, and
+// reading it whole could stall the window.
+inline constexpr qint64 kMaxSessionFileBytes = 1024 * 1024;
+// The file name's extension, without the dot.
+inline constexpr char kSessionFileSuffix[] = "galaxie";
+
+// The file's bytes (UTF-8). `s` passes SessionProblem (asserted): only what can be shown again is
+// written.
+QByteArray SessionJson(const Session& s);
+
+// The session in `json`, or the first problem as a German phrase without the file's name: empty,
+// not JSON (with the byte where the parser stopped), not an object, another format, another version,
+// a missing key, a value of the wrong type or beyond an int, too many measurements, more than
+// kMaxSessionFileBytes, and everything SessionProblem refuses. A session returned passes
+// SessionProblem.
+std::variant<Session, QString> SessionFromJson(const QByteArray& json);
+
+// The session in the file at `path`, or the whole German message for the user naming the file
+// and the first problem, e.g. „Die Sitzung „stunde.galaxie“ kann nicht geöffnet werden: die
+// Datei ist größer als 1 MiB.“ Besides SessionFromJson's problems: no such file, a folder, no
+// permission to read, a read error. Never reads more than kMaxSessionFileBytes + 1 bytes, so a
+// device or a growing file cannot make it read without end.
+std::variant<Session, QString> ReadSessionFile(const QString& path);
+
+} // namespace galaxy

@@ -1,0 +1,202 @@
+// The program's arguments: which ones start it with a seed or a session file, which ones stop it
+// at once with help, version or a German usage message, and that the help tells the truth about
+// the options the parser takes.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "ui/command_line.h"
+
+namespace galaxy {
+namespace {
+
+// As argv gives them: the program first, here by a path a user would not type.
+CommandLineOutcome Parse(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("/usr/local/bin/galaxy-rotation"));
+    return ParseCommandLine(arguments);
+}
+
+std::string Shown(const QStringList& arguments)
+{
+    return arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(CommandLine, RunsWithTheSeedAndFileGiven)
+{
+    struct Row {
+        QStringList arguments;
+        std::optional<std::uint32_t> seed;
+        std::optional<QString> file;
+    };
+    const std::vector<Row> rows = {
+        {{}, std::nullopt, std::nullopt},
+        {{"--seed", "2026"}, 2026, std::nullopt},
+        {{"--seed=17"}, 17, std::nullopt},
+        {{"-s", "0"}, 0, std::nullopt},
+        {{"-s2147483647"}, 2147483647, std::nullopt},
+        {{"--seed", "007"}, 7, std::nullopt},
+        {{"stunde.galaxie"}, std::nullopt, "stunde.galaxie"},
+        // Not checked here: opening the file reports a missing one.
+        {{"gibt/es/nicht.galaxie"}, std::nullopt, "gibt/es/nicht.galaxie"},
+        {{"Übung 3.galaxie", "--seed", "5"}, 5, "Übung 3.galaxie"},
+        {{"--", "-vorsicht.galaxie"}, std::nullopt, "-vorsicht.galaxie"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Shown(row.arguments));
+        const CommandLineOutcome outcome = Parse(row.arguments);
+        EXPECT_FALSE(outcome.exitCode.has_value());
+        EXPECT_EQ(outcome.line.seed, row.seed);
+        EXPECT_EQ(outcome.line.sessionFile, row.file);
+        EXPECT_TRUE(outcome.standardOutput.isEmpty());
+        EXPECT_TRUE(outcome.standardError.isEmpty());
+    }
+}
+
+TEST(CommandLine, UsageErrorsStopWithCodeTwoAndAGermanMessage)
+{
+    struct Row {
+        QStringList arguments;
+        QString message;  // the line after "galaxy-rotation: "
+    };
+    const QString notASeed = "ist keine ganze Zahl von 0 bis 2147483647.";
+    const std::vector<Row> rows = {
+        {{"--seed", "12x"}, "Der Startwert „12x“ " + notASeed},
+        {{"--seed", "-1"}, "Der Startwert „-1“ " + notASeed},
+        {{"-s", "2147483648"}, "Der Startwert „2147483648“ " + notASeed},
+        {{"-s", "99999999999999999999999"}, "Der Startwert „99999999999999999999999“ " + notASeed},
+        {{"--seed", ""}, "Der Startwert „“ " + notASeed},
+        {{"--seed="}, "Der Startwert „“ " + notASeed},
+        {{"--seed", "+5"}, "Der Startwert „+5“ " + notASeed},
+        {{"--seed", " 5"}, "Der Startwert „ 5“ " + notASeed},
+        {{"--seed", "3.0"}, "Der Startwert „3.0“ " + notASeed},
+        {{"--seed", "٣"}, "Der Startwert „٣“ " + notASeed},
+        // What the user typed is quoted, never read as a placeholder of the message.
+        {{"--seed", "%2"}, "Der Startwert „%2“ " + notASeed},
+        {{"--seed"}, "Nach „--seed“ fehlt der Startwert."},
+        {{"stunde.galaxie", "-s"}, "Nach „-s“ fehlt der Startwert."},
+        {{"--seed", "1", "--seed", "2"}, "Der Startwert ist mehrfach angegeben."},
+        {{"--farbe", "rot"}, "Die Option „--farbe“ gibt es nicht."},
+        {{"-x"}, "Die Option „-x“ gibt es nicht."},
+        {{"-hxy"}, "Die Optionen „-x“, „-y“ gibt es nicht."},
+        {{"--help=ja"}, "Die Optionen „--help“ und „--version“ nehmen keinen Wert an."},
+        {{"a.galaxie", "b.galaxie"},
+         "Es lässt sich nur eine Sitzungsdatei öffnen, angegeben sind „a.galaxie“, „b.galaxie“."},
+        {{""}, "Der Name der Sitzungsdatei ist leer."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Shown(row.arguments));
+        const CommandLineOutcome outcome = Parse(row.arguments);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.standardError.toStdString(),
+                  ("galaxy-rotation: " + row.message + "\nHilfe: galaxy-rotation --help\n")
+                      .toStdString());
+        EXPECT_TRUE(outcome.standardOutput.isEmpty());
+    }
+}
+
+TEST(CommandLine, HelpAndVersionStopWithCodeZero)
+{
+    struct Row {
+        QStringList arguments;
+        QString outputStart;
+    };
+    const QString usage = "Aufruf: galaxy-rotation [Optionen] [Sitzungsdatei]\n";
+    const QString version =
+        QStringLiteral("galaxy-rotation %1\n").arg(QString::fromUtf8(GALAXY_EXPECTED_VERSION));
+    const std::vector<Row> rows = {
+        {{"--help"}, usage},
+        {{"-h"}, usage},
+        {{"-vh"}, usage},
+        // Asked for help, the user gets it before the mistakes are pointed out.
+        {{"--seed", "12x", "a", "b", "--help"}, usage},
+        {{"--version"}, version},
+        {{"-v"}, version},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Shown(row.arguments));
+        const CommandLineOutcome outcome = Parse(row.arguments);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_TRUE(outcome.standardOutput.startsWith(row.outputStart))
+            << outcome.standardOutput.toStdString();
+        EXPECT_TRUE(outcome.standardError.isEmpty());
+    }
+    EXPECT_EQ(Parse({"--version"}).standardOutput, version);
+}
+
+TEST(CommandLine, VersionIsTheProjectVersion)
+{
+    EXPECT_EQ(ProgramVersion().toStdString(), GALAXY_EXPECTED_VERSION);
+}
+
+QString HelpText()
+{
+    return Parse({"--help"}).standardOutput;
+}
+
+TEST(CommandLine, HelpIsGermanAndListsEveryOptionWithItsDescription)
+{
+    const QString help = HelpText();
+    for (const char* heading : {"\nOptionen:\n", "\nArgumente:\n", "\nBeispiele:\n"}) {
+        EXPECT_TRUE(help.contains(QString::fromUtf8(heading))) << heading;
+    }
+    // QCommandLineParser's own words, which would show that its English text slipped through.
+    for (const char* english : {"Usage", "Options", "Arguments", "Displays", "options]",
+                                "executable_name"}) {
+        EXPECT_FALSE(help.contains(QString::fromUtf8(english))) << english;
+    }
+    // Each entry on a line of its own, followed by a German description.
+    for (const char* entry : {"-s, --seed <Startwert>", "-h, --help", "-v, --version",
+                              "Sitzungsdatei", "galaxy-rotation --seed 2026",
+                              "galaxy-rotation stunde.galaxie"}) {
+        const QRegularExpression line(
+            QStringLiteral("\n  %1 +[A-ZÄÖÜ][^\n]+\\.\n").arg(QRegularExpression::escape(entry)));
+        EXPECT_TRUE(line.match(help).hasMatch()) << entry;
+    }
+    EXPECT_TRUE(help.contains("Öffnet")) << "umlauts lost";
+    // Readable in a terminal of the classic width.
+    for (const QString& line : help.split(QLatin1Char('\n'))) {
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    }
+}
+
+// Whatever option the help names, the parser takes; whatever example it gives, starts the program.
+TEST(CommandLine, EveryOptionAndExampleInTheHelpIsAccepted)
+{
+    const QString help = HelpText();
+    const QRegularExpression optionName(QStringLiteral("(?:^|[\\s,])(--?[A-Za-z][\\w-]*)"));
+    QStringList named;
+    for (const QRegularExpressionMatch& match : optionName.globalMatch(help)) {
+        named << match.captured(1);
+    }
+    named.removeDuplicates();
+    for (const char* option : {"-s", "--seed", "-h", "--help", "-v", "--version"}) {
+        EXPECT_TRUE(named.contains(QString::fromUtf8(option))) << option;
+    }
+    for (const QString& option : named) {
+        SCOPED_TRACE(option.toStdString());
+        // A value for the options that take one; those that take none stop first.
+        EXPECT_NE(Parse({option, "1"}).exitCode, 2);
+    }
+
+    const QString examples = help.section(QStringLiteral("\nBeispiele:\n"), 1);
+    const QStringList lines = examples.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        // The command is the part before the column of descriptions.
+        const QStringList command =
+            line.trimmed().section(QStringLiteral("  "), 0, 0).split(QLatin1Char(' '));
+        ASSERT_EQ(command.constFirst(), QStringLiteral("galaxy-rotation"));
+        const CommandLineOutcome outcome = ParseCommandLine(command);
+        EXPECT_FALSE(outcome.exitCode.has_value()) << outcome.standardError.toStdString();
+    }
+}
+
+} // namespace
+} // namespace galaxy

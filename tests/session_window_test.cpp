@@ -1,0 +1,426 @@
+// Keeping a lesson through the menu bar: sessions saved and opened again as they were, the
+// measurements as CSV, the chart as PNG, the question before unsaved measurements are lost,
+// and files that are refused without the window changing at all.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <random>
+#include <variant>
+
+#include "measure/measurement_csv.h"
+#include "session/session_file.h"
+#include "widgets/error_report.h"
+#include "ui/form1.h"
+#include "ui/main_window.h"
+
+namespace galaxy {
+namespace {
+
+class SessionWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
+        ASSERT_TRUE(folder_.isValid());
+    }
+    void TearDown() override
+    {
+        windows_.clear();
+        SetErrorSink(previousSink_);
+        QLocale::setDefault(QLocale::c());
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // A shown window whose questions this test answers: files come from nextFile_, the answer
+    // to "Änderungen speichern?" from unsavedChoice_, and every problem shown lands in problems_.
+    MainWindow& NewWindow(std::uint32_t seed)
+    {
+        windows_.push_back(std::make_unique<MainWindow>(seed));
+        MainWindow& w = *windows_.back();
+        w.Dialogs().chooseFileToOpen = [this](QWidget*, const QString&, const QString&,
+                                              const FileKind&) { return nextFile_; };
+        w.Dialogs().chooseFileToSave = [this](QWidget*, const QString&, const QString& suggested,
+                                              const FileKind&) {
+            suggestions_ << suggested;
+            return nextFile_;
+        };
+        w.Dialogs().askToSaveChanges = [this](QWidget*, const QString&) {
+            ++questions_;
+            return unsavedChoice_;
+        };
+        w.Dialogs().askForSeed = [this](QWidget*, std::uint32_t) { return nextSeed_; };
+        w.Dialogs().showProblem = [this](QWidget*, const QString& m) { problems_ << m; };
+        w.resize(1100, 800);
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+
+    static void PressOnView(TForm1& f, int x, int y)
+    {
+        const QPoint at(x, y);
+        QMouseEvent event(QEvent::MouseButtonPress, at, f.PaintBox1->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.PaintBox1, &event);
+    }
+
+    // A lesson in the middle: sliders moved, five points measured, the fitting panel open
+    // with the curve moved (or, without `fitting`, the marks and dots still in view).
+    static void TeachALesson(TForm1& f, bool fitting = true)
+    {
+        f.Button9->click();
+        f.ScrollBar1->SetPosition(-40);
+        f.ScrollBar2->SetPosition(75);
+        f.ScrollBar3->SetPosition(180);
+        f.Button1->click();  // a disc of Σ0 = 1.8
+        f.ScrollBar3->SetPosition(90);  // moved after the generation: the disc stays
+        f.ScrollBar4->SetPosition(410);
+        f.RadioButton2->click();
+        for (const QPoint p : {QPoint(350, 300), QPoint(420, 260), QPoint(300, 120),
+                               QPoint(80, 500), QPoint(560, 590)}) {
+            PressOnView(f, p.x(), p.y());
+        }
+        if (!fitting) return;
+        f.Button8->click();
+        f.ScrollBar6->SetPosition(120);
+        f.ScrollBar5->SetPosition(250);
+        QApplication::processEvents();
+    }
+
+    // The listed stars, where and how they are shown; entries beyond the count are leftovers.
+    static bool SameStars(const GalaxyModel& a, const GalaxyModel& b)
+    {
+        const auto n = static_cast<std::size_t>(a.starCount);
+        return a.starCount == b.starCount &&
+               std::equal(&a.starTable[0], &a.starTable[0] + n, &b.starTable[0]) &&
+               std::equal(&a.displayStars[0], &a.displayStars[0] + n, &b.displayStars[0]);
+    }
+
+    // What the layout shows, in the active window (only that one draws its focus frame).
+    static QImage Picture(MainWindow& w)
+    {
+        w.activateWindow();
+        QApplication::processEvents();
+        return w.Form().grab().toImage();
+    }
+
+    QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+
+    static QByteArray Read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    std::vector<std::unique_ptr<MainWindow>> windows_;
+    QTemporaryDir folder_;
+    QString nextFile_;
+    std::optional<std::uint32_t> nextSeed_;
+    UnsavedChoice unsavedChoice_ = UnsavedChoice::Cancel;
+    int questions_ = 0;
+    QStringList suggestions_;
+    QStringList problems_;
+    QStringList errors_;
+    ErrorSink previousSink_;
+};
+
+// Everything a session holds comes back, and the window looks exactly as it did: the disc
+// regenerated star for star, every slider, the mode, the table, the marks, both charts' dots and
+// the fitting panel. Tried from lessons in the measuring mode, with and without the fitting
+// panel over the view, and from one in the 3D view.
+TEST_F(SessionWindowTest, AnOpenedSessionShowsExactlyWhatWasSaved)
+{
+    const std::function<void(TForm1&)> lessons[] = {
+        [](TForm1& f) { TeachALesson(f); },
+        [](TForm1& f) { TeachALesson(f, false); },
+        [](TForm1& f) {
+            f.Button9->click();
+            f.ScrollBar4->SetPosition(250);
+            f.Button1->click();
+            f.ScrollBar1->SetPosition(100);
+            f.CheckBox2->click();  // the cube off
+        },
+    };
+    for (const auto& lesson : lessons) {
+        MainWindow& saved = NewWindow(4711);
+        lesson(saved.Form());
+        nextFile_ = Path("stunde.galaxie");
+        ASSERT_TRUE(saved.SaveSessionAs());
+        EXPECT_EQ(saved.SessionPath(), QFileInfo(nextFile_).absoluteFilePath());
+
+        MainWindow& opened = NewWindow(99);  // another disc to begin with
+        ASSERT_TRUE(opened.OpenSession(nextFile_)) << problems_.join(QLatin1Char('\n')).toStdString();
+        TForm1& a = saved.Form();
+        TForm1& b = opened.Form();
+        EXPECT_TRUE(b.CaptureSession() == a.CaptureSession());
+        EXPECT_TRUE(SameStars(b.Model, a.Model));
+        EXPECT_EQ(b.Show3D, a.Show3D);
+        EXPECT_EQ(b.FittingPanelOpen, a.FittingPanelOpen);
+        EXPECT_EQ(b.HintShown, a.HintShown);
+        EXPECT_EQ(b.View.cubeVisible, a.View.cubeVisible);
+        for (int row = 1; row <= a.Measurements.count; ++row) {
+            for (int col = 0; col < 4; ++col) EXPECT_EQ(b.StringGrid1->Cell(col, row), a.StringGrid1->Cell(col, row));
+        }
+        EXPECT_TRUE(Picture(opened) == Picture(saved));
+        EXPECT_TRUE(b.StarView.Image() == a.StarView.Image());
+        windows_.clear();
+    }
+    EXPECT_TRUE(problems_.isEmpty());
+}
+
+// "Galaxie → Startwert …" gives every machine the same disc for the same number, the disc
+// "--seed" starts with; "Neu berechnen" makes a new one with a seed of its own.
+TEST_F(SessionWindowTest, TheSeedMenuRegeneratesTheDiscOfThatSeed)
+{
+    MainWindow& w = NewWindow(4711);
+    MainWindow& fresh = NewWindow(2026);
+    nextSeed_ = 2026;
+    w.Actions().chooseSeed->trigger();
+    EXPECT_EQ(w.Form().Disc.seed, 2026u);
+    EXPECT_TRUE(SameStars(w.Form().Model, fresh.Form().Model));
+
+    nextSeed_.reset();  // cancelled
+    w.Actions().chooseSeed->trigger();
+    EXPECT_EQ(w.Form().Disc.seed, 2026u);
+
+    w.Actions().regenerate->trigger();
+    EXPECT_NE(w.Form().Disc.seed, 2026u);
+    EXPECT_FALSE(SameStars(w.Form().Model, fresh.Form().Model));
+}
+
+TEST_F(SessionWindowTest, MenusCarryTheirTextsAndShortcutsAndActOnlyWhereTheyCan)
+{
+    MainWindow& w = NewWindow(4711);
+    QStringList titles;
+    for (QAction* menu : w.menuBar()->actions()) titles << menu->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Datei"), QStringLiteral("Galaxie"), QStringLiteral("Hilfe")}));
+
+    const MenuActions& a = w.Actions();
+    struct Row {
+        QAction* action;
+        const char* text;
+        QKeySequence shortcut;
+    };
+    for (const Row& r : {Row{a.openSession, "Sitzung öffnen …", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                         Row{a.saveSession, "Sitzung speichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                         Row{a.saveSessionAs, "Sitzung speichern unter …", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                         Row{a.exportMeasurements, "Messwerte exportieren (CSV) …", QKeySequence()},
+                         Row{a.saveChart, "Diagramm speichern (PNG) …", QKeySequence()},
+                         Row{a.quit, "Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                         Row{a.regenerate, "Neu berechnen", QKeySequence(Qt::Key_F5)},
+                         Row{a.chooseSeed, "Startwert …", QKeySequence()},
+                         Row{a.info, "Info", QKeySequence(Qt::Key_F1)},
+                         Row{a.about, "Über Galaxie-Rotation", QKeySequence()}}) {
+        EXPECT_EQ(r.action->text().remove(QLatin1Char('&')), QString::fromUtf8(r.text));
+        EXPECT_EQ(r.action->shortcut(), r.shortcut) << r.text;
+    }
+
+    TForm1& f = w.Form();
+    EXPECT_FALSE(a.exportMeasurements->isEnabled());
+    EXPECT_FALSE(a.saveChart->isEnabled());
+    f.Button9->click();
+    f.RadioButton2->click();
+    PressOnView(f, 400, 300);
+    EXPECT_TRUE(a.exportMeasurements->isEnabled());
+    EXPECT_FALSE(a.saveChart->isEnabled());
+    f.Button8->click();
+    EXPECT_TRUE(a.saveChart->isEnabled());
+    f.Button7->click();  // clear
+    EXPECT_FALSE(a.exportMeasurements->isEnabled());
+    EXPECT_FALSE(a.saveChart->isEnabled());
+
+    a.info->trigger();
+    EXPECT_TRUE(f.Panel2->isVisible());
+    a.quit->trigger();
+    EXPECT_FALSE(w.isVisible());
+}
+
+// The exported files are what the window holds: the CSV of the log in the user's format, the
+// PNG pixel for pixel the picture "Clipboard" copies. The dialogs start in the documents with
+// a dated name.
+TEST_F(SessionWindowTest, CsvAndPngHoldTheLogAndTheClipboardPicture)
+{
+    MainWindow& w = NewWindow(4711);
+    TForm1& f = w.Form();
+    TeachALesson(f);
+    nextFile_ = Path("messwerte.csv");
+    ASSERT_TRUE(w.ExportMeasurements());
+    EXPECT_EQ(Read(nextFile_), QByteArray::fromStdString(MeasurementCsv(f.Measurements.Valid(), ',')));
+    EXPECT_TRUE(Read(nextFile_).startsWith("\xEF\xBB\xBFNr;"));
+
+    nextFile_ = Path("diagramm.png");
+    ASSERT_TRUE(w.SaveChartPicture());
+    f.Button10->click();
+    const QImage clipboard = f.ClipboardImage.Image().convertToFormat(QImage::Format_RGB32);
+    const QImage png = QImage(nextFile_).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(png.size(), QSize(604, 458));
+    EXPECT_TRUE(png == clipboard);
+
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    ASSERT_EQ(suggestions_.size(), 2);
+    EXPECT_TRUE(suggestions_[0].endsWith(QStringLiteral("/Messwerte-%1.csv").arg(today)));
+    EXPECT_TRUE(suggestions_[1].endsWith(QStringLiteral("/Diagramm-%1.png").arg(today)));
+}
+
+// A save that cannot be written says so, names the file, and keeps the window, its log and the
+// file already there as they were.
+TEST_F(SessionWindowTest, AFailedSaveKeepsEverythingAndSaysWhy)
+{
+    MainWindow& w = NewWindow(4711);
+    TeachALesson(w.Form());
+    const Session before = w.Form().CaptureSession();
+    nextFile_ = Path("fehlt/stunde.galaxie");
+    EXPECT_FALSE(w.SaveSessionAs());
+    ASSERT_EQ(problems_.size(), 1);
+    EXPECT_TRUE(problems_[0].contains(QStringLiteral("stunde.galaxie"))) << problems_[0].toStdString();
+    EXPECT_TRUE(w.SessionPath().isEmpty());
+    EXPECT_TRUE(w.Form().CaptureSession() == before);
+    EXPECT_FALSE(QFile::exists(nextFile_));
+}
+
+// Only a session saved or opened in this run, with measurements taken since, makes closing,
+// "ENDE" and opening another session ask; "Abbrechen" keeps the window, "Speichern" saves first.
+TEST_F(SessionWindowTest, UnsavedMeasurementsAreAskedForOnlyWhenASessionIsKept)
+{
+    {
+        MainWindow& w = NewWindow(4711);
+        TeachALesson(w.Form());
+        w.Form().Button2->click();  // "ENDE": nothing was ever saved, so nothing to ask
+        EXPECT_EQ(questions_, 0);
+        EXPECT_FALSE(w.isVisible());
+    }
+    MainWindow& w = NewWindow(4711);
+    TForm1& f = w.Form();
+    TeachALesson(f);
+    nextFile_ = Path("stunde.galaxie");
+    ASSERT_TRUE(w.SaveSessionAs());
+    w.close();  // nothing new since the save
+    EXPECT_EQ(questions_, 0);
+    w.show();
+
+    f.Button7->click();
+    PressOnView(f, 200, 200);
+    unsavedChoice_ = UnsavedChoice::Cancel;
+    f.Button2->click();
+    EXPECT_EQ(questions_, 1);
+    EXPECT_TRUE(w.isVisible());
+    w.Actions().openSession->trigger();  // cancelled too: nothing opened
+    EXPECT_EQ(questions_, 2);
+    EXPECT_EQ(f.Measurements.count, 1);
+
+    unsavedChoice_ = UnsavedChoice::Save;
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    std::variant<Session, QString> saved = ReadSessionFile(nextFile_);
+    ASSERT_TRUE(std::holds_alternative<Session>(saved));
+    EXPECT_EQ(std::get<Session>(saved).measurements.size(), 1u);
+
+    w.show();
+    PressOnView(f, 250, 200);
+    unsavedChoice_ = UnsavedChoice::Discard;
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(std::get<Session>(ReadSessionFile(nextFile_)).measurements.size(), 1u);
+}
+
+// A file that is not a valid session is refused with a message naming it, and the window
+// stays exactly as it was: state, pixels and the session it keeps.
+TEST_F(SessionWindowTest, ABadFileIsRefusedAndTheWindowStaysAsItWas)
+{
+    MainWindow& w = NewWindow(4711);
+    TeachALesson(w.Form());
+    nextFile_ = Path("gut.galaxie");
+    ASSERT_TRUE(w.SaveSessionAs());
+    const QByteArray good = Read(nextFile_);
+    const Session state = w.Form().CaptureSession();
+    const QImage picture = Picture(w);
+
+    struct Bad {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray newer = good;
+    newer.replace("\"version\": 1", "\"version\": 2");
+    ASSERT_NE(newer, good);
+    for (const Bad& bad : {Bad{"leer.galaxie", QByteArray()}, Bad{"abgeschnitten.galaxie", good.left(good.size() / 2)},
+                           Bad{"neuer.galaxie", newer}, Bad{"bild.galaxie", QByteArray("\x89PNG\r\n\x1a\n", 8)}}) {
+        const QString path = Path(bad.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bad.bytes);
+        file.close();
+        problems_.clear();
+        EXPECT_FALSE(w.OpenSession(path)) << bad.name;
+        ASSERT_EQ(problems_.size(), 1) << bad.name;
+        EXPECT_TRUE(problems_[0].contains(QString::fromUtf8(bad.name))) << problems_[0].toStdString();
+        EXPECT_TRUE(w.Form().CaptureSession() == state) << bad.name;
+        EXPECT_TRUE(Picture(w) == picture) << bad.name;
+        EXPECT_EQ(w.SessionPath(), QFileInfo(nextFile_).absoluteFilePath());
+    }
+}
+
+// Damaged copies of a real session: every one either opens completely, showing what the file
+// holds, or is refused and leaves the window untouched.
+TEST_F(SessionWindowTest, EveryDamagedSessionOpensWhollyOrChangesNothing)
+{
+#ifdef GALAXY_SANITIZED_BUILD
+    constexpr int kMutations = 40;
+#else
+    constexpr int kMutations = 300;
+#endif
+    MainWindow& w = NewWindow(4711);
+    TeachALesson(w.Form());
+    nextFile_ = Path("gut.galaxie");
+    ASSERT_TRUE(w.SaveSessionAs());
+    const QByteArray good = Read(nextFile_);
+    std::mt19937 rng(20261216);
+    int opened = 0;
+    for (int i = 0; i < kMutations; ++i) {
+        QByteArray bytes = good;
+        const auto at = [&](qsizetype n) { return static_cast<qsizetype>(rng() % static_cast<unsigned>(n)); };
+        switch (i % 3) {
+        case 0: bytes[at(bytes.size())] = static_cast<char>(rng() & 0xFF); break;
+        case 1: bytes.truncate(at(bytes.size())); break;
+        case 2: {
+            const qsizetype from = at(bytes.size());
+            bytes.insert(from, bytes.mid(from, 1 + at(40)));
+            break;
+        }
+        }
+        const QString path = Path("beschaedigt.galaxie");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        const Session before = w.Form().CaptureSession();
+        const QImage picture = Picture(w);
+        problems_.clear();
+        if (w.OpenSession(path)) {
+            ++opened;
+            const std::variant<Session, QString> read = SessionFromJson(bytes);
+            ASSERT_TRUE(std::holds_alternative<Session>(read)) << i;
+            EXPECT_TRUE(w.Form().CaptureSession() == std::get<Session>(read)) << i;
+            EXPECT_TRUE(problems_.isEmpty());
+        } else {
+            ASSERT_EQ(problems_.size(), 1) << i;
+            EXPECT_TRUE(w.Form().CaptureSession() == before) << i;
+            EXPECT_TRUE(Picture(w) == picture) << i;
+        }
+    }
+    EXPECT_GT(opened, 0);  // the harmless damage (spaces, a dropped line end) still opens
+    EXPECT_LT(opened, kMutations);
+}
+
+} // namespace
+} // namespace galaxy

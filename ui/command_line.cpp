@@ -1,0 +1,253 @@
+#include "ui/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include "model/disc_seed.h"
+
+// The build passes the project's version to this file alone, so that a new version number
+// recompiles one file and is written down in one place only.
+#ifndef GALAXY_VERSION
+#error "GALAXY_VERSION must be defined by the build as the project's version"
+#endif
+
+namespace galaxy {
+namespace {
+
+// Written out, not taken from argv[0]: the help and the messages name the command a user types,
+// whatever path or link started the program.
+QString ProgramName()
+{
+    return QStringLiteral("galaxy-rotation");
+}
+
+struct Options {
+    QCommandLineOption seed{
+        {QStringLiteral("s"), QStringLiteral("seed")},
+        QStringLiteral("Erzeugt die Scheibe zum Startwert (0 bis %1).")
+            .arg(kLargestDiscSeed),
+        QStringLiteral("Startwert")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Zeigt diese Hilfe an.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Zeigt die Versionsnummer an.")};
+
+    // In the order the help lists them.
+    std::array<const QCommandLineOption*, 3> All() const { return {&seed, &help, &version}; }
+};
+
+QString SessionArgumentName()
+{
+    return QStringLiteral("Sitzungsdatei");
+}
+
+QString SessionArgumentDescription()
+{
+    return QStringLiteral("Öffnet eine gespeicherte Sitzung (*.galaxie).");
+}
+
+// The parser names options without their dashes: one for a letter, two for a word.
+QString Spelled(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// As a user writes the option: "-s, --seed <Startwert>".
+QString OptionLabel(const QCommandLineOption& option)
+{
+    QStringList spellings;
+    for (const QString& name : option.names()) spellings << Spelled(name);
+    QString label = spellings.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty()) label += QStringLiteral(" <%1>").arg(option.valueName());
+    return label;
+}
+
+using HelpRows = std::vector<std::pair<QString, QString>>;
+
+// QCommandLineParser::helpText() has English headings and no room for examples, so the help is
+// laid out here from the same option definitions the parser reads.
+QString HelpText(const Options& options)
+{
+    HelpRows optionRows;
+    for (const QCommandLineOption* option : options.All()) {
+        optionRows.emplace_back(OptionLabel(*option), option->description());
+    }
+    const HelpRows argumentRows{{SessionArgumentName(), SessionArgumentDescription()}};
+    const HelpRows exampleRows{
+        {ProgramName() + QStringLiteral(" --seed 2026"),
+         QStringLiteral("Erzeugt die Scheibe zum Startwert 2026.")},
+        {ProgramName() + QStringLiteral(" stunde.galaxie"),
+         QStringLiteral("Öffnet die Sitzung „stunde.galaxie“.")},
+    };
+
+    // Options and arguments share one column of descriptions, as in most programs' help; the
+    // examples' longer commands get their own, so that the lines stay within 80 columns.
+    const auto widest = [](std::initializer_list<const HelpRows*> sections) {
+        qsizetype width = 0;
+        for (const HelpRows* rows : sections) {
+            for (const auto& [label, description] : *rows) width = std::max(width, label.size());
+        }
+        return width;
+    };
+    const qsizetype optionWidth = widest({&optionRows, &argumentRows});
+    const qsizetype exampleWidth = widest({&exampleRows});
+    const auto section = [](const QString& heading, const HelpRows& rows, qsizetype labelWidth) {
+        QString text = QStringLiteral("\n%1:\n").arg(heading);
+        for (const auto& [label, description] : rows) {
+            text += QStringLiteral("  %1  %2\n").arg(label.leftJustified(labelWidth), description);
+        }
+        return text;
+    };
+
+    return QStringLiteral("Aufruf: %1 [Optionen] [%2]\n").arg(ProgramName(), SessionArgumentName())
+        + QStringLiteral("Rotationskurven von Scheibengalaxien messen und mit der Theorie "
+                         "vergleichen.\n")
+        + section(QStringLiteral("Optionen"), optionRows, optionWidth)
+        + section(QStringLiteral("Argumente"), argumentRows, optionWidth)
+        + section(QStringLiteral("Beispiele"), exampleRows, exampleWidth);
+}
+
+CommandLineOutcome Finished(QString standardOutput)
+{
+    CommandLineOutcome outcome;
+    outcome.exitCode = 0;
+    outcome.standardOutput = std::move(standardOutput);
+    return outcome;
+}
+
+CommandLineOutcome UsageError(const QString& message)
+{
+    CommandLineOutcome outcome;
+    outcome.exitCode = 2;
+    outcome.standardError =
+        QStringLiteral("%1: %2\nHilfe: %1 --help\n").arg(ProgramName(), message);
+    return outcome;
+}
+
+// "„a“, „b“": texts a user typed, quoted as the messages quote them.
+QString Quoted(const QStringList& texts)
+{
+    QStringList quoted;
+    for (const QString& text : texts) quoted << QStringLiteral("„%1“").arg(text);
+    return quoted.join(QStringLiteral(", "));
+}
+
+// The parser reports unknown options without their dashes; they are shown as typed. A single
+// letter may also stand inside a group of short options ("-hx").
+QString UnknownOptionsMessage(const QStringList& names, const QStringList& arguments)
+{
+    QStringList spelled;
+    for (const QString& name : names) {
+        const QString longForm = QStringLiteral("--") + name;
+        const bool typedLong =
+            std::any_of(arguments.begin(), arguments.end(), [&](const QString& argument) {
+                return argument == longForm || argument.startsWith(longForm + QLatin1Char('='));
+            });
+        spelled << (typedLong ? longForm : QStringLiteral("-") + name);
+    }
+    return spelled.size() == 1
+               ? QStringLiteral("Die Option %1 gibt es nicht.").arg(Quoted(spelled))
+               : QStringLiteral("Die Optionen %1 gibt es nicht.").arg(Quoted(spelled));
+}
+
+// Digits only: a sign, a space or a fraction is a mistake to report, not to round away.
+std::optional<std::uint32_t> SeedFromText(const QString& text)
+{
+    if (text.isEmpty()) return std::nullopt;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    }
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    if (!ok || value > kLargestDiscSeed) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+} // namespace
+
+QString ProgramVersion()
+{
+    return QStringLiteral(GALAXY_VERSION);
+}
+
+CommandLineOutcome ParseCommandLine(const QStringList& arguments)
+{
+    const Options options;
+    QCommandLineParser parser;
+    for (const QCommandLineOption* option : options.All()) parser.addOption(*option);
+    parser.addPositionalArgument(SessionArgumentName(), SessionArgumentDescription(),
+                                 QStringLiteral("[%1]").arg(SessionArgumentName()));
+
+    // The parser wants the program in front; an empty list is as if nothing was given.
+    const QStringList withProgram = arguments.isEmpty() ? QStringList{ProgramName()} : arguments;
+
+    // How often the seed option was written, with or without a value.
+    const QStringList seedNames = options.seed.names();
+    const auto seedCount = [&parser, &seedNames] {
+        const QStringList found = parser.optionNames();
+        return std::count_if(found.begin(), found.end(),
+                             [&](const QString& name) { return seedNames.contains(name); });
+    };
+
+    if (!parser.parse(withProgram)) {
+        // errorText() is English, so the message is chosen from what the parser found. Besides
+        // unknown options it fails only on a value missing after the seed option or on a value
+        // given to an option that takes none (--help=x).
+        if (!parser.unknownOptionNames().isEmpty()) {
+            return UsageError(UnknownOptionsMessage(parser.unknownOptionNames(), withProgram));
+        }
+        if (seedCount() > parser.values(options.seed).size()) {
+            // The value is missing after the last seed option, as the user spelled it.
+            const QStringList found = parser.optionNames();
+            const auto last = std::find_if(found.rbegin(), found.rend(), [&](const QString& name) {
+                return seedNames.contains(name);
+            });
+            return UsageError(
+                QStringLiteral("Nach %1 fehlt der Startwert.").arg(Quoted({Spelled(*last)})));
+        }
+        return UsageError(QStringLiteral("Die Optionen %1 und %2 nehmen keinen Wert an.")
+                              .arg(Quoted({Spelled(options.help.names().constLast())}),
+                                   Quoted({Spelled(options.version.names().constLast())})));
+    }
+
+    if (parser.isSet(options.help)) return Finished(HelpText(options));
+    if (parser.isSet(options.version)) {
+        return Finished(QStringLiteral("%1 %2\n").arg(ProgramName(), ProgramVersion()));
+    }
+
+    CommandLineOutcome outcome;
+    if (seedCount() > 1) return UsageError(QStringLiteral("Der Startwert ist mehrfach angegeben."));
+    if (seedCount() == 1) {
+        // "--seed=" is accepted by the parser without any value: an empty seed.
+        const QStringList values = parser.values(options.seed);
+        const QString text = values.isEmpty() ? QString() : values.constFirst();
+        outcome.line.seed = SeedFromText(text);
+        if (!outcome.line.seed) {
+            return UsageError(
+                QStringLiteral("Der Startwert %1 ist keine ganze Zahl von 0 bis %2.")
+                    .arg(Quoted({text}), QString::number(kLargestDiscSeed)));
+        }
+    }
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        return UsageError(
+            QStringLiteral("Es lässt sich nur eine Sitzungsdatei öffnen, angegeben sind %1.")
+                .arg(Quoted(files)));
+    }
+    if (files.size() == 1) {
+        if (files.constFirst().isEmpty()) {
+            return UsageError(QStringLiteral("Der Name der Sitzungsdatei ist leer."));
+        }
+        outcome.line.sessionFile = files.constFirst();
+    }
+    return outcome;
+}
+
+} // namespace galaxy

@@ -1,0 +1,150 @@
+// The window's file commands: sessions opened and saved, the measurements as CSV and the chart
+// as PNG. Every file is written whole or not at all, and every failure is told in German with
+// the file's name and the reason, leaving the window and its measurements as they were.
+
+#include "ui/main_window.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <variant>
+
+#include "measure/measurement_csv.h"
+#include "session/atomic_save.h"
+#include "session/session_file.h"
+#include "ui/form1.h"
+#include "widgets/user_locale.h"
+
+namespace galaxy {
+
+namespace {
+
+const FileKind kSessionKind{QStringLiteral("Galaxie-Sitzungen"), QStringLiteral("galaxie")};
+const FileKind kCsvKind{QStringLiteral("CSV-Tabellen"), QStringLiteral("csv")};
+const FileKind kPngKind{QStringLiteral("PNG-Bilder"), QStringLiteral("png")};
+
+// "Galaxie-Sitzung-2026-12-16.galaxie": named after what it holds and the day of the lesson.
+QString DatedName(const char* stem, const FileKind& kind)
+{
+    return QStringLiteral("%1-%2.%3")
+        .arg(QString::fromUtf8(stem), QDate::currentDate().toString(Qt::ISODate), kind.extension);
+}
+
+} // namespace
+
+QString MainWindow::SuggestedPath(const QString& defaultName) const
+{
+    QString folder = lastFolder_;
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(defaultName);
+}
+
+void MainWindow::RememberFolderOf(const QString& path)
+{
+    lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+bool MainWindow::WriteFile(const QString& path, const QByteArray& bytes)
+{
+    if (const std::optional<QString> problem = SaveAtomically(path, bytes)) {
+        dialogs_.showProblem(this, *problem);
+        return false;
+    }
+    RememberFolderOf(path);
+    return true;
+}
+
+bool MainWindow::HasUnsavedMeasurements() const
+{
+    return !sessionPath_.isEmpty() && form_->MeasurementsTaken() != measurementsAtSave_;
+}
+
+bool MainWindow::ConfirmLeavingSession()
+{
+    if (!HasUnsavedMeasurements()) return true;
+    switch (dialogs_.askToSaveChanges(this, QFileInfo(sessionPath_).fileName())) {
+    case UnsavedChoice::Save: return SaveSession();
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Cancel: return false;
+    }
+    return false;
+}
+
+void MainWindow::OpenSessionChosenByUser()
+{
+    if (!ConfirmLeavingSession()) return;
+    const QString path = dialogs_.chooseFileToOpen(
+        this, QStringLiteral("Sitzung öffnen"),
+        QFileInfo(SuggestedPath(QString())).absolutePath(), kSessionKind);
+    if (!path.isEmpty()) OpenSession(path);
+}
+
+bool MainWindow::OpenSession(const QString& path)
+{
+    std::variant<Session, QString> read = ReadSessionFile(path);
+    if (const QString* problem = std::get_if<QString>(&read)) {
+        dialogs_.showProblem(this, *problem);
+        return false;
+    }
+    form_->ShowSession(std::get<Session>(read));
+    sessionPath_ = QFileInfo(path).absoluteFilePath();
+    measurementsAtSave_ = form_->MeasurementsTaken();
+    RememberFolderOf(path);
+    return true;
+}
+
+bool MainWindow::SaveSession()
+{
+    return sessionPath_.isEmpty() ? SaveSessionAs() : SaveSessionTo(sessionPath_);
+}
+
+bool MainWindow::SaveSessionAs()
+{
+    const QString suggested = sessionPath_.isEmpty()
+                                  ? SuggestedPath(DatedName("Galaxie-Sitzung", kSessionKind))
+                                  : sessionPath_;
+    const QString path = dialogs_.chooseFileToSave(this, QStringLiteral("Sitzung speichern unter"),
+                                                   suggested, kSessionKind);
+    return !path.isEmpty() && SaveSessionTo(path);
+}
+
+bool MainWindow::SaveSessionTo(const QString& path)
+{
+    if (!WriteFile(path, SessionJson(form_->CaptureSession()))) return false;
+    sessionPath_ = QFileInfo(path).absoluteFilePath();
+    measurementsAtSave_ = form_->MeasurementsTaken();
+    return true;
+}
+
+bool MainWindow::ExportMeasurements()
+{
+    if (form_->Measurements.count == 0) return false;
+    const QString path = dialogs_.chooseFileToSave(
+        this, QStringLiteral("Messwerte exportieren"), SuggestedPath(DatedName("Messwerte", kCsvKind)),
+        kCsvKind);
+    if (path.isEmpty()) return false;
+    const std::string csv = MeasurementCsv(form_->Measurements.Valid(), UserDecimalSeparator());
+    return WriteFile(path, QByteArray::fromStdString(csv));
+}
+
+bool MainWindow::SaveChartPicture()
+{
+    if (!form_->FittingPanelOpen) return false;
+    // Taken before the dialog opens: the picture is the chart the user chose to save.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    form_->ChartPicture().save(&buffer, "PNG");
+    const QString path = dialogs_.chooseFileToSave(
+        this, QStringLiteral("Diagramm speichern"), SuggestedPath(DatedName("Diagramm", kPngKind)),
+        kPngKind);
+    return !path.isEmpty() && WriteFile(path, png);
+}
+
+} // namespace galaxy

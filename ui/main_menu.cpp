@@ -1,0 +1,53 @@
+#include "ui/main_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace galaxy {
+
+namespace {
+
+QAction* AddAction(QMenu* menu, const char* text)
+{
+    return menu->addAction(QString::fromUtf8(text));
+}
+
+// The desktop's own key for the command; where the platform names none (a bare X server, the
+// offscreen platform), the key most desktops use.
+QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key, QKeySequence usual)
+{
+    QAction* action = AddAction(menu, text);
+    const QList<QKeySequence> own = QKeySequence::keyBindings(key);
+    action->setShortcuts(own.isEmpty() ? QList<QKeySequence>{usual} : own);
+    return action;
+}
+
+} // namespace
+
+MenuActions BuildMenuBar(QMenuBar& bar)
+{
+    MenuActions a;
+    QMenu* file = bar.addMenu(QStringLiteral("&Datei"));
+    a.openSession = AddAction(file, "Sitzung &öffnen …", QKeySequence::Open, Qt::CTRL | Qt::Key_O);
+    a.saveSession = AddAction(file, "Sitzung &speichern", QKeySequence::Save, Qt::CTRL | Qt::Key_S);
+    a.saveSessionAs = AddAction(file, "Sitzung speichern &unter …", QKeySequence::SaveAs,
+                                Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    file->addSeparator();
+    a.exportMeasurements = AddAction(file, "&Messwerte exportieren (CSV) …");
+    a.saveChart = AddAction(file, "&Diagramm speichern (PNG) …");
+    file->addSeparator();
+    a.quit = AddAction(file, "&Beenden", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
+
+    QMenu* galaxy = bar.addMenu(QStringLiteral("&Galaxie"));
+    a.regenerate = AddAction(galaxy, "&Neu berechnen", QKeySequence::Refresh, Qt::Key_F5);
+    a.chooseSeed = AddAction(galaxy, "&Startwert …");
+
+    QMenu* help = bar.addMenu(QStringLiteral("&Hilfe"));
+    a.info = AddAction(help, "&Info", QKeySequence::HelpContents, Qt::Key_F1);
+    a.about = AddAction(help, "Ü&ber Galaxie-Rotation");
+    return a;
+}
+
+} // namespace galaxy

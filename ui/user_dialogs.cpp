@@ -1,0 +1,84 @@
+#include "ui/user_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "model/disc_seed.h"
+
+namespace galaxy {
+
+namespace {
+
+QString NameFilter(const FileKind& kind)
+{
+    return QStringLiteral("%1 (*.%2)").arg(kind.name, kind.extension);
+}
+
+QString OpenDialog(QWidget* parent, const QString& title, const QString& folder,
+                   const FileKind& kind)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder, NameFilter(kind));
+}
+
+QString SaveDialog(QWidget* parent, const QString& title, const QString& suggested,
+                   const FileKind& kind)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(NameFilter(kind));
+    dialog.setDefaultSuffix(kind.extension);
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+UnsavedChoice AskToSaveChanges(QWidget* parent, const QString& fileName)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Änderungen speichern?"),
+                    QStringLiteral("Seit dem letzten Speichern wurden neue Messungen "
+                                   "aufgenommen. Sollen sie in „%1“ gespeichert werden?")
+                        .arg(fileName),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return UnsavedChoice::Save;
+    if (box.clickedButton() == discard) return UnsavedChoice::Discard;
+    return UnsavedChoice::Cancel;
+}
+
+std::optional<std::uint32_t> AskForSeed(QWidget* parent, std::uint32_t current)
+{
+    bool ok = false;
+    const int seed = QInputDialog::getInt(
+        parent, QStringLiteral("Startwert"),
+        QStringLiteral("Startwert der Galaxie (0 bis %1).\nDer gleiche Startwert ergibt bei "
+                       "gleicher Anfangsdichte und Skalenlänge auf jedem Rechner dieselbe "
+                       "Galaxie.")
+            .arg(kLargestDiscSeed),
+        static_cast<int>(current), 0, static_cast<int>(kLargestDiscSeed), 1, &ok);
+    if (!ok) return std::nullopt;
+    return static_cast<std::uint32_t>(seed);
+}
+
+void ShowProblem(QWidget* parent, const QString& message)
+{
+    QMessageBox::warning(parent, QStringLiteral("Galaxie-Rotation"), message);
+}
+
+} // namespace
+
+UserDialogs StandardDialogs()
+{
+    return {OpenDialog, SaveDialog, AskToSaveChanges, AskForSeed, ShowProblem};
+}
+
+} // namespace galaxy

@@ -1,0 +1,45 @@
+#pragma once
+// The questions the menu commands ask the user: which file, whether to keep changes, which
+// seed, and the messages they show. Each is a replaceable function, so that the window's tests
+// answer them instead of a person; the defaults are Qt's dialogs in German.
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace galaxy {
+
+enum class UnsavedChoice { Save, Discard, Cancel };
+
+// One file type of a dialog: its German name and extension, e.g. "Galaxie-Sitzungen", "galaxie".
+struct FileKind {
+    QString name;
+    QString extension;
+};
+
+struct UserDialogs {
+    // The file to open, or an empty text when the user cancelled. `folder` is where to start.
+    std::function<QString(QWidget* parent, const QString& title, const QString& folder,
+                          const FileKind& kind)>
+        chooseFileToOpen;
+    // The file to write to, starting with `suggested` (a whole path); the kind's extension is
+    // added when the name has none. An existing file is only chosen after the user agreed to
+    // replace it. Empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& title, const QString& suggested,
+                          const FileKind& kind)>
+        chooseFileToSave;
+    // "Änderungen speichern?" for the session `fileName`.
+    std::function<UnsavedChoice(QWidget* parent, const QString& fileName)> askToSaveChanges;
+    // A new seed, starting from `current`; nothing when cancelled.
+    std::function<std::optional<std::uint32_t>(QWidget* parent, std::uint32_t current)> askForSeed;
+    // A failure the user must read.
+    std::function<void(QWidget* parent, const QString& message)> showProblem;
+};
+
+// Qt's file dialogs, message boxes and input dialog.
+UserDialogs StandardDialogs();
+
+} // namespace galaxy
