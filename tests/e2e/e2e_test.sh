@@ -2,7 +2,9 @@
 # The whole program as a person uses it, under a virtual X server: close the info box, switch
 # to measuring, click three points of the disc, open the fitting panel, copy the chart, press
 # "ENDE"; then check the screenshots' pixels, the picture that another program pastes from the
-# clipboard and the program's exit code.
+# clipboard and the program's exit code. In the first run the lesson is also kept: saved as a
+# session and exported as CSV through the menu and its file dialogs, then opened again by
+# starting the program with the session file, which must show the very same screen.
 # Usage: e2e_test.sh <galaxy-rotation> <png_pixels>
 set -eu
 program=$1
@@ -22,48 +24,98 @@ session() {
     shift
     env -u LC_ALL -u LC_NUMERIC -u LANG "$@" QT_QPA_PLATFORM=xcb \
         xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
-    program=$1; work=$2; tag=$3
+    program=$1; work=$2; tag=$3; pixels=$4
     # The program is started by a subshell that waits for it and records its exit code.
-    ( "$program" > "$work/$tag-program.log" 2>&1 & echo $! > "$work/$tag-pid"
-      if wait $!; then echo 0; else echo $?; fi > "$work/$tag-exit.new"
-      mv "$work/$tag-exit.new" "$work/$tag-exit" ) &
-    while [ ! -s "$work/$tag-pid" ]; do sleep 0.1; done
-    pid=$(cat "$work/$tag-pid")
-    win=$(timeout 30 xdotool search --sync --pid "$pid" | tail -n 1)
-    sleep 2
-    # No window manager: the window stays where it asked to be; clicks go to client points.
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    echo "$X $Y" > "$work/$tag-origin"
+    # start NAME ARGS...: starts the program, which a subshell waits for to record its exit
+    # code in $work/NAME-exit; sets pid, and X and Y to the top-left corner of its window.
+    start() {
+        name=$1
+        shift
+        ( "$program" "$@" > "$work/$name-program.log" 2>&1 & echo $! > "$work/$name-pid"
+          if wait $!; then echo 0; else echo $?; fi > "$work/$name-exit.new"
+          mv "$work/$name-exit.new" "$work/$name-exit" ) &
+        while [ ! -s "$work/$name-pid" ]; do sleep 0.1; done
+        pid=$(cat "$work/$name-pid")
+        win=$(timeout 30 xdotool search --sync --pid "$pid" | tail -n 1)
+        sleep 2
+        # No window manager: the window stays where it asked to be.
+        eval "$(xdotool getwindowgeometry --shell "$win")"
+    }
     # Generous pauses: the sanitizer build runs several times slower, on a loaded machine.
-    click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 1; }
-    shot() { import -window root "PNG24:$work/$tag-$1.png"; }
+    # Clicks and shots go to points of the layout, which starts below the menu bar.
+    click() { xdotool mousemove $((LX + $1)) $((LY + $2)) click 1; sleep 1; }
+    shot() { import -window root "PNG24:$work/$1.png"; }
+    # ends NAME: waits for the program to end by itself (also in the sanitizer build).
+    ends() {
+        for _ in $(seq 60); do [ -f "$work/$1-exit" ] && return; sleep 0.5; done
+        kill "$pid"
+        wait
+        echo "still running after 30 s" > "$work/$1-exit"
+    }
+    # save_through_menu KEY PATH: "Datei", the entry of that underlined letter, and the name
+    # typed into the file dialog.
+    save_through_menu() {
+        xdotool mousemove $((X + 20)) $((Y + 10)) click 1; sleep 1
+        xdotool key "$1"; sleep 2
+        xdotool key ctrl+a type "$2"; sleep 0.5
+        xdotool key Return; sleep 2
+    }
+
+    start "$tag" --seed 2026
+    # The layout lies where the picture of the info box is found, at (21, 16) in the layout.
+    shot "$tag-opening"
+    read -r fx fy <<FOUND
+$("$pixels" find "$work/$tag-opening.png" main-info)
+FOUND
+    LX=$((fx - 21))
+    LY=$((fy - 16))
+    echo "$LX $LY" > "$work/$tag-origin"
 
     click 508 692                      # "Infobox schließen"
-    shot start
+    shot "$tag-start"
     click 280 679                      # "Rotationsgeschwindigkeiten ermitteln"
     click $((8 + 332)) $((8 + 268))    # about 5 kpc from the centre
     click $((8 + 364)) $((8 + 236))    # about 10 kpc
     click $((8 + 427)) $((8 + 173))    # about 20 kpc
-    shot measured
+    shot "$tag-measured"
     click 931 294                      # "Kurvenanpassung"
-    shot fitting
+    shot "$tag-fitting"
+    if [ "$tag" = plain ]; then
+        save_through_menu u "$work/stunde.galaxie"   # "Sitzung speichern unter …"
+        save_through_menu m "$work/messwerte"        # "Messwerte exportieren (CSV) …"
+        shot kept
+    fi
     click 547 556                      # "Clipboard"
     xclip -selection clipboard -t TARGETS -o > "$work/$tag-targets"
     xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png"
-    # "ENDE": the program must end by itself, with code 0 (also in the sanitizer build).
+    # "ENDE": the program must end by itself, with code 0, and ask nothing: the session was
+    # saved after the last measurement.
     click 80 686
-    for _ in $(seq 60); do [ -f "$work/$tag-exit" ] && break; sleep 0.5; done
-    if [ ! -f "$work/$tag-exit" ]; then
-        kill "$pid"
-        wait
-        echo "still running after 30 s" > "$work/$tag-exit"
+    ends "$tag"
+
+    if [ "$tag" = plain ]; then
+        dx=$((LX - X))
+        dy=$((LY - Y))
+        start reopened "$work/stunde.galaxie"
+        sleep 2
+        LX=$((X + dx))
+        LY=$((Y + dy))
+        echo "$LX $LY" > "$work/reopened-origin"
+        shot reopened
+        click 80 686
+        ends reopened
     fi
-' sh "$program" "$work" "$tag"
+' sh "$program" "$work" "$tag" "$pixels"
 }
 
 fail() { echo "FAILED: $*"; exit 1; }
 colour() { "$pixels" colour "$work/$tag-$1.png" $((X + $2)) $((Y + $3)); }
 blobs() { "$pixels" blobs "$work/$tag-$1.png" $((X + $2)) $((Y + $3)) "$4" "$5" "$6"; }
+# exit_code NAME: the program of that run ended with 0.
+exit_code() {
+    status=$(cat "$work/$1-exit")
+    [ "$status" = 0 ] || { cat "$work/$1-program.log"; fail "$1: after \"ENDE\" the program's exit is: $status"; }
+}
 
 # check TAG: the screenshots and the clipboard of that session show what they must.
 check() {
@@ -108,8 +160,7 @@ check() {
     "$pixels" same "$work/$tag-clipboard.png" 4 8 "$work/$tag-fitting.png" $((X + 12)) $((Y + 16)) 600 450 ||
         fail "$tag: the clipboard picture differs from the chart on screen"
 
-    status=$(cat "$work/$tag-exit")
-    [ "$status" = 0 ] || { cat "$work/$tag-program.log"; fail "$tag: after \"ENDE\" the program's exit is: $status"; }
+    exit_code "$tag"
 }
 
 # same_box TAG_A TAG_B SHOT LEFT TOP WIDTH HEIGHT: a box's pixels in two sessions' screenshots.
@@ -122,6 +173,22 @@ same_box() {
 
 session plain
 check plain
+# The lesson kept: the session file and the CSV written through the dialogs, and the program
+# started with the session showing exactly the screen it was saved from.
+[ -s "$work/stunde.galaxie" ] || fail "no session file was saved"
+grep -q '"galaxy-rotation-session"' "$work/stunde.galaxie" || fail "the session file is not a session"
+[ -s "$work/messwerte.csv" ] || fail "no CSV was exported (the dialog adds the ending .csv)"
+[ "$(head -c 3 "$work/messwerte.csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "the CSV has no byte-order mark"
+rows=$(tr -d '\r' < "$work/messwerte.csv" | grep -c '^[0-9]')
+[ "$rows" -eq 3 ] || fail "the CSV holds $rows measurements, expected 3"
+# A desktop without a German locale: a decimal point, and commas between the fields.
+head -n 1 "$work/messwerte.csv" | grep -q 'Nr,Abstand (kpc),GravKraft (N),v-Rot (km/s)' ||
+    fail "the CSV's header is wrong"
+read -r ax ay < "$work/plain-origin"
+read -r bx by < "$work/reopened-origin"
+"$pixels" same "$work/kept.png" "$ax" "$ay" "$work/reopened.png" "$bx" "$by" 1001 713 ||
+    fail "the program started with the session shows another screen than the one saved"
+exit_code reopened
 # A German desktop: the C library runs with German number formats as well. The boxes must read
 # as where that locale is not installed (LOCPATH hides it from the C library, while Qt still
 # takes the German separator from LANG), which is how the program was always seen to be right.
