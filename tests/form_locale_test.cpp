@@ -5,16 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QLineEdit>
 #include <QString>
 
+#include "basics/physics.h"
+#include "measure/measurement_csv.h"
 #include "tests/form_test.h"
 #include "ui/form1.h"
+#include "widgets/user_locale.h"
 
 namespace galaxy {
 namespace {
@@ -81,6 +86,39 @@ TEST_F(FormLocale, BoxesTableAndFittingPanelShowTheUsersSeparator)
     F().Button8->click();
     EXPECT_EQ(Text(F().Edit7), In("0,34", separator_));
     EXPECT_EQ(Text(F().Edit5), "3");
+}
+
+// The exported table as a spreadsheet of that locale reads it: fields split by ';' where the
+// decimal separator is a comma, by ',' otherwise, and every number exactly the logged one.
+TEST_F(FormLocale, TheCsvExportFollowsTheUsersSeparator)
+{
+    F().Button9->click();
+    F().RadioButton2->click();
+    for (int kpc : {5, 20}) PressAtKpc(kpc);
+    const char field = separator_ == ',' ? ';' : ',';
+    const std::string csv = MeasurementCsv(F().Measurements.Valid(), UserDecimalSeparator());
+    std::vector<std::string> lines;
+    for (std::size_t start = 3, end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(csv.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    std::string header = "Nr;Abstand (kpc);GravKraft (N);v-Rot (km/s)";
+    for (char& c : header) c = c == ';' ? field : c;
+    EXPECT_EQ(lines[0], header);
+    for (int n = 1; n <= 2; ++n) {
+        std::vector<double> values;
+        std::string line = lines[static_cast<std::size_t>(n)];
+        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+            end = line.find(field, start);
+            std::string number = line.substr(start, end == std::string::npos ? end : end - start);
+            for (char& c : number) c = c == separator_ ? '.' : c;
+            double v = 0;
+            ASSERT_EQ(std::from_chars(number.data(), number.data() + number.size(), v).ec, std::errc()) << number;
+            values.push_back(v);
+        }
+        const MeasurementEntry& e = F().Measurements.entries[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(values, (std::vector<double>{double(n), e.radius / kMetresPerKpc, e.acceleration, e.speed})) << line;
+    }
 }
 
 } // namespace
