@@ -4,7 +4,8 @@
 #   docs/screenshot-3d.png       after "Infobox schließen": the generated disc in the 3D view
 #   docs/screenshot-measure.png  the measurement mode after clicks at 5 to 30 kpc
 #   docs/screenshot-fitting.png  "Kurvenanpassung": the measured speeds under the disc curve
-# Needs a built program (make build) and the packages xvfb, xdotool and imagemagick.
+# Needs a built program and its tests (make build) and the packages xvfb, xdotool and
+# imagemagick. The disc is that of seed 2026, so the pictures change only when the program does.
 set -eu
 cd "$(dirname "$0")/.."
 out=${1:-docs}
@@ -12,16 +13,20 @@ mkdir -p "$out"
 
 # The program is made for German classrooms: show it with German number formats.
 LANG=de_DE.UTF-8 LC_ALL= xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
-    ./build/galaxy-rotation &
+    ./build/galaxy-rotation --seed 2026 &
     pid=$!
     win=$(xdotool search --sync --pid $pid | tail -n 1)
     sleep 2
     # Without a window manager the window cannot be maximised; put it at the screen corner.
     xdotool windowmove "$win" 0 0
     sleep 1
-    # Client points of the controls: the window has no frame here.
-    click() { xdotool mousemove "$1" "$2" click 1; sleep 0.4; }
     import -window root PNG24:"$1/screenshot-start.png"
+    # Points of the layout, which starts below the menu bar: where the picture of the info
+    # box is found, at (21, 16) in the layout.
+    read -r fx fy <<FOUND
+$(./build/tests/png_pixels find "$1/screenshot-start.png" main-info)
+FOUND
+    click() { xdotool mousemove $(($1 + fx - 21)) $(($2 + fy - 16)) click 1; sleep 0.4; }
     click 508 692                   # "Infobox schließen"
     import -window root PNG24:"$1/screenshot-3d.png"
     click 280 679                   # "Rotationsgeschwindigkeiten ermitteln"
