@@ -14,6 +14,21 @@ constexpr int kVisibleDataRows = 3;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+void WriteCells(TStringGrid& grid, int row, const MeasurementRowTexts& texts)
+{
+    grid.SetCell(1, row, Text(texts.distance));
+    grid.SetCell(2, row, Text(texts.force));
+    grid.SetCell(3, row, Text(texts.speed));
+    grid.SetCell(0, row, Text(texts.number));
+}
+
+void ShowLastRows(TStringGrid& grid)
+{
+    if (grid.RowCount() > kVisibleDataRows) {
+        grid.SetTopRow(grid.RowCount() - kVisibleDataRows);
+    }
+}
+
 } // namespace
 
 void MarkProbe(TCanvas& view, int X, int Y)
@@ -51,13 +66,18 @@ void WriteMeasurementRow(TStringGrid& grid, std::int32_t number, const Measureme
 {
     // The grid keeps texts of existing rows only, so the row is made before it is written.
     grid.SetRowCount(number + 1);
-    grid.SetCell(1, number, Text(texts.distance));
-    grid.SetCell(2, number, Text(texts.force));
-    grid.SetCell(3, number, Text(texts.speed));
-    grid.SetCell(0, number, Text(texts.number));
-    if (grid.RowCount() > kVisibleDataRows) {
-        grid.SetTopRow(grid.RowCount() - kVisibleDataRows);
-    }
+    WriteCells(grid, number, texts);
+    ShowLastRows(grid);
+}
+
+void WriteMeasurementRows(TStringGrid& grid, std::span<const MeasurementRowTexts> rows)
+{
+    if (rows.empty()) return;
+    // Scrolling lays the whole grid out again, which for hundreds of rows costs far more than
+    // writing them.
+    grid.SetRowCount(static_cast<int>(rows.size()) + 1);
+    for (std::size_t n = 0; n < rows.size(); ++n) WriteCells(grid, static_cast<int>(n) + 1, rows[n]);
+    ShowLastRows(grid);
 }
 
 void ClearMeasurementTable(TStringGrid& grid)

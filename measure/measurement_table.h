@@ -4,6 +4,7 @@
 // The marks are drawn straight onto drawing surfaces; the surface's next repaint removes them.
 
 #include <cstdint>
+#include <span>
 
 #include "measure/measurement_format.h"
 #include "widgets/canvas.h"
@@ -28,6 +29,10 @@ void WriteMeasurementHeadings(TStringGrid& grid);
 // Writes measurement `number` (1-based) into its row, the texts of columns 1, 2, 3 and 0 in
 // that order, sets the row count to number + 1 and scrolls so that the last three rows show.
 void WriteMeasurementRow(TStringGrid& grid, std::int32_t number, const MeasurementRowTexts& texts);
+
+// The first rows.size() measurements at once, numbered from 1: the grid ends as writing them one
+// by one with WriteMeasurementRow leaves it, but is laid out and scrolled only once.
+void WriteMeasurementRows(TStringGrid& grid, std::span<const MeasurementRowTexts> rows);
 
 // Empties every data row, then leaves the heading row and one empty row for measurement 1.
 void ClearMeasurementTable(TStringGrid& grid);

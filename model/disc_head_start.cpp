@@ -8,7 +8,19 @@
 namespace galaxy {
 
 DiscHeadStart::DiscHeadStart(int densityPosition, int scaleLengthPosition, std::uint32_t seed)
-    : seed_(seed)
+    : own_(std::make_unique<GalaxyModel>()), model_(*own_), seed_(seed)
+{
+    Start(densityPosition, scaleLengthPosition);
+}
+
+DiscHeadStart::DiscHeadStart(GalaxyModel& storage, int densityPosition, int scaleLengthPosition,
+                             std::uint32_t seed)
+    : model_(storage), seed_(seed)
+{
+    Start(densityPosition, scaleLengthPosition);
+}
+
+void DiscHeadStart::Start(int densityPosition, int scaleLengthPosition)
 {
     SetInitialDensityFromPosition(model_, densityPosition);
     SetScaleLengthFromPosition(model_, scaleLengthPosition);
@@ -43,7 +55,7 @@ bool DiscHeadStart::TakeInto(GalaxyModel& m, std::uint32_t seed)
         return false;
     }
     taken_ = true;
-    m = std::move(model_);
+    std::swap(m, model_);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <thread>
 
 #include "model/galaxy_model.h"
@@ -18,6 +19,11 @@ public:
     // these two slider positions (SetInitialDensityFromPosition, SetScaleLengthFromPosition)
     // with a fresh stream of `seed` (model/disc_seed.h).
     DiscHeadStart(int densityPosition, int scaleLengthPosition, std::uint32_t seed);
+    // The same into `storage`, which must outlive this object and is not touched by anyone else
+    // until the disc is taken or this object is gone: a window that keeps a second model for
+    // this reuses its memory instead of having ten megabytes mapped and zeroed afresh.
+    DiscHeadStart(GalaxyModel& storage, int densityPosition, int scaleLengthPosition,
+                  std::uint32_t seed);
     // Waits for the thread.
     ~DiscHeadStart();
 
@@ -26,16 +32,19 @@ public:
 
     // Waits for the disc. If `m` has the parameters the disc was generated for (InitialDensity,
     // ScaleLength and PeakProbability all equal), `seed` is its seed and the generation
-    // succeeded, moves the disc into `m` and returns true: `m` is then what GenerateGalaxy
-    // would have made of it with a fresh stream of that seed. Otherwise changes nothing and
+    // succeeded, swaps the disc into `m` (the storage, or this object, gets m's old disc) and
+    // returns true: `m` is then what GenerateGalaxy would have made of it with a fresh stream
+    // of that seed. Otherwise changes nothing and
     // returns false; so does every call after the first, and the caller generates as usual
     // (an error of the generation then shows there).
     bool TakeInto(GalaxyModel& m, std::uint32_t seed);
 
 private:
+    void Start(int densityPosition, int scaleLengthPosition);
     void Join();
 
-    GalaxyModel model_;
+    std::unique_ptr<GalaxyModel> own_;  // when no storage is given
+    GalaxyModel& model_;
     std::uint32_t seed_;
     std::exception_ptr error_;
     bool taken_ = false;

@@ -383,6 +383,26 @@ TEST(Generation, DiscGeneratedAheadIsTakenOnlyForItsOwnParametersAndSeed)
     EXPECT_EQ(taker->occupancyGrid, inPlace->occupancyGrid);
     EXPECT_FALSE(ahead.TakeInto(*taker, 42)) << "taken twice";
 
+    // Generated into storage the caller keeps: the same disc, and the storage gets the old one.
+    auto storage = MakeModel(400, 600);
+    RandomStream previousStream(9);
+    GenerateGalaxy(*storage, previousStream);
+    auto swapped = MakeModel(130, 330);
+    RandomStream swappedStream(11);
+    GenerateGalaxy(*swapped, swappedStream);
+    const std::int32_t oldCount = swapped->starCount;
+    {
+        DiscHeadStart intoStorage(*storage, 130, 330, 42);
+        ASSERT_TRUE(intoStorage.TakeInto(*swapped, 42));
+    }
+    ASSERT_EQ(swapped->starCount, inPlace->starCount);
+    // Entries above the count keep what the storage's earlier disc left there.
+    const auto listed = static_cast<std::size_t>(inPlace->starCount);
+    EXPECT_TRUE(std::equal(&swapped->displayStars[0], &swapped->displayStars[0] + listed,
+                           &inPlace->displayStars[0]));
+    EXPECT_EQ(swapped->occupancyGrid, inPlace->occupancyGrid);
+    EXPECT_EQ(storage->starCount, oldCount);
+
     struct Other {
         int density;
         int scale;

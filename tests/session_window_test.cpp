@@ -159,21 +159,32 @@ TEST_F(SessionWindowTest, AnOpenedSessionShowsExactlyWhatWasSaved)
         ASSERT_TRUE(saved.SaveSessionAs());
         EXPECT_EQ(saved.SessionPath(), QFileInfo(nextFile_).absoluteFilePath());
 
-        MainWindow& opened = NewWindow(99);  // another disc to begin with
-        ASSERT_TRUE(opened.OpenSession(nextFile_)) << problems_.join(QLatin1Char('\n')).toStdString();
-        TForm1& a = saved.Form();
-        TForm1& b = opened.Form();
-        EXPECT_TRUE(b.CaptureSession() == a.CaptureSession());
-        EXPECT_TRUE(SameStars(b.Model, a.Model));
-        EXPECT_EQ(b.Show3D, a.Show3D);
-        EXPECT_EQ(b.FittingPanelOpen, a.FittingPanelOpen);
-        EXPECT_EQ(b.HintShown, a.HintShown);
-        EXPECT_EQ(b.View.cubeVisible, a.View.cubeVisible);
-        for (int row = 1; row <= a.Measurements.count; ++row) {
-            for (int col = 0; col < 4; ++col) EXPECT_EQ(b.StringGrid1->Cell(col, row), a.StringGrid1->Cell(col, row));
+        // Opened into a fresh window and into one in the middle of another lesson.
+        for (const bool busy : {false, true}) {
+            MainWindow& opened = NewWindow(99);  // another disc to begin with
+            if (busy) TeachALesson(opened.Form());
+            ASSERT_TRUE(opened.OpenSession(nextFile_)) << problems_.join(QLatin1Char('\n')).toStdString();
+            TForm1& a = saved.Form();
+            TForm1& b = opened.Form();
+            EXPECT_TRUE(b.CaptureSession() == a.CaptureSession());
+            EXPECT_TRUE(SameStars(b.Model, a.Model));
+            EXPECT_EQ(b.Show3D, a.Show3D);
+            EXPECT_EQ(b.FittingPanelOpen, a.FittingPanelOpen);
+            EXPECT_EQ(b.HintShown, a.HintShown);
+            EXPECT_EQ(b.View.cubeVisible, a.View.cubeVisible);
+            for (int row = 1; row <= a.Measurements.count; ++row) {
+                for (int col = 0; col < 4; ++col) {
+                    EXPECT_EQ(b.StringGrid1->Cell(col, row), a.StringGrid1->Cell(col, row));
+                }
+            }
+            EXPECT_TRUE(Picture(opened) == Picture(saved)) << busy;
+            if (busy) {
+                // The way back to the 3D view shows the same render too.
+                a.RadioButton1->click();
+                b.RadioButton1->click();
+                EXPECT_TRUE(Picture(opened) == Picture(saved));
+            }
         }
-        EXPECT_TRUE(Picture(opened) == Picture(saved));
-        EXPECT_TRUE(b.StarView.Image() == a.StarView.Image());
         windows_.clear();
     }
     EXPECT_TRUE(problems_.isEmpty());

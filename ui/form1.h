@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include <QWidget>
 
 #include "measure/force_sum.h"
+#include "measure/measurement_format.h"
 #include "measure/measurement_log.h"
 #include "model/disc_head_start.h"
 #include "model/disc_seed.h"
@@ -195,11 +197,16 @@ private:
     void GenerateDisc();
     void ShowModelSummary();
     void ShowScaleLength();
+    // Σ0 in its box: in the start text's two decimals, or as the slider writes it once moved.
+    void ShowDensity(bool asAtStart);
 
-    void ReplayMeasurement(const SessionMeasurement& m);
+    void ShowMeasuringSession(const Session& s);
 
     std::optional<std::uint32_t> nextSeed_;  // the next generation's seed, when it is given
     DiscHeadStart* firstDisc_;
+    // Where a session's disc is generated while the window changes over; it then holds the
+    // disc before, its memory mapped only from the first session on.
+    GalaxyModel spareDisc_;
     int measurementsTaken_ = 0;
     bool activated_ = false;
     int renderCount_ = 0;

@@ -59,8 +59,15 @@ void TForm1::PaintBox2Paint()
 void TForm1::ScrollBar3Change()
 {
     SetInitialDensityFromPosition(Model, ScrollBar3->Position());
-    Edit4->setText(QString::fromStdString(FormatGeneral(Model.initialDensity, UserDecimalSeparator())));
+    ShowDensity(false);
     RefreshDensityPreview();
+}
+
+void TForm1::ShowDensity(bool asAtStart)
+{
+    const char separator = UserDecimalSeparator();
+    Edit4->setText(QString::fromStdString(asAtStart ? FormatFixed(Model.initialDensity, 3, 2, separator)
+                                                    : FormatGeneral(Model.initialDensity, separator)));
 }
 
 void TForm1::ScrollBar4Change()

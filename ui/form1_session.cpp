@@ -2,10 +2,13 @@
 
 #include "ui/form1.h"
 
+#include <vector>
+
 #include <QSignalBlocker>
 
 #include "basics/assertion.h"
 #include "measure/measurement_table.h"
+#include "widgets/user_locale.h"
 
 namespace galaxy {
 
@@ -34,6 +37,14 @@ Session TForm1::CaptureSession() const
 void TForm1::ShowSession(const Session& s)
 {
     GALAXY_ASSERT(!SessionProblem(s));  // the file reader refuses everything else
+    // The disc takes longest: it is generated on a thread of its own while the window changes
+    // over to everything that does not depend on it, and taken over by the generation below.
+    DiscHeadStart disc(spareDisc_, s.discDensityPosition, s.discScaleLengthPosition, s.seed);
+    firstDisc_ = &disc;
+    struct Forget {
+        DiscHeadStart*& ahead;
+        ~Forget() { ahead = nullptr; }
+    } forget{firstDisc_};
     {
         // The new disc's own render shows the saved angles and cube; drawing the old disc at
         // each of them first would only cost time.
@@ -46,30 +57,65 @@ void TForm1::ShowSession(const Session& s)
     }
     ScrollBar3->SetPosition(s.discDensityPosition);
     ScrollBar4->SetPosition(s.discScaleLengthPosition);
-    RegenerateWithSeed(s.seed);
-    ScrollBar3->SetPosition(s.densityPosition);
-    ScrollBar4->SetPosition(s.scaleLengthPosition);
     ScrollBar6->SetPosition(s.curveDensityPosition);
     ScrollBar5->SetPosition(s.curveScalePosition);
     if (!s.infoBoxOpen && InfoBoxOpen) Button9Click();
     if (s.measuring) {
-        RadioButton2->Select();
-        for (const SessionMeasurement& m : s.measurements) ReplayMeasurement(m);
-        ShowWindowState();
-        if (s.fittingPanelOpen) Button8Click();
-        if (!s.measurements.empty()) Button8->setFocus();  // where the last press left it
+        ShowMeasuringSession(s);
+    } else {
+        RegenerateWithSeed(s.seed);
+    }
+    ScrollBar3->SetPosition(s.densityPosition);
+    ScrollBar4->SetPosition(s.scaleLengthPosition);
+    // Whether the slider was ever moved is not kept; at the start position the box reads as
+    // at the start, wherever the window came from.
+    ShowDensity(s.densityPosition == kDensityStartPosition);
+    // The focus where the last press leaves it, else where closing the info box puts it.
+    if (s.measuring && !s.measurements.empty()) {
+        Button8->setFocus();
+    } else {
+        Button1->setFocus();
     }
     if (s.infoBoxOpen && !InfoBoxOpen) Button6Click();
 }
 
-// A press as it was recorded: its mark and its row and dot, with the saved results in place of
-// a new sum over the stars.
-void TForm1::ReplayMeasurement(const SessionMeasurement& m)
+// The measuring mode entered afresh, and the presses as they were recorded: their rows, dots and
+// marks, with the saved results in place of new sums over the stars. Only the marks need the new
+// disc, which is drawn face-on under them; the 3D mode renders its view anew when entered.
+void TForm1::ShowMeasuringSession(const Session& s)
 {
-    MarkProbe(PaintBox1->Canvas(), m.pixelX, m.pixelY);
-    HintShown = false;
-    Probe = {ProbeXAt(m.pixelX), ProbeYAt(m.pixelY), m.radius, m.acceleration, m.pixelX, m.pixelY};
-    RecordMeasurement({m.radius, m.acceleration, m.speed});
+    if (Show3D) {
+        RadioButton2->Select();
+    } else {
+        Button7Click();
+    }
+    std::vector<MeasurementRowTexts> rows;
+    for (const SessionMeasurement& m : s.measurements) {
+        const auto number = static_cast<std::int32_t>(rows.size()) + 1;
+        rows.push_back(RowTexts(number, {m.radius, m.acceleration, m.speed}, UserDecimalSeparator()));
+        DrawChartDot(PaintBox4->Canvas(), RotationChartPoint(m.radius, m.speed));
+        Measurements.Append({m.radius, m.acceleration, m.speed, m.pixelX, m.pixelY});
+        ++measurementsTaken_;
+    }
+    // One layout of the table for all rows, as pressing them one by one would have left it.
+    WriteMeasurementRows(*StringGrid1, rows);
+    if (!s.measurements.empty()) {
+        const SessionMeasurement& last = s.measurements.back();
+        Probe = {ProbeXAt(last.pixelX), ProbeYAt(last.pixelY), last.radius, last.acceleration,
+                 last.pixelX, last.pixelY};
+        HintShown = false;
+    }
+    ShowWindowState();
+
+    nextSeed_ = s.seed;
+    RefreshDensityPreview();
+    GenerateDisc();
+    ShowModelSummary();
+    PaintBox1->Repaint();
+    for (const SessionMeasurement& m : s.measurements) {
+        MarkProbe(PaintBox1->Canvas(), m.pixelX, m.pixelY);
+    }
+    if (s.fittingPanelOpen) Button8Click();
 }
 
 } // namespace galaxy
