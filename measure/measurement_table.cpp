@@ -82,12 +82,11 @@ void WriteMeasurementRows(TStringGrid& grid, std::span<const MeasurementRowTexts
 
 void ClearMeasurementTable(TStringGrid& grid)
 {
-    for (int row = 1; row < grid.RowCount(); ++row) {
-        for (int col = 0; col < grid.ColCount(); ++col) {
-            grid.SetCell(col, row, QString());
-        }
-    }
+    // The rows beyond the first go with their texts; only the first stays, emptied.
     grid.SetRowCount(2);
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        grid.SetCell(col, 1, QString());
+    }
 }
 
 } // namespace galaxy

@@ -80,8 +80,9 @@ void TForm1::ShowSession(const Session& s)
 }
 
 // The measuring mode entered afresh, and the presses as they were recorded: their rows, dots and
-// marks, with the saved results in place of new sums over the stars. Only the marks need the new
-// disc, which is drawn face-on under them; the 3D mode renders its view anew when entered.
+// marks, with the saved results in place of new sums over the stars, and the fitting panel.
+// Only the marks need the new disc, which is drawn face-on under them (under the panel, if it
+// is open, for when it closes); the 3D mode renders its view anew when entered.
 void TForm1::ShowMeasuringSession(const Session& s)
 {
     if (Show3D) {
@@ -106,6 +107,7 @@ void TForm1::ShowMeasuringSession(const Session& s)
         HintShown = false;
     }
     ShowWindowState();
+    if (s.fittingPanelOpen) Button8Click();
 
     nextSeed_ = s.seed;
     RefreshDensityPreview();
@@ -115,7 +117,6 @@ void TForm1::ShowMeasuringSession(const Session& s)
     for (const SessionMeasurement& m : s.measurements) {
         MarkProbe(PaintBox1->Canvas(), m.pixelX, m.pixelY);
     }
-    if (s.fittingPanelOpen) Button8Click();
 }
 
 } // namespace galaxy

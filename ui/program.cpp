@@ -54,6 +54,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     RandomStream clock = RandomStream::SeededFromClock();
     const std::uint32_t firstSeed = command.line.seed ? *command.line.seed : DrawDiscSeed(clock);
     DiscHeadStart firstDisc(kDensityStartPosition, kScaleLengthStartPosition, firstSeed);
+    // The menu bar stays in the window above the layout, also on desktops with a global menu.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // Qt's own dialogs (files, questions) speak the program's language.
     QTranslator qtTexts;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -22,6 +23,17 @@ const QColor kThumbEdge(0x1B, 0x26, 0x31);
 class ClassroomStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    // The menu bar's button for menus that do not fit asks for this icon when it is made, and
+    // finding it in the desktop's icon themes costs milliseconds of every start-up. Three short
+    // menus always fit the window, whose width never falls below the layout's, so the button
+    // never shows.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton) return QIcon();
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
