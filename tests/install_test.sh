@@ -75,4 +75,13 @@ content_type() {
 [ "$(content_type "$prefix/stunde")" = "$type" ] || fail "a session without its ending is not seen"
 [ "$(content_type "$prefix/andere")" != "$type" ] || fail "any JSON file is taken for a session"
 
-echo "installed below $prefix: program, menu entry, icon and session MIME type"
+# The installed program answers on the command line as such programs do, before any window.
+program="$prefix/bin/galaxy-rotation"
+"$program" --version | grep -qx 'galaxy-rotation [0-9][0-9.]*' || fail "--version does not name the version"
+"$program" --help | grep -q '^Aufruf: galaxy-rotation' || fail "--help does not show the German usage"
+status=0
+"$program" --seed 12x 2> "$prefix/err" || status=$?
+[ "$status" -eq 2 ] || fail "a bad seed ends with $status, not 2"
+grep -q 'Startwert' "$prefix/err" || fail "a bad seed gives no German message"
+
+echo "installed below $prefix: program, menu entry, icon and session MIME type; --version and --help"
