@@ -1,6 +1,7 @@
 // A class let loose on the window: tens of thousands of random user events (every button, both
 // modes, every slider to any position including its ends, presses anywhere with any mouse
-// button, the info boxes, the clipboard, bursts of hundreds of presses), each followed by a
+// button, the info boxes, the clipboard, bursts of hundreds of presses, the lesson kept as a
+// session and shown again), each followed by a
 // check of what must always hold. Seeded and repeatable: a failure names its seed and event.
 //   GALAXY_SOAK_EVENTS  number of events (default 20000)
 //   GALAXY_SOAK_SEED    seed of the event stream (default 20261215)
@@ -15,12 +16,15 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
 
+#include "model/disc_seed.h"
+#include "session/session_file.h"
 #include "widgets/error_report.h"
 #include "ui/form1.h"
 
@@ -38,7 +42,7 @@ public:
     explicit Soak(std::uint64_t seed) : random_(seed)
     {
         previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
-        form_ = std::make_unique<TForm1>(seed);
+        form_ = std::make_unique<TForm1>(static_cast<std::uint32_t>(seed % (kLargestDiscSeed + 1ull)));
         form_->show();
         QApplication::processEvents();
     }
@@ -59,6 +63,7 @@ public:
         if (pick < 642) return Burst();
         if (pick < 645) return Click(F().Button1, "Galaxie neu berechnen");
         if (pick < 646) return Ende();
+        if (pick < 656) return KeepAndShowAgain();
         TForm1& f = F();
         const std::pair<QAbstractButton*, const char*> buttons[] = {
             {f.Button3, "0"},
@@ -114,10 +119,12 @@ public:
     // How far the events got: a soak that never measured or never hit a limit proves little.
     void PrintReach() const
     {
-        std::printf("measurements recorded %d, refused presses reported %d, regenerations %d\n",
-                    recorded_, reported_, regenerations_);
+        std::printf("measurements recorded %d, refused presses reported %d, regenerations %d, "
+                    "sessions shown again %d\n",
+                    recorded_, reported_, regenerations_, reopened_);
         EXPECT_GT(recorded_, 0);
         EXPECT_GT(reported_, 0);
+        EXPECT_GT(reopened_, 0);
     }
 
 private:
@@ -146,6 +153,23 @@ private:
         if (button == F().Button8) fittingOpen_ = true;
         if (button == F().Button1 || button == F().RadioButton1) fittingOpen_ = false;
         return name;
+    }
+
+    // The window written to a session and shown again from it: it must come back as it was.
+    std::string KeepAndShowAgain()
+    {
+        const Session kept = F().CaptureSession();
+        std::variant<Session, QString> read = SessionFromJson(SessionJson(kept));
+        if (!std::holds_alternative<Session>(read)) {
+            ADD_FAILURE() << std::get<QString>(read).toStdString();
+            return "session refused";
+        }
+        F().ShowSession(std::get<Session>(read));
+        EXPECT_TRUE(F().CaptureSession() == kept) << "the session did not come back as kept";
+        // The hint is not kept: it shows exactly while nothing is measured.
+        hintShown_ = kept.measuring && kept.measurements.empty();
+        ++reopened_;
+        return "session kept and shown again";
     }
 
     std::string Ende()
@@ -229,6 +253,7 @@ private:
     int recorded_ = 0;
     int reported_ = 0;
     int regenerations_ = 0;
+    int reopened_ = 0;
     ErrorSink previousSink_;
 };
 

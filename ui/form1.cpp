@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "assets/baked_pictures.h"
+#include "basics/assertion.h"
 #include "model/generation.h"
 #include "theory/disc_curve.h"
 #include "views/view_geometry.h"
@@ -78,6 +79,7 @@ QFont WindowFont()
 TForm1::TForm1(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc)
     : nextSeed_(seed), firstDisc_(firstDisc)
 {
+    GALAXY_ASSERT(!seed || *seed <= kLargestDiscSeed);  // the command line refuses others
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kForm1Caption));
     setFont(WindowFont());
