@@ -67,7 +67,7 @@ TEST_F(FormMeasure, APressInTheThreeDModeChangesNothing)
     EXPECT_EQ(Cell(1, 1), QString());
     EXPECT_TRUE(F().PaintBox1->Layer() == before);
     EXPECT_TRUE(F().Memo1->isVisible());
-    EXPECT_NE(QApplication::focusWidget(), F().Button8);
+    EXPECT_NE(QApplication::focusWidget(), F().PaintBox1);
     EXPECT_TRUE(errors_.isEmpty());
 }
 
@@ -83,7 +83,9 @@ TEST_F(FormMeasure, APressMarksMeasuresListsAndPlots)
     EXPECT_EQ(F().Measurements.entries[0].acceleration, expected.acceleration);
     EXPECT_EQ(F().Measurements.entries[0].speed, expected.speed);
     EXPECT_EQ(F().Probe.acceleration, expected.acceleration);
-    EXPECT_EQ(QApplication::focusWidget(), F().Button8);
+    // The view keeps the keyboard focus, its cross on the pressed pixel.
+    EXPECT_EQ(QApplication::focusWidget(), F().PaintBox1);
+    EXPECT_EQ(F().ProbeCross->At(), QPoint(390, 250));
     EXPECT_FALSE(F().Memo1->isVisible());
 
     // The row, with the table's formats.

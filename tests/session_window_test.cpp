@@ -75,6 +75,13 @@ protected:
         QApplication::sendEvent(f.PaintBox1, &event);
     }
 
+    // A click with the mouse, which also gives the button the keyboard focus.
+    static void ClickAsUser(QAbstractButton* button)
+    {
+        button->setFocus(Qt::MouseFocusReason);
+        button->click();
+    }
+
     // A lesson in the middle: sliders moved, five points measured, the fitting panel open
     // with the curve moved (or, without `fitting`, the marks and dots still in view).
     static void TeachALesson(TForm1& f, bool fitting = true)
@@ -92,7 +99,7 @@ protected:
             PressOnView(f, p.x(), p.y());
         }
         if (!fitting) return;
-        f.Button8->click();
+        ClickAsUser(f.Button8);  // the focus moves to it, as with a mouse
         f.ScrollBar6->SetPosition(120);
         f.ScrollBar5->SetPosition(250);
         QApplication::processEvents();

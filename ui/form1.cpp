@@ -5,6 +5,7 @@
 
 #include "assets/baked_pictures.h"
 #include "basics/assertion.h"
+#include "ui/accessible_names.h"
 #include "model/generation.h"
 #include "theory/disc_curve.h"
 #include "views/view_geometry.h"
@@ -86,6 +87,10 @@ TForm1::TForm1(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc)
     // Restored client area and place; the window is shown maximised.
     setGeometry(-7, 4, 1022, 1208);
     CreateControls();
+    ProbeCross = new TProbeCross(PaintBox1);
+    ProbeCross->MoveTo(QPoint(kProbeCentrePixel, kProbeCentrePixel));
+    ProbeCross->setAccessibleName(QStringLiteral("Messkreuz"));
+    NameForScreenReaders(*this);
     BindHandlers();
     Guarded([this] { FormCreate(); });
 }
@@ -263,6 +268,8 @@ void TForm1::BindHandlers()
     PaintBox1->SetOnMouseDown([this](Qt::MouseButton b, Qt::KeyboardModifiers m, int px, int py) {
         PaintBox1MouseDown(b, m, px, py);
     });
+    PaintBox1->SetOnKeyDown([this](int key, Qt::KeyboardModifiers m) { return PaintBox1KeyDown(key, m); });
+    PaintBox1->SetOnFocusChange([this](bool focused) { PaintBox1FocusChange(focused); });
     PaintBox2->SetOnPaint([this] { PaintBox2Paint(); });
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };

@@ -18,6 +18,7 @@
 #include "widgets/bitmap.h"
 #include "widgets/controls.h"
 #include "basics/random_stream.h"
+#include "widgets/probe_cross.h"
 #include "widgets/surfaces.h"
 #include "session/session.h"
 #include "views/view_geometry.h"
@@ -68,6 +69,10 @@ public:
     TPanel* Panel8;
     TPanel* Panel9;
     TPanel* Panel2;
+
+    // Over the view, the pixel that Enter or Space measures while the view has the keyboard
+    // focus (not one of the layout's controls: it shows only then).
+    TProbeCross* ProbeCross;
 
     // --- The fitting panel.
     TShape* Shape3;
@@ -135,6 +140,8 @@ public:
     void FormActivate();
     void PaintBox1Paint();      // the 3D view or the face-on view
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);  // a measurement
+    bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift);  // the probe cross: move, measure
+    void PaintBox1FocusChange(bool focused);
     void ScrollBar1Change();    // vertical rotation slider of the 3D view
     void ScrollBar2Change();    // horizontal rotation slider of the 3D view
     void Button3Click();        // "0": rotation back to the start
@@ -185,6 +192,7 @@ public:
     // Shows and hides the controls of ui/window_state.h as the state above asks.
     void ShowWindowState();
     void NotifyStateChange();  // runs OnStateChange
+    void ShowProbeCross();
     // How many 3D renders have run since the window was created.
     int RenderCount() const { return renderCount_; }
 

@@ -144,6 +144,8 @@ void TForm1::ShowWindowState()
     Panel6->setVisible(shown.rotationChart);
     Memo1->setVisible(shown.hint);
     Panel4->setVisible(shown.fittingPanel);
+    PaintBox1->setFocusPolicy(shown.keyboardProbe ? Qt::StrongFocus : Qt::NoFocus);
+    ShowProbeCross();
     NotifyStateChange();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 
 #include "measure/measurement_table.h"
+#include "ui/keyboard_probe.h"
 #include "widgets/user_locale.h"
 
 namespace galaxy {
@@ -11,7 +12,10 @@ namespace galaxy {
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     if (Show3D) return;
-    Button8->setFocus();
+    // The view keeps the keyboard focus, and its cross the pressed pixel, so that the arrow keys
+    // go on from here.
+    PaintBox1->setFocus();
+    ProbeCross->MoveTo(QPoint(X, Y));
     MarkProbe(PaintBox1->Canvas(), X, Y);
     Probe.radius = ProbeRadiusAt(X, Y);
     HintShown = false;
@@ -21,6 +25,30 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
     Probe.pixelX = X;
     Probe.pixelY = Y;
     MeasureAtProbe();
+}
+
+bool TForm1::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (!ShownIn({Show3D, InfoBoxOpen, HintShown, FittingPanelOpen}).keyboardProbe) return false;
+    const QPoint step = KeyboardProbeStep(key, shift);
+    if (!step.isNull()) {
+        ProbeCross->MoveTo(ClampedToView(ProbeCross->At() + step));
+        return true;
+    }
+    if (!MeasuresAtCross(key)) return false;
+    PaintBox1MouseDown(Qt::LeftButton, shift, ProbeCross->At().x(), ProbeCross->At().y());
+    return true;
+}
+
+void TForm1::PaintBox1FocusChange(bool)
+{
+    ShowProbeCross();
+}
+
+void TForm1::ShowProbeCross()
+{
+    const bool focused = PaintBox1->hasFocus();
+    ProbeCross->setVisible(focused && ShownIn({Show3D, InfoBoxOpen, HintShown, FittingPanelOpen}).keyboardProbe);
 }
 
 void TForm1::MeasureAtProbe()

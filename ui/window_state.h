@@ -12,6 +12,8 @@
 // | Panel6 (the rotation chart)               | hidden                     | shown                                   |
 // | Memo1 (the hint)                          | hidden                     | until the first press, again on a clear |
 // | Panel4 (the fitting panel)                | hidden                     | from "Kurvenanpassung" to a clear       |
+// | PaintBox1 taking the keyboard focus, and  | no                         | yes, unless the fitting panel covers it |
+// | its probe cross while it has the focus    |                            |                                         |
 //
 // The last two follow their flags in either mode: entering the 3D mode clears both, entering
 // the measuring mode runs a clear.
@@ -36,6 +38,7 @@ struct ShownControls {
     bool rotationChart = false;
     bool hint = false;
     bool fittingPanel = false;
+    bool keyboardProbe = false;
 };
 
 constexpr ShownControls ShownIn(const WindowState& s)
@@ -45,7 +48,8 @@ constexpr ShownControls ShownIn(const WindowState& s)
             .table = !s.show3D,
             .rotationChart = !s.show3D,
             .hint = s.hintShown,
-            .fittingPanel = s.fittingPanelOpen};
+            .fittingPanel = s.fittingPanelOpen,
+            .keyboardProbe = !s.show3D && !s.fittingPanelOpen};
 }
 
 } // namespace galaxy

@@ -1,5 +1,7 @@
 #include "widgets/surfaces.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -135,6 +137,31 @@ void TPaintBox::mousePressEvent(QMouseEvent* event)
     const Qt::MouseButton button = event->button();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     Guarded([&] { onMouseDown_(button, modifiers, at.x(), at.y()); });
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* event)
+{
+    bool used = false;
+    if (onKeyDown_) {
+        Guarded([&] { used = onKeyDown_(event->key(), event->modifiers()); });
+    }
+    if (used) {
+        event->accept();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TPaintBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (onFocusChange_) Guarded([this] { onFocusChange_(true); });
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (onFocusChange_) Guarded([this] { onFocusChange_(false); });
 }
 
 void TPaintBox::changeEvent(QEvent* event)

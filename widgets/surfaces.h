@@ -44,6 +44,10 @@ public:
     // Button, modifier keys, and the press position in pixels of the control.
     using MouseDownHandler =
         std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
+    // A key pressed while the surface has the keyboard focus; true when the key was used.
+    using KeyDownHandler = std::function<bool(int key, Qt::KeyboardModifiers)>;
+    // The surface gained (true) or lost (false) the keyboard focus.
+    using FocusHandler = std::function<void(bool focused)>;
 
     explicit TPaintBox(QWidget* parent = nullptr);
 
@@ -54,6 +58,9 @@ public:
     // paint handler drew before it failed stays on the surface.
     void SetOnPaint(PaintHandler handler) { onPaint_ = std::move(handler); }
     void SetOnMouseDown(MouseDownHandler handler) { onMouseDown_ = std::move(handler); }
+    // Also inside Guarded(). Whether the surface can take the focus at all is its focus policy.
+    void SetOnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
+    void SetOnFocusChange(FocusHandler handler) { onFocusChange_ = std::move(handler); }
 
     // Clears the layer, runs the paint handler and brings the screen up to date before
     // returning. A Repaint requested from inside the paint handler itself is ignored.
@@ -75,6 +82,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -88,6 +98,8 @@ private:
     TCanvas canvas_{&layer_};
     PaintHandler onPaint_;
     MouseDownHandler onMouseDown_;
+    KeyDownHandler onKeyDown_;
+    FocusHandler onFocusChange_;
     TColor color_ = clWhite;
     bool painting_ = false;
     bool updatePending_ = false;

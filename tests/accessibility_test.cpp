@@ -1,0 +1,124 @@
+// What a screen reader hears: every control it can reach in the main window has a German name
+// of its own, and the names reach the accessibility layer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScrollArea>
+
+#include "ui/accessible_names.h"
+#include "ui/form1.h"
+#include "ui/main_window.h"
+#include "widgets/error_report.h"
+
+namespace galaxy {
+namespace {
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
+    }
+    void TearDown() override
+    {
+        SetErrorSink(previousSink_);
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+    }
+
+    static QString SpokenName(QWidget* w)
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+
+    QStringList errors_;
+    ErrorSink previousSink_;
+};
+
+TEST_F(AccessibilityTest, EveryControlAReaderReachesHasAGermanNameOfItsOwn)
+{
+    MainWindow w(4711);
+    w.resize(1024, 768);
+    w.show();
+    QApplication::processEvents();
+
+    TForm1& f = w.Form();
+    // Beside the focus stops, what a reader lists when it reviews the window: the pictures and
+    // drawing surfaces, and the sliders, which Qt keeps out of the tab chain.
+    const std::vector<QWidget*> listed = {f.PaintBox1,  f.PaintBox4,  f.Image4,     f.PaintBox5,
+                                          f.Image5,     f.Memo1,      f.ScrollBar1, f.ScrollBar2,
+                                          f.ScrollBar3, f.ScrollBar4, f.ScrollBar5, f.ScrollBar6};
+    // Words of the layout's own vocabulary that must never reach a reader.
+    static const QRegularExpression english(
+        QStringLiteral("\\b(Button|Edit|ScrollBar|Scroll|Panel|PaintBox|Image|Memo|StringGrid|"
+                       "CheckBox|RadioButton|Shape|Label|Clipboard)\\b"));
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        const bool reachable = widget->focusPolicy() != Qt::NoFocus && widget->isEnabled();
+        if (!reachable && std::find(listed.begin(), listed.end(), widget) == listed.end()) continue;
+        const QString name = SpokenName(widget);
+        SCOPED_TRACE(QStringLiteral("%1 %2")
+                         .arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
+                         .toStdString());
+        EXPECT_FALSE(name.trimmed().isEmpty());
+        EXPECT_FALSE(name.contains(english)) << name.toStdString();
+        if (!widget->objectName().isEmpty()) {
+            EXPECT_FALSE(name.contains(widget->objectName(), Qt::CaseInsensitive)) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, TerseCaptionsAndSlidersAreSpokenAsWhatTheyDo)
+{
+    MainWindow w(4711);
+    TForm1& f = w.Form();
+    struct Row {
+        QWidget* widget;
+        const char* name;
+    };
+    const Row rows[] = {
+        {f.ScrollBar1, "Drehung um die waagrechte Achse (Grad)"},
+        {f.ScrollBar2, "Drehung um die senkrechte Achse (Grad)"},
+        {f.ScrollBar3, "Anfangsdichte Σ0 der Modellgalaxie (kg/m²)"},
+        {f.ScrollBar4, "Skalenlänge a der Modellgalaxie (kpc)"},
+        {f.ScrollBar6, "Anfangsdichte Σ0 der theoretischen Kurve (kg/m²)"},
+        {f.ScrollBar5, "Skalenlänge a der theoretischen Kurve (kpc)"},
+        {f.Button3, "Drehung zurücksetzen"},
+        {f.Button2, "Programm beenden"},
+        {f.Button6, "Info zum Programm"},
+        {f.Button7, "Messpunkte und Tabelle löschen"},
+        {f.Edit1, "Anzahl der Modellsterne"},
+        {f.Edit6, "Gesamtmasse in Milliarden Sonnenmassen"},
+        {f.PaintBox1, "Ansicht der Galaxie"},
+        {&w.ScrollArea(), "Programmfenster"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(SpokenName(row.widget), QString::fromUtf8(row.name));
+    }
+    // A slider and a one-character button say more than their name on request.
+    for (QWidget* terse : {static_cast<QWidget*>(f.ScrollBar1), static_cast<QWidget*>(f.Button3)}) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(terse)
+                         ->text(QAccessible::Description).isEmpty());
+    }
+}
+
+// The window names itself before the main window moves it into the scroll area.
+TEST_F(AccessibilityTest, TheScrollAreaThatTakesTheWindowInLaterIsNamedToo)
+{
+    auto form = std::make_unique<TForm1>(4711);
+    NameForScreenReaders(*form);
+    QScrollArea area;
+    EXPECT_TRUE(SpokenName(&area).isEmpty());
+    area.setWidget(form.release());
+    EXPECT_EQ(SpokenName(&area), QStringLiteral("Programmfenster"));
+}
+
+} // namespace
+} // namespace galaxy
