@@ -1,7 +1,7 @@
 // A class let loose on the window: tens of thousands of random user events (every button, both
 // modes, every slider to any position including its ends, presses anywhere with any mouse
 // button, the info boxes, the clipboard, bursts of hundreds of presses, the lesson kept as a
-// session and shown again), each followed by a
+// session and shown again, keys that move the probe cross and measure), each followed by a
 // check of what must always hold. Seeded and repeatable: a failure names its seed and event.
 //   GALAXY_SOAK_EVENTS  number of events (default 20000)
 //   GALAXY_SOAK_SEED    seed of the event stream (default 20261215)
@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "model/disc_seed.h"
@@ -64,6 +65,7 @@ public:
         if (pick < 645) return Click(F().Button1, "Galaxie neu berechnen");
         if (pick < 646) return Ende();
         if (pick < 656) return KeepAndShowAgain();
+        if (pick < 700) return KeyOnView();
         TForm1& f = F();
         const std::pair<QAbstractButton*, const char*> buttons[] = {
             {f.Button3, "0"},
@@ -120,8 +122,8 @@ public:
     void PrintReach() const
     {
         std::printf("measurements recorded %d, refused presses reported %d, regenerations %d, "
-                    "sessions shown again %d\n",
-                    recorded_, reported_, regenerations_, reopened_);
+                    "sessions shown again %d, keys on the view %d\n",
+                    recorded_, reported_, regenerations_, reopened_, keys_);
         EXPECT_GT(recorded_, 0);
         EXPECT_GT(reported_, 0);
         EXPECT_GT(reopened_, 0);
@@ -238,6 +240,36 @@ private:
     }
 
     // A student hammering the view: enough presses to run into the measurement limit.
+    // A key for the view, which takes it only in the measuring mode with the panel closed.
+    std::string KeyOnView()
+    {
+        static const int kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_A};
+        const int key = kKeys[Uniform(0, 7)];
+        const Qt::KeyboardModifiers modifiers = Uniform(0, 1) ? Qt::ShiftModifier : Qt::NoModifier;
+        TForm1& f = F();
+        const bool takesKeys = !f.Show3D && !fittingOpen_;
+        if (takesKeys) f.PaintBox1->setFocus();
+        const bool measures = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (takesKeys && measures) {
+            if (f.ProbeCross->At() == QPoint(300, 300) || f.Measurements.Full()) {
+                expectedErrors_ += 1;
+                ++reported_;
+            } else {
+                ++recorded_;
+            }
+            hintShown_ = false;
+        }
+        const std::int32_t before = f.Measurements.count;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(f.PaintBox1, &press);
+        if (!takesKeys) {
+            EXPECT_EQ(f.Measurements.count, before) << "a key measured where it must not";
+        }
+        ++keys_;
+        return "key on the view";
+    }
+
     std::string Burst()
     {
         for (int n = 0; n < 520; ++n) PressAt(Uniform(0, 599), Uniform(0, 600), Qt::LeftButton);
@@ -254,6 +286,7 @@ private:
     int reported_ = 0;
     int regenerations_ = 0;
     int reopened_ = 0;
+    int keys_ = 0;
     ErrorSink previousSink_;
 };
 
