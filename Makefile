@@ -6,7 +6,7 @@ BENCH_ARGS ?=
 # Where `make install` puts the program; the default needs no root and shows in the menu.
 PREFIX     ?= $(HOME)/.local
 
-.PHONY: setup configure build run test bench install clean
+.PHONY: setup configure build run test package bench install clean
 
 setup:
 	@tools/setup.sh
@@ -20,10 +20,12 @@ build: configure
 run: build
 	./$(BUILD)/galaxy-rotation
 
-# Every test, then every test again built by a second compiler, clang, with AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# Every test, then the Debian package and its check, then every test again built by a second
+# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory package
+	sh tests/package_test.sh $(BUILD)/galaxy-rotation_*.deb
 	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DGALAXY_SANITIZE=ON > /dev/null
 	@cmake --build $(SAN_BUILD)
@@ -40,6 +42,13 @@ ifeq ($(strip $(BENCH_ARGS)),)
 else
 	./$(BUILD)/bench/galaxy-bench $(BENCH_ARGS)
 endif
+
+# The Debian package galaxy-rotation_<version>_<architecture>.deb in $(BUILD), for
+# `sudo apt install ./build/galaxy-rotation_…deb`. Packages of earlier versions are removed first,
+# so that the one left is the one just made.
+package: build
+	rm -f $(BUILD)/galaxy-rotation_*.deb
+	cd $(BUILD) && cpack -G DEB
 
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"

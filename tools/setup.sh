@@ -7,7 +7,8 @@ set -eu
 PACKAGES="cmake ninja-build make g++ pkg-config qt6-base-dev libgl-dev libalglib-dev libpcg-cpp-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fontconfig libfontconfig-dev \
 xvfb xauth xdotool imagemagick xclip desktop-file-utils time locales clang libclang-rt-14-dev \
-qt6-wayland weston shared-mime-info libglib2.0-bin libxml2-utils qt6-translations-l10n"
+qt6-wayland weston shared-mime-info libglib2.0-bin libxml2-utils qt6-translations-l10n \
+dpkg-dev file lintian"
 
 # German and Turkish write a decimal comma, English a point: the number texts are tested under
 # each of them as users run them.
