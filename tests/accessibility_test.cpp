@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include <QAccessible>
@@ -12,7 +11,6 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 
-#include "ui/accessible_names.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
 #include "widgets/error_report.h"
@@ -107,17 +105,6 @@ TEST_F(AccessibilityTest, TerseCaptionsAndSlidersAreSpokenAsWhatTheyDo)
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(terse)
                          ->text(QAccessible::Description).isEmpty());
     }
-}
-
-// The window names itself before the main window moves it into the scroll area.
-TEST_F(AccessibilityTest, TheScrollAreaThatTakesTheWindowInLaterIsNamedToo)
-{
-    auto form = std::make_unique<TForm1>(4711);
-    NameForScreenReaders(*form);
-    QScrollArea area;
-    EXPECT_TRUE(SpokenName(&area).isEmpty());
-    area.setWidget(form.release());
-    EXPECT_EQ(SpokenName(&area), QStringLiteral("Programmfenster"));
 }
 
 } // namespace

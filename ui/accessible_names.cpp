@@ -1,9 +1,5 @@
 #include "ui/accessible_names.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
-#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
@@ -18,43 +14,6 @@ struct Naming {
     QString name;
     QString description;  // empty where the name says it all
 };
-
-// Without a name, a reader announces the scroll area around the window as a bare "scroll area"
-// before every control in it.
-void NameScrollAreaAround(QWidget& form)
-{
-    QWidget* viewport = form.parentWidget();
-    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
-    if (area == nullptr || area->viewport() != viewport || !area->accessibleName().isEmpty()) return;
-    area->setAccessibleName(QStringLiteral("Programmfenster"));
-    area->setAccessibleDescription(QStringLiteral(
-        "Enthält alle Bedienelemente des Programms; ist das Fenster kleiner, lässt es sich rollen."));
-}
-
-// The window is named in its constructor, before the main window puts it into the scroll area.
-// One filter serves every window, so the window itself gains no child object (its children
-// are its controls, in stacking order).
-class ScrollAreaNamer : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ParentChange && watched->isWidgetType()) {
-            NameScrollAreaAround(*static_cast<QWidget*>(watched));
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-QObject* TheScrollAreaNamer()
-{
-    // Lives as long as the application; a test program may make a new one after the last.
-    static QPointer<ScrollAreaNamer> namer;
-    if (namer.isNull()) namer = new ScrollAreaNamer(QCoreApplication::instance());
-    return namer.data();
-}
 
 } // namespace
 
@@ -191,9 +150,6 @@ void NameForScreenReaders(TForm1& f)
         n.widget->setAccessibleName(n.name);
         n.widget->setAccessibleDescription(n.description);
     }
-
-    NameScrollAreaAround(f);
-    f.installEventFilter(TheScrollAreaNamer());
 }
 
 } // namespace galaxy

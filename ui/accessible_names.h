@@ -9,9 +9,7 @@ namespace galaxy {
 
 class TForm1;
 
-// Names every control of the window. The scroll area that later takes the window in (the main
-// window's) is named when the window moves into it, or at once if it already sits there.
-// Calling it again changes nothing.
+// Names every control of the window. Calling it again changes nothing.
 void NameForScreenReaders(TForm1& form);
 
 } // namespace galaxy

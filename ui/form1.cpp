@@ -95,7 +95,11 @@ TForm1::TForm1(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc)
     Guarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The view loses the focus when Qt destroys the controls, after this object is gone.
+    PaintBox1->SetOnFocusChange(nullptr);
+}
 
 void TForm1::CreateControls()
 {

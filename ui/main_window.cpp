@@ -40,6 +40,10 @@ MainWindow::MainWindow(std::optional<std::uint32_t> seed, DiscHeadStart* firstDi
     const QRect restored = RestoredGeometry(form_->normalGeometry());
     form_->setMinimumSize(kLayoutWidth, kLayoutHeight);
     MarkClientArea(form_);
+    // Unnamed, a reader would announce a bare "scroll area" before every control in it.
+    scrollArea_->setAccessibleName(QStringLiteral("Programmfenster"));
+    scrollArea_->setAccessibleDescription(QStringLiteral(
+        "Enthält alle Bedienelemente des Programms; ist das Fenster kleiner, lässt es sich rollen."));
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(form_);
