@@ -189,6 +189,11 @@ public:
     void ClearMeasurementTable();
     void DrawTheoreticalCurve();
     void RestoreChartPicture();
+    // What ui/window_state.h shows for the state above.
+    ShownControls ShownNow() const
+    {
+        return ShownIn({Show3D, InfoBoxOpen, HintShown, FittingPanelOpen});
+    }
     // Shows and hides the controls of ui/window_state.h as the state above asks.
     void ShowWindowState();
     void NotifyStateChange();  // runs OnStateChange

@@ -135,7 +135,7 @@ void TForm1::Button5Click()
 
 void TForm1::ShowWindowState()
 {
-    const ShownControls shown = ShownIn({Show3D, InfoBoxOpen, HintShown, FittingPanelOpen});
+    const ShownControls shown = ShownNow();
     ScrollBar1->setVisible(shown.rotationSliders);
     ScrollBar2->setVisible(shown.rotationSliders);
     Button3->setVisible(shown.resetButton);

@@ -29,7 +29,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
 
 bool TForm1::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift)
 {
-    if (!ShownIn({Show3D, InfoBoxOpen, HintShown, FittingPanelOpen}).keyboardProbe) return false;
+    if (!ShownNow().keyboardProbe) return false;
     const QPoint step = KeyboardProbeStep(key, shift);
     if (!step.isNull()) {
         ProbeCross->MoveTo(ClampedToView(ProbeCross->At() + step));
@@ -48,7 +48,7 @@ void TForm1::PaintBox1FocusChange(bool)
 void TForm1::ShowProbeCross()
 {
     const bool focused = PaintBox1->hasFocus();
-    ProbeCross->setVisible(focused && ShownIn({Show3D, InfoBoxOpen, HintShown, FittingPanelOpen}).keyboardProbe);
+    ProbeCross->setVisible(focused && ShownNow().keyboardProbe);
 }
 
 void TForm1::MeasureAtProbe()
