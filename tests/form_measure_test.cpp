@@ -83,8 +83,8 @@ TEST_F(FormMeasure, APressMarksMeasuresListsAndPlots)
     EXPECT_EQ(F().Measurements.entries[0].acceleration, expected.acceleration);
     EXPECT_EQ(F().Measurements.entries[0].speed, expected.speed);
     EXPECT_EQ(F().Probe.acceleration, expected.acceleration);
-    // The view keeps the keyboard focus, its cross on the pressed pixel.
-    EXPECT_EQ(QApplication::focusWidget(), F().PaintBox1);
+    // The focus goes to "Kurvenanpassung"; the cross waits on the pressed pixel for the keys.
+    EXPECT_EQ(QApplication::focusWidget(), F().Button8);
     EXPECT_EQ(F().ProbeCross->At(), QPoint(390, 250));
     EXPECT_FALSE(F().Memo1->isVisible());
 

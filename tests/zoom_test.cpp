@@ -15,32 +15,62 @@ namespace {
 // Layout 1001 × 713 under a menu bar of 22 pixels.
 constexpr QSize kWindowAt100{1001, 735};
 
-TEST(Zoom, AutomaticStepIsTheLargestThatFitsButNeverBelowTheDesktopsScale)
+// From what the platform reports to the step in physical pixels and Qt's factor for it. On
+// Wayland the platform speaks in the compositor's scaled units and multiplies by its ratio
+// itself; on X11 it speaks in physical pixels and the desktop's scale is its dpi.
+TEST(Zoom, AutomaticStepIsTheLargestWholeStepThatFitsButNeverBelowTheDesktopsScale)
 {
     struct Case {
         const char* screen;
-        QSize available;
-        double desktopScale;
-        int expected;
+        PlatformScreenFacts facts;
+        int percent;
+        double qtFactor;
+    };
+    const auto facts = [](QSize available, double ratio, double dpi, double screenFactor = 1,
+                          double globalFactor = 1) {
+        return PlatformScreenFacts{available, ratio, dpi, 96, screenFactor, globalFactor};
     };
     const Case cases[] = {
-        {"1024 × 768 projector with a panel: nothing fits, the window scrolls", {1024, 740}, 1.0, 100},
-        {"1366 × 768 laptop", {1366, 736}, 1.0, 100},
-        {"1280 × 1024, fits exactly at 100 %", {1009, 775}, 1.0, 100},
-        {"1920 × 1080 projector", {1920, 1048}, 1.0, 125},
-        {"1920 × 1200", {1920, 1170}, 1.0, 150},
-        {"2560 × 1600 without a panel", {2560, 1600}, 1.0, 200},
-        {"3840 × 2160 desktop at 200 %", {3840, 2100}, 2.0, 250},
-        {"1280 × 800 desktop at 200 %: never smaller than its texts", {1280, 800}, 2.0, 200},
-        {"2560 × 1440 desktop at 175 %", {2560, 1400}, 1.75, 200},
-        {"desktop beyond the largest step", {3000, 2000}, 3.5, 300},
-        {"7680 × 4320 wall", {7680, 4320}, 1.0, 300},
-        {"no room reported", {0, 0}, 1.0, 100},
+        {"Wayland at scale 2, 3840 × 2160: the layout 2002 screen pixels wide",
+         facts({1920, 1050}, 2, 96), 200, 1.0},
+        {"Wayland at scale 1.5, 3840 × 2160", facts({2560, 1410}, 1.5, 96), 200, 2 / 1.5},
+        {"X11 at 192 dpi, 3840 × 2160", facts({3840, 2100}, 1, 192), 200, 2.0},
+        {"X11, 1280 × 1024", facts({1280, 1000}, 1, 96), 100, 1.0},
+        {"X11, 1920 × 1080 projector: 125 % would draw pixels unevenly", facts({1920, 1048}, 1, 96), 100, 1.0},
+        {"X11, 1920 × 1200", facts({1920, 1170}, 1, 96), 100, 1.0},
+        {"X11, 2560 × 1600", facts({2560, 1600}, 1, 96), 200, 2.0},
+        {"1024 × 768 projector: nothing fits, the window scrolls", facts({1024, 740}, 1, 96), 100, 1.0},
+        {"1280 × 800 at 192 dpi: never smaller than the desktop's texts", facts({1280, 800}, 1, 192), 200, 2.0},
+        {"2560 × 1440 at 168 dpi (175 %): rounded up to 200 %", facts({2560, 1400}, 1, 168), 200, 2.0},
+        {"97 dpi counts as 96", facts({1920, 1048}, 1, 97), 100, 1.0},
+        {"7680 × 4320 wall", facts({7680, 4320}, 1, 96), 300, 3.0},
+        {"desktop beyond the largest step", facts({3000, 2000}, 1, 336), 300, 3.0},
+        {"X11 with QT_SCREEN_SCALE_FACTORS=2, 3840 × 2160: not doubled",
+         facts({3840, 2100}, 1, 96, 2), 200, 1.0},
+        {"X11 with QT_SCALE_FACTOR=2, 1920 × 1080: the administrator's scale, not doubled",
+         facts({1920, 1048}, 1, 96, 1, 2), 200, 2.0},
+        {"Wayland at scale 2 with QT_SCREEN_SCALE_FACTORS=1.5", facts({1920, 1050}, 2, 96, 1.5), 300, 1.0},
+        {"no room reported", facts({0, 0}, 1, 96), 100, 1.0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AutomaticZoomPercent(ScreenRoom{c.available, c.desktopScale}, kWindowAt100),
-                  c.expected)
-            << c.screen;
+        SCOPED_TRACE(c.screen);
+        const ScreenRoom room = RoomFromFacts(c.facts);
+        const int percent = AutomaticZoomPercent(room, kWindowAt100);
+        EXPECT_EQ(percent, c.percent);
+        EXPECT_DOUBLE_EQ(QtFactorFor(percent, room), c.qtFactor);
+    }
+}
+
+// A step the user picks is in physical pixels too: 100 % on a 200 % Wayland desktop is Qt's
+// factor 0.5, one screen pixel per layout pixel.
+TEST(Zoom, APickedStepIsInPhysicalPixelsOnEveryDesktop)
+{
+    const ScreenRoom wayland2 = RoomFromFacts({{1920, 1050}, 2, 96, 96, 1, 1});
+    const ScreenRoom x11 = RoomFromFacts({{1920, 1050}, 1, 192, 96, 1, 1});
+    for (const int percent : kZoomSteps) {
+        SCOPED_TRACE(percent);
+        EXPECT_DOUBLE_EQ(QtFactorFor(percent, wayland2), percent / 200.0);
+        EXPECT_DOUBLE_EQ(QtFactorFor(percent, x11), percent / 100.0);
     }
 }
 

@@ -199,6 +199,9 @@ public:
     void Draw3DView();
     void DrawFaceOnView();
     void RefreshDensityPreview();
+    // A press's steps after the focus: the mark, the probe at pixel (X, Y), the sum and its
+    // record. The keyboard's measurement takes the same steps and leaves the focus on the view.
+    void MeasureAtPixel(int X, int Y);
     void MeasureAtProbe();
     void RecordMeasurement(const Measurement& m);
     void ClearMeasurementTable();

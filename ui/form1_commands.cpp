@@ -144,7 +144,8 @@ void TForm1::ShowWindowState()
     Panel6->setVisible(shown.rotationChart);
     Memo1->setVisible(shown.hint);
     Panel4->setVisible(shown.fittingPanel);
-    PaintBox1->setFocusPolicy(shown.keyboardProbe ? Qt::StrongFocus : Qt::NoFocus);
+    // Tab reaches the view for measuring by keys; a press gives the focus to "Kurvenanpassung".
+    PaintBox1->setFocusPolicy(shown.keyboardProbe ? Qt::TabFocus : Qt::NoFocus);
     ShowProbeCross();
     NotifyStateChange();
 }

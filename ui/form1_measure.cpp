@@ -12,10 +12,15 @@ namespace galaxy {
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     if (Show3D) return;
-    // The view keeps the keyboard focus, and its cross the pressed pixel, so that the arrow keys
-    // go on from here.
-    PaintBox1->setFocus();
+    Button8->setFocus();
+    // The arrow keys go on from the pressed pixel, once the view has the focus again.
     ProbeCross->MoveTo(QPoint(X, Y));
+    ProbeCross->MarkPressedHere();
+    MeasureAtPixel(X, Y);
+}
+
+void TForm1::MeasureAtPixel(int X, int Y)
+{
     MarkProbe(PaintBox1->Canvas(), X, Y);
     Probe.radius = ProbeRadiusAt(X, Y);
     HintShown = false;
@@ -36,7 +41,10 @@ bool TForm1::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift)
         return true;
     }
     if (!MeasuresAtCross(key)) return false;
-    PaintBox1MouseDown(Qt::LeftButton, shift, ProbeCross->At().x(), ProbeCross->At().y());
+    // The pixel a press has just measured is not measured again: a doubled row would be all a
+    // second measurement there could add.
+    if (ProbeCross->PressedHere()) return true;
+    MeasureAtPixel(ProbeCross->At().x(), ProbeCross->At().y());
     return true;
 }
 

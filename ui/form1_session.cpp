@@ -72,12 +72,10 @@ void TForm1::ShowSession(const Session& s)
     // Whether the slider was ever moved is not kept; at the start position the box reads as
     // at the start, wherever the window came from.
     ShowDensity(s.densityPosition == kDensityStartPosition);
-    // The focus where the last step of such a lesson leaves it: on "Kurvenanpassung" that
-    // opened the panel, on the view after a press, else where closing the info box puts it.
-    if (s.measuring && s.fittingPanelOpen) {
+    // The focus where the last step of such a lesson leaves it: on "Kurvenanpassung" after a
+    // press or the press on it that opened the panel, else where closing the info box puts it.
+    if (s.measuring && (s.fittingPanelOpen || !s.measurements.empty())) {
         Button8->setFocus();
-    } else if (s.measuring && !s.measurements.empty()) {
-        PaintBox1->setFocus();
     } else {
         Button1->setFocus();
     }
@@ -110,6 +108,7 @@ void TForm1::ShowMeasuringSession(const Session& s)
         Probe = {ProbeXAt(last.pixelX), ProbeYAt(last.pixelY), last.radius, last.acceleration,
                  last.pixelX, last.pixelY};
         ProbeCross->MoveTo(QPoint(last.pixelX, last.pixelY));
+        ProbeCross->MarkPressedHere();
         HintShown = false;
     }
     ShowWindowState();

@@ -48,6 +48,9 @@ MainWindow::MainWindow(std::optional<std::uint32_t> seed, DiscHeadStart* firstDi
     scrollArea_->setAccessibleDescription(QStringLiteral(
         "Enthält alle Bedienelemente des Programms; ist das Fenster kleiner, lässt es sich rollen."));
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // A frame around the layout, not a control: a press on anything in it that takes no focus
+    // itself (the view, a panel, a picture) must leave the focus where it is.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(form_);
     setCentralWidget(scrollArea_);

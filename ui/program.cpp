@@ -37,6 +37,12 @@ void Write(std::FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
+// The step given on the command line for this run, else the one kept.
+ZoomChoice ZoomChoiceFor(const CommandLine& line)
+{
+    return line.zoomPercent ? ZoomChoice{false, *line.zoomPercent} : LoadZoomChoice(QSettings());
+}
+
 } // namespace
 
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeShow)
@@ -59,9 +65,10 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     DiscHeadStart firstDisc(kDensityStartPosition, kScaleLengthStartPosition, firstSeed);
     // The menu bar stays in the window above the layout, also on desktops with a global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("galaxy-rotation"));
     QApplication::setApplicationName(QStringLiteral("galaxy-rotation"));
+    PrepareZoomForStart(ZoomChoiceFor(command.line), QSettings());
+    QApplication app(argc, argv);
     // Qt's own dialogs (files, questions) speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
@@ -77,10 +84,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
                                              "Standarddarstellung."));
     }
     QSettings settings;
-    const ZoomChoice zoom = command.line.zoomPercent
-                                ? ZoomChoice{false, *command.line.zoomPercent}
-                                : LoadZoomChoice(settings);
-    WindowKeeper keeper(firstSeed, &firstDisc, zoom, settings, beforeShow);
+    WindowKeeper keeper(firstSeed, &firstDisc, ZoomChoiceFor(command.line), settings, beforeShow);
     keeper.Show();
     if (command.line.sessionFile) {
         // Once the window is up: its first activation sets its start state, which the session

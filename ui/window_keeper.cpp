@@ -4,10 +4,24 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QToolTip>
 
 #include "ui/main_window.h"
 
 namespace galaxy {
+
+namespace {
+
+// Qt's factor may change only while no window exists. The main window takes its children
+// (menus, the comparison window, dialogs) with it; a tooltip shown over it is a window of its
+// own that Qt deletes only at the next turn of the event loop.
+void DropLeftoverWindows()
+{
+    QToolTip::hideText();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
 
 WindowKeeper::WindowKeeper(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc,
                            ZoomChoice choice, QSettings& settings,
@@ -33,8 +47,17 @@ void WindowKeeper::ApplyChoice()
 {
     const QScreen* screen = window_->screen();
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    percent_ = screen == nullptr ? 100 : ZoomPercentFor(choice_, *screen, window_->SizeAt100());
-    ApplyZoom(percent_);
+    const ScreenRoom room = screen == nullptr ? ScreenRoom{} : RoomOf(*screen);
+    const int wanted = screen == nullptr ? 100 : ZoomPercentFor(choice_, *screen, window_->SizeAt100());
+    if (ZoomAppliesAtOnce()) {
+        percent_ = wanted;
+        ApplyZoom(percent_, room);
+    } else {
+#if defined(GALAXY_ZOOM_AT_NEXT_START)
+        if (choice_.automatic) RememberAutomaticZoom(settings_, wanted);
+#endif
+        percent_ = AppliedZoomPercent();
+    }
     window_->PlaceOnScreen();
 }
 
@@ -49,11 +72,19 @@ void WindowKeeper::ChooseZoom(const ZoomChoice& choice)
 {
     choice_ = choice;
     SaveZoomChoice(settings_, choice_);
+    if (!ZoomAppliesAtOnce()) {
+        window_->ShowZoomChoice(choice_);
+        window_->Dialogs().showResult(window_.get(), QStringLiteral("Vergrößerung"),
+                                      QStringLiteral("Die neue Vergrößerung gilt ab dem nächsten "
+                                                     "Programmstart."));
+        return;
+    }
     const MainWindow::HandOver state = window_->HandOverState();
     const bool maximized = window_->isMaximized();
     // The factor changes only while no window is shown; the new window regenerates the disc
     // of the lesson's seed, which the session then shows as it was.
     window_.reset();
+    DropLeftoverWindows();
     Adopt(new MainWindow(state.session.seed));
     ApplyChoice();
     if (beforeShow_) beforeShow_(*window_);

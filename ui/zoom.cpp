@@ -6,8 +6,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QtGlobal>
+
+#include "basics/assertion.h"
+
+#if !defined(GALAXY_ZOOM_AT_NEXT_START)
+// Qt's global factor is set through its private interface, tried with this Qt series only.
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 0) || QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#error "ui/zoom.cpp sets Qt's global scale factor through QHighDpiScaling, tried with Qt 6.4 only: try it with this Qt first, or configure with -DGALAXY_ZOOM_AT_NEXT_START=ON"
+#endif
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
+#endif
 
 namespace galaxy {
 
@@ -18,13 +28,55 @@ namespace {
 // window is shown, so the automatic step leaves this much room for it.
 constexpr QSize kFrameAt100{8, 40};
 
+// The steps that draw every layout pixel as the same square of screen pixels.
+constexpr std::array<int, 3> kWholeZoomSteps{100, 200, 300};
+constexpr double kScaleTolerance = 0.05;
+
 const QString kZoomKey = QStringLiteral("Ansicht/Vergroesserung");
+// Without the private interface: the automatic step last found for the screen, shown from the
+// next start on.
+const QString kLastAutomaticKey = QStringLiteral("Ansicht/AutomatischZuletzt");
 const QString kAutomaticValue = QStringLiteral("automatisch");
 
 bool IsStep(int percent)
 {
     return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end();
 }
+
+// QT_SCALE_FACTOR as a factor; 1 where it is unset or unreadable.
+double ScaleFactorVariable()
+{
+    bool ok = false;
+    const double value = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && std::isfinite(value) && value > 0 ? value : 1.0;
+}
+
+// QT_SCALE_FACTOR as the administrator set it, read before the program sets its own (the
+// first call is before the application starts): the factor an administrator gave every Qt
+// program. Our own factor replaces Qt's, so the administrator's counts in the desktop's scale.
+double AdministratorsGlobalFactor()
+{
+    static const double factor = ScaleFactorVariable();
+    return factor;
+}
+
+#if !defined(GALAXY_ZOOM_AT_NEXT_START)
+// QT_SCREEN_SCALE_FACTORS for `screen`: what Qt multiplies its global factor by on that
+// screen, with platform-dpi scaling off (as the program runs) nothing else.
+double AdministratorsScreenFactor(const QScreen& screen)
+{
+    const double global = QHighDpiScaling::factor(static_cast<const QScreen*>(nullptr));
+    const double total = QHighDpiScaling::factor(&screen);
+    return global > 0 && total > 0 ? total / global : 1.0;
+}
+#else
+// The factor this run started with, QT_SCALE_FACTOR as the program left it.
+double StartedQtFactor()
+{
+    static const double factor = ScaleFactorVariable();
+    return factor;
+}
+#endif
 
 } // namespace
 
@@ -52,23 +104,38 @@ QString ZoomStepFactorText(int percent)
     return QString::number(percent / 100.0, 'g', 3);
 }
 
+ScreenRoom RoomFromFacts(const PlatformScreenFacts& facts)
+{
+    const double ratio = facts.devicePixelRatio > 0 ? facts.devicePixelRatio : 1.0;
+    const double screenFactor = facts.screenFactor > 0 ? facts.screenFactor : 1.0;
+    const double globalFactor = facts.globalFactor > 0 ? facts.globalFactor : 1.0;
+    const double dpiScale = facts.baseDpi > 0 ? facts.logicalDpi / facts.baseDpi : 1.0;
+    ScreenRoom room;
+    room.available = QSize(static_cast<int>(std::lround(facts.available.width() * ratio)),
+                           static_cast<int>(std::lround(facts.available.height() * ratio)));
+    room.desktopScale = std::max({1.0, dpiScale, ratio * screenFactor * globalFactor});
+    room.belowQtFactor = ratio * screenFactor;
+    return room;
+}
+
 int AutomaticZoomPercent(const ScreenRoom& room, QSize windowAt100)
 {
     const double scale = std::max(room.desktopScale, 1.0);
     const double frameWidth = kFrameAt100.width() * scale;
     const double frameHeight = kFrameAt100.height() * scale;
-    int fitting = kZoomSteps.front();
-    for (const int step : kZoomSteps) {
+    int fitting = kWholeZoomSteps.front();
+    for (const int step : kWholeZoomSteps) {
         const double factor = step / 100.0;
         if (windowAt100.width() * factor + frameWidth <= room.available.width()
             && windowAt100.height() * factor + frameHeight <= room.available.height()) {
             fitting = step;
         }
     }
-    // The smallest step at least as large as the desktop's scale; the largest step beyond it.
-    int desktopStep = kZoomSteps.back();
-    for (const int step : kZoomSteps) {
-        if (step >= std::lround(scale * 100.0)) {
+    // The desktop's scale rounded up to a whole step; a scale a hair above one (97 dpi) still
+    // counts as one. Beyond the largest step, the largest.
+    int desktopStep = kWholeZoomSteps.back();
+    for (const int step : kWholeZoomSteps) {
+        if (step >= (scale - kScaleTolerance) * 100.0) {
             desktopStep = step;
             break;
         }
@@ -76,16 +143,44 @@ int AutomaticZoomPercent(const ScreenRoom& room, QSize windowAt100)
     return std::max(fitting, desktopStep);
 }
 
+double QtFactorFor(int percent, const ScreenRoom& room)
+{
+    const double below = room.belowQtFactor > 0 ? room.belowQtFactor : 1.0;
+    return percent / 100.0 / below;
+}
+
+#if !defined(GALAXY_ZOOM_AT_NEXT_START)
 ScreenRoom RoomOf(const QScreen& screen)
 {
-    // The platform's screen speaks in the screen's own pixels, unaffected by our factor.
+    // The platform's screen speaks in its own units, unaffected by Qt's factors: physical
+    // pixels on X11, the compositor's scaled units on Wayland (times its ratio, physical).
     const QPlatformScreen* platform = screen.handle();
-    ScreenRoom room;
-    room.available = platform->availableGeometry().size();
-    const double dpiScale = platform->logicalDpi().first / platform->logicalBaseDpi().first;
-    room.desktopScale = std::max({1.0, dpiScale, platform->devicePixelRatio()});
+    PlatformScreenFacts facts;
+    facts.available = platform->availableGeometry().size();
+    facts.devicePixelRatio = platform->devicePixelRatio();
+    facts.logicalDpi = platform->logicalDpi().first;
+    facts.baseDpi = platform->logicalBaseDpi().first;
+    facts.screenFactor = AdministratorsScreenFactor(screen);
+    facts.globalFactor = AdministratorsGlobalFactor();
+    return RoomFromFacts(facts);
+}
+#else
+ScreenRoom RoomOf(const QScreen& screen)
+{
+    // Public figures only: Qt's whole ratio divided by the factor this run started with is
+    // what lies below it.
+    const double ratio = screen.devicePixelRatio();
+    PlatformScreenFacts facts;
+    facts.available = screen.availableGeometry().size();
+    facts.devicePixelRatio = ratio;
+    facts.logicalDpi = screen.logicalDotsPerInch() * StartedQtFactor();
+    facts.screenFactor = 1.0;
+    facts.globalFactor = AdministratorsGlobalFactor() / StartedQtFactor();
+    ScreenRoom room = RoomFromFacts(facts);
+    room.belowQtFactor = ratio / StartedQtFactor();
     return room;
 }
+#endif
 
 ZoomChoice LoadZoomChoice(const QSettings& settings)
 {
@@ -106,16 +201,64 @@ int ZoomPercentFor(const ZoomChoice& choice, const QScreen& screen, QSize window
     return choice.automatic ? AutomaticZoomPercent(RoomOf(screen), windowAt100) : choice.percent;
 }
 
+#if !defined(GALAXY_ZOOM_AT_NEXT_START)
+bool ZoomAppliesAtOnce()
+{
+    return true;
+}
+
+void PrepareZoomForStart(const ZoomChoice&, const QSettings&)
+{
+    AdministratorsGlobalFactor();  // read before anything changes it
+}
+
+void ApplyZoom(int percent, const ScreenRoom& room)
+{
+    // A window made at another factor would keep it; a leftover one is a mistake of ours.
+    GALAXY_ASSERT(QGuiApplication::allWindows().isEmpty());
+    QHighDpiScaling::setGlobalFactor(QtFactorFor(percent, room));
+}
+#else
+bool ZoomAppliesAtOnce()
+{
+    return false;
+}
+
+void PrepareZoomForStart(const ZoomChoice& choice, const QSettings& settings)
+{
+    AdministratorsGlobalFactor();
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) return;  // the administrator's
+    int percent = choice.percent;
+    if (choice.automatic) {
+        bool ok = false;
+        percent = settings.value(kLastAutomaticKey).toInt(&ok);
+        if (!ok || !IsStep(percent)) percent = 100;
+    }
+    qputenv("QT_SCALE_FACTOR", ZoomStepFactorText(percent).toLatin1());
+}
+
+void ApplyZoom(int, const ScreenRoom&)
+{
+    // Qt's factor is the one the run started with.
+}
+
+void RememberAutomaticZoom(QSettings& settings, int percent)
+{
+    settings.setValue(kLastAutomaticKey, percent);
+}
+#endif
+
 void ApplyZoom(int percent)
 {
-    QHighDpiScaling::setGlobalFactor(percent / 100.0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ApplyZoom(percent, screen != nullptr ? RoomOf(*screen) : ScreenRoom{});
 }
 
 int AppliedZoomPercent()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return 100;
-    return static_cast<int>(std::lround(QHighDpiScaling::factor(screen) * 100.0));
+    return static_cast<int>(std::lround(screen->devicePixelRatio() * 100.0));
 }
 
 } // namespace galaxy

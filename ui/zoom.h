@@ -1,8 +1,10 @@
 #pragma once
 // The window's zoom for projectors and high-resolution screens. The layout keeps its pixel
-// measures; Qt draws the whole window at a whole or quarter factor, so a layout pixel becomes a
-// block of screen pixels, texts are set at the finer resolution, and every picture the program
-// takes (clipboard, PNG) and every press keep their 100 % pixels.
+// measures; Qt draws the whole window at a factor, so a layout pixel becomes a block of screen
+// pixels, texts are set at the finer resolution, and every picture the program takes
+// (clipboard, PNG) and every press keep their 100 % pixels. Steps are counted in the screen's
+// physical pixels: the desktop's own scale (a Wayland compositor's, Xft.dpi, an
+// administrator's QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS) is counted once.
 //
 // The factor is Qt's global scale factor. Qt has no public way to set it once it has started,
 // only the QT_SCALE_FACTOR variable read at its start; the automatic step needs the screen,
@@ -38,17 +40,43 @@ std::optional<int> ZoomStepFromFactorText(const QString& text);
 QString ZoomStepLabel(int percent);
 QString ZoomStepFactorText(int percent);
 
-// What the automatic step is chosen from, in the screen's own pixels.
+// What the automatic step is chosen from. Steps are in the screen's physical pixels: 200 %
+// draws a layout pixel as 2 × 2 screen pixels, whatever the desktop's own scale.
 struct ScreenRoom {
-    QSize available;            // the screen without panels and docks
-    double desktopScale = 1.0;  // the desktop's own scale factor (1 for 96 dpi)
+    QSize available;            // the screen without panels and docks, in physical pixels
+    double desktopScale = 1.0;  // the desktop's own scale factor (1 for 96 dpi), counted once
+    // What lies between Qt's factor and the physical pixels: the platform's own ratio (a
+    // Wayland compositor's scale; 1 on X11) times the screen's factor that an administrator
+    // set in QT_SCREEN_SCALE_FACTORS. Qt multiplies our factor by it.
+    double belowQtFactor = 1.0;
+
+    bool operator==(const ScreenRoom&) const = default;
 };
 
-// The largest step at which the window (`windowAt100`: layout and menu bar at 100 %, plus the
-// frame the window manager draws, which grows with the desktop's scale) fits `room`, but never
-// below the desktop's scale: on a 200 % desktop the layout is never drawn smaller than the
-// desktop's own texts. 100 % when nothing fits: the window then scrolls.
+// What the platform and the environment report of a screen, each as Qt gives it.
+struct PlatformScreenFacts {
+    QSize available;             // the platform screen's free area, in the platform's units
+    double devicePixelRatio = 1; // the platform's own ratio: physical pixels per its unit
+    double logicalDpi = 96;      // Xft.dpi on X11
+    double baseDpi = 96;
+    double screenFactor = 1;     // QT_SCREEN_SCALE_FACTORS for this screen, 1 without
+    double globalFactor = 1;     // QT_SCALE_FACTOR as the administrator set it, 1 without
+};
+
+// The room of a screen described by `facts`: the free area in physical pixels, and the
+// desktop's scale as the largest of what the desktop asks for (its dpi, the compositor's
+// scale, the administrator's factors), counted once.
+ScreenRoom RoomFromFacts(const PlatformScreenFacts& facts);
+
+// The largest whole step (100, 200 or 300 %: anything between would draw pixels unevenly) at
+// which the window (`windowAt100`: layout and menu bar at 100 %, plus the frame the window
+// manager draws, which grows with the desktop's scale) fits `room`, but never below the
+// desktop's scale rounded up to a whole step: on a 200 % desktop the layout is never drawn
+// smaller than the desktop's own texts. 100 % when nothing fits: the window then scrolls.
 int AutomaticZoomPercent(const ScreenRoom& room, QSize windowAt100);
+
+// Qt's global factor that shows `percent` on `room`'s screen.
+double QtFactorFor(int percent, const ScreenRoom& room);
 
 // The room of `screen`, whatever zoom is in force (needs a running QGuiApplication).
 ScreenRoom RoomOf(const QScreen& screen);
@@ -60,8 +88,24 @@ void SaveZoomChoice(QSettings& settings, const ZoomChoice& choice);
 // The step in force for `choice` on `screen` for a window of `windowAt100`.
 int ZoomPercentFor(const ZoomChoice& choice, const QScreen& screen, QSize windowAt100);
 
-// Sets the factor for every window shown from now on. Call it while no window is shown.
+// Whether a new step shows at once. Built without Qt's private interface
+// (GALAXY_ZOOM_AT_NEXT_START), a step takes effect at the next start, through QT_SCALE_FACTOR.
+bool ZoomAppliesAtOnce();
+// Before the application starts: reads the administrator's QT_SCALE_FACTOR, and without the
+// private interface sets it for `choice` (automatic: the step last found for the screen),
+// unless the administrator has.
+void PrepareZoomForStart(const ZoomChoice& choice, const QSettings& settings);
+#if defined(GALAXY_ZOOM_AT_NEXT_START)
+// The automatic step found for the screen, for the next start.
+void RememberAutomaticZoom(QSettings& settings, int percent);
+#endif
+
+// Sets the factor for every window shown from now on, so that it shows `percent` on `room`'s
+// screen (on the primary screen's without). Only while no window exists: Qt would otherwise
+// keep the old factor in windows already made.
+void ApplyZoom(int percent, const ScreenRoom& room);
 void ApplyZoom(int percent);
+// The step the primary screen shows now, in physical pixels.
 int AppliedZoomPercent();
 
 } // namespace galaxy

@@ -27,40 +27,58 @@ export XDG_RUNTIME_DIR="$work/runtime"
 export WAYLAND_DISPLAY=galaxy-test
 unset DISPLAY
 
-# --debug lets weston-screenshooter take the screen.
-weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
-    --socket="$WAYLAND_DISPLAY" --debug --no-config > "$work/weston.log" 2>&1 &
-weston_pid=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start"
+# One start of the program on a weston screen of <width> <height> at the compositor's <scale>
+# (weston counts the size in its scaled units: 1920 × 1080 at scale 2 is a 3840 × 2160 screen), with the program's further arguments; the main info box must show at
+# <factor> screen pixels per layout pixel, the window maximised without scroll bars.
+run_case() {
+    screen_width=$1; screen_height=$2; scale=$3; factor=$4; shift 4
+    rm -rf "$work/config" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    mkdir -p "$work/config"
+    # --debug lets weston-screenshooter take the screen.
+    weston --backend=headless-backend.so --use-pixman --width="$screen_width" \
+        --height="$screen_height" --scale="$scale" --socket="$WAYLAND_DISPLAY" --debug \
+        --no-config > "$work/weston.log" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start"
 
-XDG_CONFIG_HOME="$work" QT_QPA_PLATFORM=wayland "$program" --zoom 1 > "$work/program.log" 2>&1 &
-program_pid=$!
+    # A fresh settings folder: "Automatisch" where no --zoom is given.
+    XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=wayland "$program" "$@" > "$work/program.log" 2>&1 &
+    program_pid=$!
 
-# The screen is taken until the start state shows (the sanitizer build starts slowly).
-cd "$work"
-found=""
-for _ in $(seq 30); do
-    sleep 1
-    grep -q "platform plugin" "$work/program.log" && fail "the program cannot start on Wayland (package qt6-wayland)"
-    rm -f wayland-screenshot-*.png
-    weston-screenshooter > /dev/null 2>&1 || continue
-    shot=$(ls wayland-screenshot-*.png 2> /dev/null | head -n 1)
-    [ -n "$shot" ] || continue
-    if found=$("$pixels" find "$shot" main-info); then break; fi
+    # The screen is taken until the start state shows (the sanitizer build starts slowly).
+    cd "$work"
     found=""
-done
-[ -n "$found" ] || fail "the main info box never showed on the Wayland screen"
+    for _ in $(seq 30); do
+        sleep 1
+        grep -q "platform plugin" "$work/program.log" && fail "the program cannot start on Wayland (package qt6-wayland)"
+        rm -f wayland-screenshot-*.png
+        weston-screenshooter > /dev/null 2>&1 || continue
+        shot=$(ls wayland-screenshot-*.png 2> /dev/null | head -n 1)
+        [ -n "$shot" ] || continue
+        if found=$("$pixels" find "$shot" main-info "$factor"); then break; fi
+        found=""
+    done
+    [ -n "$found" ] || fail "the main info box never showed at $factor screen pixels per layout pixel (scale $scale)"
 
-# The main info picture lies at client point (21, 16) of the layout; the layout's dark grey
-# fills the maximised window beyond column 1001.
-set -- $found
-left=$(($1 - 21))
-top=$(($2 - 16))
-size=$("$pixels" size "$shot")
-width=${size% *}
-[ "$("$pixels" colour "$shot" $((left + 1001 + 10)) $((top + 300)))" = 484848 ] ||
-    fail "no dark grey right of the layout"
-[ "$("$pixels" colour "$shot" $((width - 12)) $((top + 300)))" = 484848 ] ||
-    fail "the window does not reach the screen's right edge: not maximised"
-echo "wayland: the program runs natively, maximised, its layout at ($left, $top) showing the start state"
+    # The main info picture lies at client point (21, 16) of the layout; the layout's dark grey
+    # fills the maximised window beyond column 1001, and no scroll bar stands at its right edge.
+    set -- $found
+    left=$(($1 - 21 * factor))
+    top=$(($2 - 16 * factor))
+    size=$("$pixels" size "$shot")
+    width=${size% *}
+    [ "$("$pixels" colour "$shot" $((left + (1001 + 10) * factor)) $((top + 300 * factor)))" = 484848 ] ||
+        fail "no dark grey right of the layout (scale $scale)"
+    [ "$("$pixels" colour "$shot" $((width - 12)) $((top + 300 * factor)))" = 484848 ] ||
+        fail "the window does not reach the screen's right edge, or scrolls (scale $scale)"
+    echo "wayland: scale $scale, $screen_width × $screen_height: the layout at ($left, $top), $factor screen pixels per layout pixel"
+    kill "$program_pid" 2> /dev/null || true
+    kill "$weston_pid" 2> /dev/null || true
+    wait 2> /dev/null || true
+    program_pid=""; weston_pid=""
+}
+
+run_case 1280 1024 1 1 --zoom 1
+# A 4K screen at the compositor's scale 2: "Automatisch" counts that scale once, 200 % physical.
+run_case 1920 1080 2 2
