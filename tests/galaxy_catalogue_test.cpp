@@ -157,9 +157,9 @@ TEST(GalaxyCatalogue, DamagedTablesAreRefusedNamingTheLine)
             << std::get<std::string>(read);
     }
     // The same row whole is read, with CR LF line ends too.
-    std::string crlf = head + row;
-    for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) {
-        crlf.insert(at, "\r");
+    std::string crlf;
+    for (const char c : head + row) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
     for (const std::string& text : {head + row, crlf}) {
         const auto read = ParseGalaxyCatalogue(text);
