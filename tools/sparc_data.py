@@ -49,11 +49,11 @@ SOURCE = "SPARC (Lelli, McGaugh & Schombert 2016, AJ 152, 157)"
 
 
 class Copy:
-    def __init__(self, spec):
-        kind_and_origin, _, place = spec.partition("=")
+    def __init__(self, given):
+        kind_and_origin, _, place = given.partition("=")
         kind, _, origin = kind_and_origin.partition(":")
         if kind not in ("content", "lfs") or not origin or not place:
-            sys.exit(f"not a copy: {spec!r} (kind:owner/repo@commit:path=local place)")
+            sys.exit(f"not a copy: {given!r} (kind:owner/repo@commit:path=local place)")
         self.kind = kind
         self.origin = origin
         self.place = place
