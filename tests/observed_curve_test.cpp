@@ -152,6 +152,34 @@ TEST(ObservedCurve, TextAtTheLimitsIsReadInAnyLocale) {
     EXPECT_DOUBLE_EQ(ObservedRadiusMetres(curve.points.front()), 4.0732164e19);
 }
 
+// SPARC's eight columns are read into the point, the components' speeds with their sign.
+TEST(ObservedCurve, ReadsSparcsMassModelColumns) {
+    const std::string text = "galaxy: NGC 7814\ndistance_mpc: 14.40\n# Distance = 14.4 Mpc\n"
+                             "0.63\t265.00\t15.00\t-0.69\t39.69\t345.22\t482.94\t6648.99\t\t\n"
+                             "1.88 234.00 8.00 0.27 90.58 249.42 183.76 310.55\n"
+                             "3.14 229.00 6.06 1.09 110.95 229.73 117.17 91.67\n";
+    auto read = ParseObservedCurve(text);
+    ASSERT_TRUE(std::holds_alternative<ObservedCurve>(read)) << std::get<std::string>(read);
+    const ObservedCurve& curve = std::get<ObservedCurve>(read);
+    EXPECT_TRUE(curve.hasMassModel);
+    ASSERT_EQ(curve.points.size(), 3u);
+    const ObservedPoint& p = curve.points.front();
+    EXPECT_EQ(p.radiusKpc, 0.63);
+    EXPECT_EQ(p.speedKmPerS, 265.00);
+    EXPECT_EQ(p.errorKmPerS, 15.00);
+    EXPECT_EQ(p.gasKmPerS, -0.69);
+    EXPECT_EQ(p.discKmPerS, 39.69);
+    EXPECT_EQ(p.bulgeKmPerS, 345.22);
+    EXPECT_EQ(p.discBrightness, 482.94);
+    EXPECT_EQ(p.bulgeBrightness, 6648.99);
+    EXPECT_EQ(curve.points.back().bulgeBrightness, 91.67);
+
+    auto three = ParseObservedCurve("galaxy: T\ndistance_mpc: 1\n1 2 3\n2 3 4\n3 4 5\n");
+    ASSERT_TRUE(std::holds_alternative<ObservedCurve>(three));
+    EXPECT_FALSE(std::get<ObservedCurve>(three).hasMassModel);
+    EXPECT_EQ(std::get<ObservedCurve>(three).points[0].discKmPerS, 0.0);
+}
+
 struct BadText {
     std::string text;
     std::string begins;    // the line the message must name
@@ -176,7 +204,15 @@ TEST(ObservedCurve, DamagedTextsAreRefusedNamingTheLine) {
         {"galaxy: Test\ndistance_mpc: inf\n", "Zeile 2: ", "keine endliche Zahl"},
         {head + "galaxy: Noch eine\n", "Zeile 4: ", "nur einmal"},
         {head + "0.32 24.40\n", "Zeile 4: ", "2 Werte statt 3"},
-        {head + "0.32 24.40 35.90 0.00 63.28 0.00 1084.92 0.00\n", "Zeile 4: ", "8 Werte statt 3"},
+        {head + "0.32 24.40 35.90\n0.64 43.30 16.30 0.00 73.66 0.00 590.57 0.00\n", "Zeile 5: ",
+         "8 Werte statt 3"},
+        {head + "0.32 24.40 35.90 0.00 63.28 0.00 1084.92 0.00\n0.64 43.30 16.30\n", "Zeile 5: ",
+         "3 Werte statt 8"},
+        {head + "0.32 24.40 35.90 0.00 63.28 0.00 1084.92\n", "Zeile 4: ", "7 Werte statt 3"},
+        {head + "0.32 24.40 35.90 0.00 63.28 0.00 -1 0.00\n", "Zeile 4: ",
+         "Flächenhelligkeit „-1“ ist negativ"},
+        {head + "0.32 24.40 35.90 0.00 63.28 0.00 1084.92 nan\n", "Zeile 4: ",
+         "„nan“ ist keine endliche Zahl"},
         {head + "0,32 24.40 35.90\n", "Zeile 4: ", "„0,32“ ist keine Zahl"},
         {head + "0.32 24.40 35.90x\n", "Zeile 4: ", "„35.90x“ ist keine Zahl"},
         {head + "0.32 nan 35.90\n", "Zeile 4: ", "„nan“ ist keine endliche Zahl"},

@@ -16,6 +16,8 @@ constexpr std::string_view kDistanceKey = "distance_mpc:";
 constexpr std::string_view kBlanks = " \t";
 // A value echoed in a message is cut after this many bytes: a damaged line can be long.
 constexpr std::size_t kMaxEchoBytes = 24;
+// Rad, Vobs, errV, Vgas, Vdisk, Vbul, SBdisk, SBbul.
+constexpr std::size_t kMassModelColumns = 8;
 
 std::string_view Trimmed(std::string_view s) {
     const std::size_t first = s.find_first_not_of(kBlanks);
@@ -130,29 +132,37 @@ struct Reader {
         if (curve.points.size() == kMaxObservedPoints) {
             return AtLine(n, "Mehr als " + std::to_string(kMaxObservedPoints) + " Messpunkte.");
         }
-        std::string_view tokens[3];
-        double values[3] = {};
+        std::string_view tokens[kMassModelColumns];
+        double values[kMassModelColumns] = {};
         std::size_t count = 0;
         for (std::string_view rest = line; !rest.empty(); rest = Trimmed(rest)) {
             const std::size_t end = std::min(rest.find_first_of(kBlanks), rest.size());
-            if (count < 3) {
+            if (count < kMassModelColumns) {
                 tokens[count] = rest.substr(0, end);
             }
             ++count;
             rest.remove_prefix(end);
         }
-        if (count != 3) {
-            return AtLine(n, std::to_string(count) + (count == 1 ? " Wert" : " Werte") +
-                                 " statt 3 (Radius, Geschwindigkeit, Fehler).");
+        // The first point line decides whether the file carries the mass model.
+        const std::size_t expected = curve.points.empty()
+                                         ? (count == kMassModelColumns ? kMassModelColumns : 3)
+                                         : (curve.hasMassModel ? kMassModelColumns : 3);
+        if (count != expected) {
+            return AtLine(n, std::to_string(count) + (count == 1 ? " Wert" : " Werte") + " statt " +
+                                 (expected == 3 ? "3 (Radius, Geschwindigkeit, Fehler)."
+                                                : "8 (Radius, Geschwindigkeit, Fehler, Gas, "
+                                                  "Scheibe, Bulge, Helligkeit von Scheibe und "
+                                                  "Bulge)."));
         }
-        for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const Parsed value = Number(tokens[i]);
             if (!value.problem.empty()) {
                 return AtLine(n, Quoted(tokens[i]) + " " + value.problem + ".");
             }
             values[i] = value.value;
         }
-        const ObservedPoint point{values[0], values[1], values[2]};
+        const ObservedPoint point{values[0], values[1], values[2], values[3],
+                                  values[4], values[5], values[6], values[7]};
         if (point.radiusKpc <= 0.0) {
             return AtLine(n, "Der Radius muss größer als 0 kpc sein, nicht " +
                                  Quoted(tokens[0]) + ".");
@@ -170,6 +180,14 @@ struct Reader {
             return AtLine(n, "Der Fehler muss größer als 0 km/s sein, nicht " +
                                  Quoted(tokens[2]) + ".");
         }
+        // The components' speeds keep their sign (see the header); a brightness cannot be
+        // negative.
+        for (std::size_t i = 6; i < count; ++i) {
+            if (values[i] < 0.0) {
+                return AtLine(n, "Die Flächenhelligkeit " + Quoted(tokens[i]) + " ist negativ.");
+            }
+        }
+        curve.hasMassModel = count == kMassModelColumns;
         curve.points.push_back(point);
         previousRadius = tokens[0];
         return {};

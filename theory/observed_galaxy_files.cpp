@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include <QFile>
@@ -12,27 +13,62 @@
 
 namespace galaxy {
 
+namespace {
+
+// The text of :/galaxies/<file>.txt; `what` names it in the message of a missing file.
+QByteArray ResourceText(std::string_view file, const std::string& what)
+{
+    const QString path = QStringLiteral(":/galaxies/%1.txt")
+                             .arg(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
+    QFile resource(path);
+    if (!resource.open(QIODevice::ReadOnly)) {
+        throw RunError(what + " fehlt im Programm.");
+    }
+    return resource.readAll();
+}
+
+ObservedCurve ReadCurve(std::string_view file)
+{
+    const std::string what = "Die Rotationskurve " + std::string(file);
+    const QByteArray text = ResourceText(file, what);
+    auto parsed = ParseObservedCurve(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (const std::string* problem = std::get_if<std::string>(&parsed)) {
+        throw RunError(what + " ist beschädigt: " + *problem);
+    }
+    return std::move(std::get<ObservedCurve>(parsed));
+}
+
+} // namespace
+
 const ObservedCurve& ObservedGalaxyCurve(int index)
 {
     GALAXY_ASSERT(index >= 0 && index < static_cast<int>(kObservedGalaxies.size()));
     static std::array<std::optional<ObservedCurve>, kObservedGalaxies.size()> read;
     std::optional<ObservedCurve>& curve = read[static_cast<std::size_t>(index)];
     if (!curve) {
-        const std::string_view file = kObservedGalaxies[static_cast<std::size_t>(index)].file;
-        const QString path = QStringLiteral(":/galaxies/%1.txt")
-                                 .arg(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
-        QFile resource(path);
-        if (!resource.open(QIODevice::ReadOnly)) {
-            throw RunError("Die Rotationskurve " + std::string(file) + " fehlt im Programm.");
-        }
-        const QByteArray text = resource.readAll();
-        auto parsed = ParseObservedCurve(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-        if (const std::string* problem = std::get_if<std::string>(&parsed)) {
-            throw RunError("Die Rotationskurve " + std::string(file) + " ist beschädigt: " + *problem);
-        }
-        curve = std::move(std::get<ObservedCurve>(parsed));
+        curve = ReadCurve(kObservedGalaxies[static_cast<std::size_t>(index)].file);
     }
     return *curve;
+}
+
+const std::vector<CatalogueEntry>& ShippedGalaxyCatalogue()
+{
+    static const std::vector<CatalogueEntry> catalogue = [] {
+        const std::string what = "Die Galaxientabelle SPARC_Lelli2016c";
+        const QByteArray text = ResourceText("SPARC_Lelli2016c", what);
+        auto parsed = ParseGalaxyCatalogue(
+            std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        if (const std::string* problem = std::get_if<std::string>(&parsed)) {
+            throw RunError(what + " ist beschädigt: " + *problem);
+        }
+        return std::move(std::get<std::vector<CatalogueEntry>>(parsed));
+    }();
+    return catalogue;
+}
+
+ObservedCurve ShippedGalaxyCurve(std::string_view sparcName)
+{
+    return ReadCurve(sparcName);
 }
 
 } // namespace galaxy

@@ -1,8 +1,12 @@
 #pragma once
-// The observed curves that ship with the program, compiled into it from assets/galaxies and
-// read once, at their first use.
+// The observed curves and the catalogue of galaxies that ship with the program, compiled into it
+// from assets/galaxies and read at their first use.
+
+#include <string_view>
+#include <vector>
 
 #include "theory/comparison_choice.h"
+#include "theory/galaxy_catalogue.h"
 #include "theory/observed_curve.h"
 
 namespace galaxy {
@@ -10,5 +14,13 @@ namespace galaxy {
 // The curve of kObservedGalaxies[index]. A file that no longer reads (a broken build) is a
 // RunError naming it; the chart then shows no curve of it.
 const ObservedCurve& ObservedGalaxyCurve(int index);
+
+// SPARC's table of the galaxies (SPARC_Lelli2016c.txt), read once. RunError as above.
+const std::vector<CatalogueEntry>& ShippedGalaxyCatalogue();
+
+// The curve of the catalogue's galaxy `sparcName` ("NGC3198"), read from <sparcName>.txt at
+// each call (a few microseconds' work for a file of a few kilobytes). RunError as above, and for
+// a name without a file.
+ObservedCurve ShippedGalaxyCurve(std::string_view sparcName);
 
 } // namespace galaxy
