@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include <memory>
@@ -223,6 +224,52 @@ TEST_F(ComparisonTest, HaloFitToAGalaxyMovesItsSlidersAndEverySliderStepRedraws)
     w.Galaxy->setCurrentIndex(0);
     w.FitHalo->click();
     EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("RMS"))) << w.FitResult->text().toStdString();
+}
+
+// DDO 154 is a dwarf whose curve rises far beyond what the model disc gives: the halo fit ends on
+// the bounds of its ranges and says so, never a plain "Angepasst".
+TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
+{
+    MeasureFifteen();
+    window_->Actions().fitCurve->trigger();  // the model disc on the fitting sliders
+    ComparisonWindow& w = Comparison();
+    int ddo154 = 0;
+    while (kObservedGalaxies[static_cast<std::size_t>(ddo154)].name != "DDO 154") ++ddo154;
+    w.Galaxy->setCurrentIndex(ddo154 + 1);
+    w.FitHalo->click();
+
+    const HaloFit expected = FitHalo(
+        FitPointsFromCurve(ObservedGalaxyCurve(ddo154)),
+        CurveParametersFromSliders(F().ScrollBar6->Position(), F().ScrollBar5->Position()),
+        HaloWeighting::ByErrors);
+    ASSERT_TRUE(expected.succeeded);
+    EXPECT_EQ(expected.end, FitEnd::OnBound);
+    // Both at the lowest end: no halo of the ranges brings the curve down to DDO 154's speeds.
+    EXPECT_EQ(expected.densityBound, FitBound::AtLowest);
+    EXPECT_EQ(expected.coreBound, FitBound::AtLowest);
+    const QString text = w.FitResult->text();
+    EXPECT_EQ(w.FitResult->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(text.startsWith(QStringLiteral("Angepasst:"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Die Anpassung endete an der Grenze der Regler")));
+    for (const auto& [bound, value] :
+         {std::pair{expected.densityBound, QStringLiteral("ρ0 = ")},
+          std::pair{expected.coreBound, QStringLiteral("rc = ")}}) {
+        if (bound == FitBound::AtLowest) {
+            EXPECT_TRUE(text.contains(QRegularExpression(
+                QRegularExpression::escape(value) + QStringLiteral("[^ ]+ [^ ]+ \\(kleinster Wert\\)"))))
+                << text.toStdString();
+        }
+        if (bound == FitBound::AtHighest) {
+            EXPECT_TRUE(text.contains(QRegularExpression(
+                QRegularExpression::escape(value) + QStringLiteral("[^ ]+ [^ ]+ \\(größter Wert\\)"))))
+                << text.toStdString();
+        }
+    }
+    // The sliders still show the fitted values: the best halo within the ranges.
+    EXPECT_EQ(w.HaloDensity->value(), expected.densityPosition);
+    EXPECT_EQ(w.HaloCore->value(), expected.corePosition);
 }
 
 TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)

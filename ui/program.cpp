@@ -5,12 +5,13 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTimer>
 #include <QTranslator>
 
 #include "model/disc_head_start.h"
 #include "model/disc_seed.h"
+#include "session/atomic_save.h"
+#include "session/program_settings.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
@@ -41,6 +42,9 @@ void Write(std::FILE* stream, const QString& text)
 
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeShow)
 {
+    // Before anything is written: a file size limit makes a save fail with a message instead
+    // of ending the program.
+    LetWritesBeyondTheSizeLimitFail();
     const CommandLineOutcome command = ParseCommandLine(Arguments(argc, argv));
     if (command.exitCode) {
         Write(stdout, command.standardOutput);
@@ -71,12 +75,19 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     InstallFontSubstitutes();
     QApplication::setFont(WindowFont());
     if (!ApplyVisualStyle(app)) {
-        QMessageBox::critical(nullptr, QStringLiteral("Fehler"),
-                              QStringLiteral("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
-                                             "geladen werden. Das Programm verwendet die "
-                                             "Standarddarstellung."));
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                        QStringLiteral("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
+                                       "geladen werden. Das Programm verwendet die "
+                                       "Standarddarstellung."),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
-    QSettings settings;
+    // Looked at before QSettings reads it: a named pipe in its place would hold the start.
+    ProgramSettings programSettings(ProgramSettingsPath(QApplication::organizationName(),
+                                                        QApplication::applicationName()));
+    if (programSettings.Problem()) Write(stderr, *programSettings.Problem() + QLatin1Char('\n'));
+    QSettings& settings = programSettings.Settings();
     const ZoomChoice zoom = command.line.zoomPercent
                                 ? ZoomChoice{false, *command.line.zoomPercent}
                                 : LoadZoomChoice(settings);
