@@ -10,8 +10,9 @@ namespace galaxy {
 
 QString ProgramSettingsPath(const QString& organization, const QString& application)
 {
-    // QSettings' own choice for IniFormat in the user scope (also NativeFormat on Unix): the
-    // generic configuration folder, the organisation's folder, the program's name with ".conf".
+    // QSettings' own choice for its native format in the user scope, which on Unix is an INI
+    // file: the generic configuration folder, the organisation's folder, the program's name
+    // with ".conf". So the settings kept by earlier versions are read on.
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
         .filePath(organization + QLatin1Char('/') + application + QStringLiteral(".conf"));
 }

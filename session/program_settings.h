@@ -20,8 +20,8 @@
 
 namespace galaxy {
 
-// Where QSettings keeps the settings of `organization`/`application` for the user, as an INI
-// file.
+// Where QSettings keeps the settings of `organization`/`application` for the user in its native
+// format on Unix (an INI file ending in ".conf"); read and written as IniFormat at that path.
 QString ProgramSettingsPath(const QString& organization, const QString& application);
 
 class ProgramSettings {

@@ -435,5 +435,29 @@ TEST(HaloFit, LeavesOutUnusablePointsAndRefusesTooFew)
     EXPECT_THROW(FitHalo(all, broken, HaloWeighting::Equal), ValueOutOfRange);
 }
 
+// Points far from any curve of the ranges, where the search crawls along a flat valley until
+// its iteration limit: no result, and the reason is not "too few points".
+TEST(FitEnd, ASearchThatDoesNotConvergeGivesNoResultAndSaysSo)
+{
+    const std::vector<FitPoint> disc = {{9.7723722095581515e+20, 0.19498445997580455},
+                                        {4.5708818961487516e+21, 0.0075857757502918359}};
+    const DiscFit discFit = RefineDiscFit(disc, 2.52, 1.88);
+    EXPECT_EQ(discFit.end, FitEnd::NoConvergence);
+    EXPECT_FALSE(discFit.succeeded);
+    EXPECT_EQ(discFit.usedPoints, 2);
+
+    const std::vector<FitPoint> halo = {
+        {2.951209226666378e+19, 3311.3112148259079, 35},
+        {1.4791083881682131e+20, 0.0064565422903465558, 85},
+        {9.1201083935591157e+20, 1202.2644346174131, 49},
+        {1.0715193052376092e+20, 3.8018939632056128, 15},
+        {5.6234132519034905e+19, 0.061659500186148221, 74},
+    };
+    const HaloFit haloFit = FitHalo(halo, CurveParametersFromSliders(34, 300), HaloWeighting::Equal);
+    EXPECT_EQ(haloFit.end, FitEnd::NoConvergence);
+    EXPECT_FALSE(haloFit.succeeded);
+    EXPECT_EQ(haloFit.usedPoints, 5);
+}
+
 } // namespace
 } // namespace galaxy

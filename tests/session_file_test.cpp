@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -899,9 +898,13 @@ TEST_F(FilesOnDisc, SettingsAreReadOnlyFromARegularFileAndNothingElseBlocksTheSt
             EXPECT_EQ(again.value(QStringLiteral("zoom")), QVariant(200)) << "kept in the file";
         }
     }
-    EXPECT_EQ(ProgramSettingsPath(QStringLiteral("o"), QStringLiteral("p")),
-              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                  QStringLiteral("/o/p.conf"));
+    // The very file QSettings itself would choose for the user: settings kept before stay.
+    EXPECT_EQ(Text(ProgramSettingsPath(QStringLiteral("galaxy-rotation-test"),
+                                       QStringLiteral("galaxy-rotation-test"))),
+              Text(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                             QStringLiteral("galaxy-rotation-test"),
+                             QStringLiteral("galaxy-rotation-test"))
+                       .fileName()));
 }
 
 TEST_F(FilesOnDisc, AFailedSaveNamesTheTrueReason)
