@@ -81,7 +81,8 @@ struct DiscFit {
     double rmsKmPerS = 0.0;
 };
 
-// Σ0 and a of the disc curve nearest to the points in the least-squares sense.
+// Σ0 and a of the disc curve nearest to the points in the least-squares sense. Needs at least 2
+// usable points; `end` says why it stopped, and where Σ0 and a ended when on a bound.
 DiscFit FitDisc(std::span<const FitPoint> points);
 
 // The refinement alone, from a given start (Σ0 in kg/m², a in kpc, each clamped into its
@@ -116,7 +117,7 @@ struct HaloFit {
 // usable points, 3 when weighing by errors: with only two, two parameters leave no degree of
 // freedom for a reduced χ². A disc with a scale length of 0 or below is no disc, as on the
 // chart. disc.sigma0 finite and ≥ 0, disc.scaleMetres finite, else ValueOutOfRange (a
-// programming mistake, not a matter of the data).
+// programming mistake, not a matter of the data). `end` says why it stopped.
 HaloFit FitHalo(std::span<const FitPoint> points, const CurveParameters& disc,
                 HaloWeighting weighting);
 
