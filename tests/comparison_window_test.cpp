@@ -15,11 +15,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QTemporaryDir>
+#include <QFile>
 
 #include <memory>
 #include <variant>
 
 #include "basics/number_format.h"
+#include "measure/force_sum.h"
+#include "session/session.h"
 #include "session/session_file.h"
 #include "theory/comparison_overlays.h"
 #include "theory/curve_fit.h"
@@ -131,6 +135,41 @@ TEST_F(ComparisonTest, AutomaticFitMovesTheSlidersToTheLeastSquaresDiscAndSaysHo
     // few and on a grid.
     EXPECT_NEAR(expected.sigma0, 1.3, 0.5);
     EXPECT_NEAR(expected.scaleKpc, 3.3, 1.5);
+}
+
+// Speeds that rise straight with the radius, as no exponential disc's do: the automatic fit
+// ends on the longest scale length and its message says so beside the values.
+TEST_F(ComparisonTest, AnAutomaticFitThatEndsOnABoundSaysSo)
+{
+    Session lesson;
+    lesson.measuring = true;
+    for (int k = 1; k <= 10; ++k) {
+        const int x = 300 + 25 * k;
+        const double radius = ProbeRadiusAt(x, 300);
+        const double speed = 10.0 * k;  // km/s
+        const double acceleration = (speed * 1000) * (speed * 1000) / radius;
+        lesson.measurements.push_back(
+            {x, 300, radius, acceleration, MeasuredSpeed(radius, acceleration)});
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("gerade.galaxie"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SessionJson(lesson));
+    file.close();
+    ASSERT_TRUE(window_->OpenSession(path)) << problems_.join(QLatin1Char('\n')).toStdString();
+
+    window_->Actions().fitCurve->trigger();
+    const DiscFit expected = FitDisc(FitPointsFromLog(F().Measurements.Valid()));
+    ASSERT_TRUE(expected.succeeded);
+    EXPECT_EQ(expected.end, FitEnd::OnBound);
+    EXPECT_EQ(expected.scaleBound, FitBound::AtHighest);
+    ASSERT_EQ(results_.size(), 1);
+    EXPECT_TRUE(results_[0].contains(QStringLiteral(
+        "Achtung: Die Anpassung endete am Rand des Suchbereichs, a am größten Wert (6 kpc).")))
+        << results_[0].toStdString();
+    EXPECT_TRUE(results_[0].contains(QStringLiteral("kein Minimum der Abweichung")));
 }
 
 TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwitchedOn)
