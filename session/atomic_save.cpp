@@ -4,6 +4,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <optional>
+#include <csignal>
+
+#include "session/quoted_text.h"
+#include "session/regular_file.h"
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#endif
 
 namespace galaxy {
 
@@ -11,8 +22,8 @@ namespace {
 
 QString Failure(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2.")
-        .arg(QFileInfo(path).fileName(), reason);
+    return QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2.")
+        .arg(QuotedFileName(path), reason);
 }
 
 QString OtherReason(const QSaveFile& file)
@@ -34,6 +45,60 @@ bool DeviceFull(int cause)
         ;
 }
 
+// Why the folder at `folder` cannot take the file, from what stat() and statvfs() say of it,
+// or nothing when it is a folder on a writable file system. The folder is looked at itself
+// because the open of the temporary file inside it reports nearly everything as one errno
+// (EACCES for a folder on the way as well as for the folder itself).
+std::optional<QString> FolderReason(const QString& folder)
+{
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        const int cause = errno;
+        if (cause == ENOENT) {
+            return QStringLiteral("der Ordner %1 existiert nicht")
+                .arg(QuotedText(QDir::toNativeSeparators(folder)));
+        }
+        if (cause == EACCES || cause == EPERM) {
+            return QStringLiteral("keine Berechtigung, einen Ordner auf dem Weg dorthin zu "
+                                  "öffnen");
+        }
+        return PathErrorPhrase(cause);
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return QStringLiteral("%1 ist kein Ordner")
+            .arg(QuotedText(QDir::toNativeSeparators(folder)));
+    }
+    struct statvfs system {};
+    if (::statvfs(name.constData(), &system) == 0 && (system.f_flag & ST_RDONLY) != 0) {
+        return PathErrorPhrase(EROFS);
+    }
+#else
+    if (!QFileInfo(folder).isDir()) {
+        return QStringLiteral("der Ordner %1 existiert nicht")
+            .arg(QuotedText(QDir::toNativeSeparators(folder)));
+    }
+#endif
+    return std::nullopt;
+}
+
+// Whether the file's name is longer than its folder's file system allows. Asked before the
+// save: Qt's temporary file may carry another name, and the rename that fails then reports
+// ENAMETOOLONG only through errno, which Qt's calls after it overwrite.
+bool NameTooLong(const QString& path)
+{
+#if defined(Q_OS_UNIX)
+    const QFileInfo target(path);
+    const long longest =
+        ::pathconf(QFile::encodeName(target.absolutePath()).constData(), _PC_NAME_MAX);
+    return longest > 0 && QFile::encodeName(target.fileName()).size() > longest;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
 // Why the temporary file could not be made. The state of the folder says more than Qt's error
 // code, which is OpenError for nearly everything; errno, read at once, tells the rest.
 QString OpenFailureReason(const QString& path, const QSaveFile& file, int cause)
@@ -42,18 +107,19 @@ QString OpenFailureReason(const QString& path, const QSaveFile& file, int cause)
     if (target.isDir()) {
         return QStringLiteral("dort liegt ein Ordner mit diesem Namen");
     }
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir()) {
-        return QStringLiteral("der Ordner „%1“ existiert nicht")
-            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (const std::optional<QString> reason = FolderReason(target.absolutePath())) {
+        return *reason;
+    }
+    if (cause == EROFS) {
+        return PathErrorPhrase(EROFS);
     }
     if (target.exists() && !target.isWritable()) {
         return QStringLiteral("keine Schreibberechtigung für die Datei");
     }
-    if (cause == EROFS) {
-        return QStringLiteral("der Datenträger ist schreibgeschützt");
+    if (cause == ENAMETOOLONG || cause == ELOOP || cause == ENOTDIR) {
+        return PathErrorPhrase(cause);
     }
-    if (cause == EACCES || cause == EPERM || !folder.isWritable()) {
+    if (cause == EACCES || cause == EPERM || !QFileInfo(target.absolutePath()).isWritable()) {
         return QStringLiteral("keine Schreibberechtigung für den Ordner");
     }
     if (DeviceFull(cause)) {
@@ -66,6 +132,9 @@ QString OpenFailureReason(const QString& path, const QSaveFile& file, int cause)
 
 std::optional<QString> SaveAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (NameTooLong(path)) {
+        return Failure(path, PathErrorPhrase(ENAMETOOLONG));
+    }
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
@@ -94,6 +163,13 @@ std::optional<QString> SaveAtomically(const QString& path, const QByteArray& byt
         return Failure(path, DeviceFull(renameCause) ? FullReason() : OtherReason(file));
     }
     return std::nullopt;
+}
+
+void LetWritesBeyondTheSizeLimitFail()
+{
+#if defined(SIGXFSZ)
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 } // namespace galaxy

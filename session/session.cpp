@@ -3,13 +3,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
+#include "basics/number_format.h"
 #include "basics/physics.h"
 #include "basics/run_error.h"
 #include "measure/force_sum.h"
 #include "measure/measurement_log.h"
 #include "model/disc_seed.h"
+#include "model/galaxy_model.h"
 #include "model/generation.h"
 #include "theory/disc_curve.h"
 #include "views/view_geometry.h"
@@ -17,6 +20,32 @@
 namespace galaxy {
 
 namespace {
+
+// How far a speed read from a file may lie from MeasuredSpeed of its radius and acceleration,
+// in units of the last place. The program computes it from exactly these two doubles with three
+// correctly rounded operations, and the file keeps every double bit for bit, so a lesson of
+// this program matches exactly; the few ulps leave room for a file written where the square
+// root is rounded less carefully, and still refuse any speed that was typed or damaged.
+constexpr double kSpeedUlps = 4.0;
+
+// The relative room above the exact bound for the rounding of the force sum: 320,000 terms,
+// each rounded, and their running sum stay within 320,000 × 2^-53 ≈ 4e-11 of the exact value.
+constexpr double kRoundingMargin = 1.0 + 1e-9;
+
+// Σ0 and a at the ends of the density and scale-length sliders, converted as the model converts
+// a slider's position (model/generation.h).
+struct DensityEnds {
+    double sigma0;  // kg/m²
+    double scaleKpc;
+};
+
+DensityEnds LargestDensityAndScale()
+{
+    GalaxyModel model;
+    SetInitialDensityFromPosition(model, kMaxDensityPosition);
+    SetScaleLengthFromPosition(model, kMaxScaleLengthPosition);
+    return {model.initialDensity, model.scaleLength};
+}
 
 std::optional<std::string> PositionProblem(std::string_view slider, int position, int lowest,
                                            int highest)
@@ -53,6 +82,18 @@ std::optional<std::string> MeasurementProblem(const SessionMeasurement& m)
         return "Beschleunigung " + SessionNumberText(m.acceleration) +
                " m/s² ist keine endliche Zahl ab 0";
     }
+    const double largest = LargestPossibleAcceleration(m.radius);
+    if (m.acceleration > largest) {
+        return "Beschleunigung " + SessionNumberText(m.acceleration) +
+               " m/s² ist größer als jede, die eine Scheibe des Programms dort ergeben kann "
+               "(höchstens " + FormatGeneral(largest, ',', 3) + " m/s²)";
+    }
+    // The force sum's terms and their sums lie far above the smallest normal double (see
+    // LargestPossibleAcceleration): a pull this small is no result of it.
+    if (m.acceleration > 0.0 && m.acceleration < std::numeric_limits<double>::min()) {
+        return "Beschleunigung " + SessionNumberText(m.acceleration) +
+               " m/s² ist kleiner als jede, die Sterne der Scheibe ergeben können, und nicht 0";
+    }
     if (!(std::isfinite(m.speed) && m.speed >= 0.0)) {
         return "Geschwindigkeit " + SessionNumberText(m.speed) +
                " km/s ist keine endliche Zahl ab 0";
@@ -63,10 +104,32 @@ std::optional<std::string> MeasurementProblem(const SessionMeasurement& m)
                " km/s ist nicht kleiner als die Lichtgeschwindigkeit (" +
                SessionNumberText(kSpeedOfLightKmPerS) + " km/s)";
     }
+    const double expected = MeasuredSpeed(m.radius, m.acceleration);
+    if (!(std::fabs(m.speed - expected) <= kSpeedUlps * std::numeric_limits<double>::epsilon() *
+                                               expected)) {
+        return "Geschwindigkeit " + SessionNumberText(m.speed) +
+               " km/s passt nicht zu Beschleunigung und Abstand: √(a·R) ergibt " +
+               SessionNumberText(expected) + " km/s";
+    }
     return std::nullopt;
 }
 
 } // namespace
+
+double MeasuredSpeed(double radius, double acceleration)
+{
+    // As MeasureAtProbe computes it (measure/force_sum.h): v = √(R·g) / 1000.
+    return std::sqrt(radius * acceleration) / 1000;
+}
+
+double LargestPossibleAcceleration(double radius)
+{
+    // The largest correction is that of the densest disc with the longest scale length (the
+    // correction falls off as exp(-R / 9a)); computed once, the model being large.
+    static const DensityEnds ends = LargestDensityAndScale();
+    const double pullOfAll = kStarCapacity * (kStarGM / (kExclusionRadius * kExclusionRadius));
+    return pullOfAll * DensityCorrection(ends.sigma0, ends.scaleKpc, radius) * kRoundingMargin;
+}
 
 std::string SessionNumberText(double value)
 {

@@ -55,9 +55,30 @@ struct Session {
 // and an open fitting panel only while measuring; the 3D mode clears them), then measurement by
 // measurement: the press inside the view and off the centre pixel, where nothing can be
 // measured; the radius exactly ProbeRadiusAt of the press, as the window records it (anything
-// else means a damaged file); acceleration and speed finite and not negative, the speed below
-// the speed of light. A negative zero counts as zero.
+// else means a damaged file); the acceleration finite, 0 or from the smallest normal double
+// (2.2e-308) up to LargestPossibleAcceleration at that radius; the speed finite and not
+// negative, below the speed of light, and MeasuredSpeed of radius and acceleration to a few
+// units of the last place: a measurement must be one the program could have taken. A negative
+// zero counts as zero.
 std::optional<std::string> SessionProblem(const Session& s);
+
+// The speed in km/s the program records for a measurement of `acceleration` (m/s²) at `radius`
+// (m): √(R·g) / 1000, as MeasureAtProbe computes it.
+double MeasuredSpeed(double radius, double acceleration);
+
+// An upper bound of the pull (m/s²) any disc of the program can give at `radius` (m, finite,
+// ≥ 0): every one of kStarCapacity stars at its closest, just outside kExclusionRadius, all
+// pulling the same way, each with at most G·M/r_ex² (its in-plane part is no larger), times the
+// density correction of the densest disc with the longest scale length the sliders give
+// (DensityCorrection is largest there, for any radius), and a margin of 1e-9 for the rounding of
+// 320,000 sums. About 7.5e-7 m/s² near the centre.
+//
+// Why no non-zero pull can be subnormal: each star's term is G·M·d / |d|³ with a difference d
+// of two doubles of at least one lattice length (3.4e18 m) in size, hence either 0 or at least
+// 512 m, and |d| below 1e22 m, so every non-zero term exceeds 1e-37 m/s²; sums of such terms
+// are multiples of the finest term's last place (above 1e-53), and the projection on the probe's
+// direction and the correction (≥ 1) keep a non-zero result above 1e-75 m/s².
+double LargestPossibleAcceleration(double radius);
 
 // A number as the session's phrases show it: the shortest text that reads back to exactly that
 // double, with a decimal comma, in powers of ten only below 1e-5 and from 1e15 on ("300000",

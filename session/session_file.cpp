@@ -1,20 +1,21 @@
 #include "session/session_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "basics/assertion.h"
 #include "measure/measurement_log.h"
+#include "session/quoted_text.h"
+#include "session/regular_file.h"
 
 namespace galaxy {
 
@@ -23,7 +24,9 @@ namespace {
 constexpr QLatin1String kMode3d("3d");
 constexpr QLatin1String kModeMeasuring("measuring");
 
-QString Quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+// Every text from the file goes through QuotedText: a format of a megabyte or of markup is shown
+// as sixty plain characters.
+QString Quoted(const QString& text) { return QuotedText(text); }
 
 QString NumberText(double value) { return QString::fromStdString(SessionNumberText(value)); }
 
@@ -296,7 +299,7 @@ Session ReadSession(const QByteArray& json)
 QString ReadFailure(const QString& path, const QString& phrase)
 {
     return QStringLiteral("Die Sitzung %1 kann nicht geöffnet werden: %2.")
-        .arg(Quoted(QFileInfo(path).fileName()), phrase);
+        .arg(QuotedFileName(path), phrase);
 }
 
 } // namespace
@@ -366,27 +369,16 @@ std::variant<Session, QString> SessionFromJson(const QByteArray& json)
 
 std::variant<Session, QString> ReadSessionFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return ReadFailure(path, QStringLiteral("Die Datei gibt es nicht (mehr)"));
+    std::variant<std::unique_ptr<QFile>, QString> opened = OpenRegularFile(path);
+    if (const QString* problem = std::get_if<QString>(&opened)) {
+        return ReadFailure(path, *problem);
     }
-    if (info.isDir()) {
-        return ReadFailure(path, QStringLiteral("Das ist ein Ordner, keine Datei"));
-    }
-    if (info.size() > kMaxSessionFileBytes) {
+    QFile& file = *std::get<std::unique_ptr<QFile>>(opened);
+    if (file.size() > kMaxSessionFileBytes) {
         return ReadFailure(path, SizeLimitPhrase());
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const int cause = errno;
-        if (cause == EACCES || cause == EPERM || !info.isReadable()) {
-            return ReadFailure(path, QStringLiteral("keine Leseberechtigung für die Datei"));
-        }
-        return ReadFailure(path, QStringLiteral("Die Datei lässt sich nicht öffnen (%1)")
-                                     .arg(file.errorString()));
-    }
-    // The size seen above may be wrong (a device, a file still growing): one byte beyond the
-    // limit is enough to know it is too much.
+    // The size seen above may be wrong (a file still growing): one byte beyond the limit is
+    // enough to know it is too much.
     const QByteArray bytes = file.read(kMaxSessionFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         return ReadFailure(path, QStringLiteral("Die Datei lässt sich nicht lesen (%1)")

@@ -48,9 +48,11 @@ std::variant<Session, QString> SessionFromJson(const QByteArray& json);
 
 // The session in the file at `path`, or the whole German message for the user naming the file
 // and the first problem, e.g. „Die Sitzung „stunde.galaxie“ kann nicht geöffnet werden: die
-// Datei ist größer als 1 MiB.“ Besides SessionFromJson's problems: no such file, a folder, no
-// permission to read, a read error. Never reads more than kMaxSessionFileBytes + 1 bytes, so a
-// device or a growing file cannot make it read without end.
+// Datei ist größer als 1 MiB.“ Besides SessionFromJson's problems: everything OpenRegularFile
+// refuses (no such file; anything but a regular file, such as a folder, a named pipe, a device
+// or a socket, refused without blocking; no permission for the file or a folder on the way; a
+// loop of symbolic links; a name too long), and a read error. Never reads more than
+// kMaxSessionFileBytes + 1 bytes, so a file still growing cannot make it read without end.
 std::variant<Session, QString> ReadSessionFile(const QString& path);
 
 } // namespace galaxy

@@ -13,12 +13,17 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
+#include <QTemporaryDir>
+#include <QFile>
 
 #include <memory>
 #include <variant>
 
 #include "basics/number_format.h"
+#include "measure/force_sum.h"
+#include "session/session.h"
 #include "session/session_file.h"
 #include "theory/comparison_overlays.h"
 #include "theory/curve_fit.h"
@@ -132,6 +137,41 @@ TEST_F(ComparisonTest, AutomaticFitMovesTheSlidersToTheLeastSquaresDiscAndSaysHo
     EXPECT_NEAR(expected.scaleKpc, 3.3, 1.5);
 }
 
+// Speeds that rise straight with the radius, as no exponential disc's do: the automatic fit
+// ends on the longest scale length and its message says so beside the values.
+TEST_F(ComparisonTest, AnAutomaticFitThatEndsOnABoundSaysSo)
+{
+    Session lesson;
+    lesson.measuring = true;
+    for (int k = 1; k <= 10; ++k) {
+        const int x = 300 + 25 * k;
+        const double radius = ProbeRadiusAt(x, 300);
+        const double speed = 10.0 * k;  // km/s
+        const double acceleration = (speed * 1000) * (speed * 1000) / radius;
+        lesson.measurements.push_back(
+            {x, 300, radius, acceleration, MeasuredSpeed(radius, acceleration)});
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("gerade.galaxie"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SessionJson(lesson));
+    file.close();
+    ASSERT_TRUE(window_->OpenSession(path)) << problems_.join(QLatin1Char('\n')).toStdString();
+
+    window_->Actions().fitCurve->trigger();
+    const DiscFit expected = FitDisc(FitPointsFromLog(F().Measurements.Valid()));
+    ASSERT_TRUE(expected.succeeded);
+    EXPECT_EQ(expected.end, FitEnd::OnBound);
+    EXPECT_EQ(expected.scaleBound, FitBound::AtHighest);
+    ASSERT_EQ(results_.size(), 1);
+    EXPECT_TRUE(results_[0].contains(QStringLiteral(
+        "Achtung: Die Anpassung endete am Rand des Suchbereichs, a am größten Wert (6 kpc).")))
+        << results_[0].toStdString();
+    EXPECT_TRUE(results_[0].contains(QStringLiteral("kein Minimum der Abweichung")));
+}
+
 TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwitchedOn)
 {
     MeasureFifteen();
@@ -223,6 +263,52 @@ TEST_F(ComparisonTest, HaloFitToAGalaxyMovesItsSlidersAndEverySliderStepRedraws)
     w.Galaxy->setCurrentIndex(0);
     w.FitHalo->click();
     EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("RMS"))) << w.FitResult->text().toStdString();
+}
+
+// DDO 154 is a dwarf whose curve rises far beyond what the model disc gives: the halo fit ends on
+// the bounds of its ranges and says so, never a plain "Angepasst".
+TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
+{
+    MeasureFifteen();
+    window_->Actions().fitCurve->trigger();  // the model disc on the fitting sliders
+    ComparisonWindow& w = Comparison();
+    int ddo154 = 0;
+    while (kObservedGalaxies[static_cast<std::size_t>(ddo154)].name != "DDO 154") ++ddo154;
+    w.Galaxy->setCurrentIndex(ddo154 + 1);
+    w.FitHalo->click();
+
+    const HaloFit expected = FitHalo(
+        FitPointsFromCurve(ObservedGalaxyCurve(ddo154)),
+        CurveParametersFromSliders(F().ScrollBar6->Position(), F().ScrollBar5->Position()),
+        HaloWeighting::ByErrors);
+    ASSERT_TRUE(expected.succeeded);
+    EXPECT_EQ(expected.end, FitEnd::OnBound);
+    // Both at the lowest end: no halo of the ranges brings the curve down to DDO 154's speeds.
+    EXPECT_EQ(expected.densityBound, FitBound::AtLowest);
+    EXPECT_EQ(expected.coreBound, FitBound::AtLowest);
+    const QString text = w.FitResult->text();
+    EXPECT_EQ(w.FitResult->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(text.startsWith(QStringLiteral("Angepasst:"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Die Anpassung endete an der Grenze der Regler")));
+    for (const auto& [bound, value] :
+         {std::pair{expected.densityBound, QStringLiteral("ρ0 = ")},
+          std::pair{expected.coreBound, QStringLiteral("rc = ")}}) {
+        if (bound == FitBound::AtLowest) {
+            EXPECT_TRUE(text.contains(QRegularExpression(
+                QRegularExpression::escape(value) + QStringLiteral("[^ ]+ [^ ]+ \\(kleinster Wert\\)"))))
+                << text.toStdString();
+        }
+        if (bound == FitBound::AtHighest) {
+            EXPECT_TRUE(text.contains(QRegularExpression(
+                QRegularExpression::escape(value) + QStringLiteral("[^ ]+ [^ ]+ \\(größter Wert\\)"))))
+                << text.toStdString();
+        }
+    }
+    // The sliders still show the fitted values: the best halo within the ranges.
+    EXPECT_EQ(w.HaloDensity->value(), expected.densityPosition);
+    EXPECT_EQ(w.HaloCore->value(), expected.corePosition);
 }
 
 TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)

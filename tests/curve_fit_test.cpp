@@ -82,6 +82,10 @@ TEST(DiscFit, RecoversTheDiscOfExactPoints)
         const std::vector<FitPoint> points = DiscPoints(r.sigma0, r.scaleKpc, 60, 0.0, 1);
         const DiscFit fit = FitDisc(points);
         ASSERT_TRUE(fit.succeeded);
+        // Found inside the ranges it is a minimum; on the corners it may end on the bound.
+        if (r.sigma0 < kFitMaxSigma0 && r.scaleKpc < kFitMaxScaleKpc) {
+            EXPECT_EQ(fit.end, FitEnd::Converged);
+        }
         EXPECT_EQ(fit.usedPoints, 60);
         EXPECT_LE(Relative(fit.sigma0, r.sigma0), 1e-5);
         EXPECT_LE(Relative(fit.scaleKpc, r.scaleKpc), 1e-5);
@@ -187,6 +191,19 @@ TEST(DiscFit, StaysInTheSliderRangesWhenTheTruthLiesOutside)
         if (!std::isnan(r.fittedScaleKpc)) {
             EXPECT_EQ(fit.scaleKpc, r.fittedScaleKpc);
         }
+        // A result on a bound says so, with the bound it ended on.
+        EXPECT_EQ(fit.end, FitEnd::OnBound);
+        const auto side = [](double value, double lowest, double highest) {
+            return value == lowest ? FitBound::AtLowest
+                   : value == highest ? FitBound::AtHighest
+                                      : FitBound::Inside;
+        };
+        if (!std::isnan(r.fittedSigma0)) {
+            EXPECT_EQ(fit.sigma0Bound, side(r.fittedSigma0, 0.0, kFitMaxSigma0));
+        }
+        if (!std::isnan(r.fittedScaleKpc)) {
+            EXPECT_EQ(fit.scaleBound, side(r.fittedScaleKpc, kFitMinScaleKpc, kFitMaxScaleKpc));
+        }
         EXPECT_GE(fit.densityPosition, 0);
         EXPECT_LE(fit.densityPosition, kMaxCurveDensityPosition);
         EXPECT_GE(fit.scalePosition, 1);
@@ -228,6 +245,9 @@ TEST(DiscFit, LeavesOutUnusablePointsAndRefusesFewerThanTwo)
         const DiscFit fit = FitDisc(rows[i].points);
         EXPECT_EQ(fit.usedPoints, rows[i].used);
         EXPECT_EQ(fit.succeeded, rows[i].succeeds);
+        if (!rows[i].succeeds) {
+            EXPECT_EQ(fit.end, FitEnd::TooFewPoints);
+        }
         if (fit.succeeded) {
             EXPECT_NEAR(fit.rmsKmPerS,
                         DiscRmsAtSliders(good, fit.densityPosition, fit.scalePosition), 1e-9);
@@ -297,6 +317,7 @@ TEST(HaloFit, RecoversTheHaloOfExactPoints)
         const std::vector<FitPoint> points = HaloPoints(disc, r.densitySolar, r.coreKpc, false, 1);
         const HaloFit fit = FitHalo(points, disc, r.weighting);
         ASSERT_TRUE(fit.succeeded);
+        EXPECT_EQ(fit.end, FitEnd::Converged);
         EXPECT_EQ(fit.usedPoints, 40);
         EXPECT_EQ(fit.weighting, r.weighting);
         EXPECT_LE(Relative(fit.densitySolar, r.densitySolar), 1e-4);
@@ -360,6 +381,15 @@ TEST(HaloFit, StaysInTheSliderRangesWhenTheTruthLiesOutside)
         if (!std::isnan(r.fittedCoreKpc)) {
             EXPECT_EQ(fit.coreKpc, r.fittedCoreKpc);
         }
+        EXPECT_EQ(fit.end, FitEnd::OnBound);
+        if (!std::isnan(r.fittedDensity)) {
+            EXPECT_EQ(fit.densityBound, r.fittedDensity == kMinHaloDensity ? FitBound::AtLowest
+                                                                           : FitBound::AtHighest);
+        }
+        if (!std::isnan(r.fittedCoreKpc)) {
+            EXPECT_EQ(fit.coreBound, r.fittedCoreKpc == kMinHaloCoreKpc ? FitBound::AtLowest
+                                                                        : FitBound::AtHighest);
+        }
     }
 }
 
@@ -395,11 +425,38 @@ TEST(HaloFit, LeavesOutUnusablePointsAndRefusesTooFew)
         const HaloFit fit = FitHalo(rows[i].points, disc, rows[i].weighting);
         EXPECT_EQ(fit.usedPoints, rows[i].used);
         EXPECT_EQ(fit.succeeded, rows[i].succeeds);
+        if (!rows[i].succeeds) {
+            EXPECT_EQ(fit.end, FitEnd::TooFewPoints);
+        }
     }
     // A disc no slider can set is the caller's mistake, not the data's.
     CurveParameters broken = disc;
     broken.sigma0 = kNaN;
     EXPECT_THROW(FitHalo(all, broken, HaloWeighting::Equal), ValueOutOfRange);
+}
+
+// Points far from any curve of the ranges, where the search crawls along a flat valley until
+// its iteration limit: no result, and the reason is not "too few points".
+TEST(FitEnd, ASearchThatDoesNotConvergeGivesNoResultAndSaysSo)
+{
+    const std::vector<FitPoint> disc = {{9.7723722095581515e+20, 0.19498445997580455},
+                                        {4.5708818961487516e+21, 0.0075857757502918359}};
+    const DiscFit discFit = RefineDiscFit(disc, 2.52, 1.88);
+    EXPECT_EQ(discFit.end, FitEnd::NoConvergence);
+    EXPECT_FALSE(discFit.succeeded);
+    EXPECT_EQ(discFit.usedPoints, 2);
+
+    const std::vector<FitPoint> halo = {
+        {2.951209226666378e+19, 3311.3112148259079, 35},
+        {1.4791083881682131e+20, 0.0064565422903465558, 85},
+        {9.1201083935591157e+20, 1202.2644346174131, 49},
+        {1.0715193052376092e+20, 3.8018939632056128, 15},
+        {5.6234132519034905e+19, 0.061659500186148221, 74},
+    };
+    const HaloFit haloFit = FitHalo(halo, CurveParametersFromSliders(34, 300), HaloWeighting::Equal);
+    EXPECT_EQ(haloFit.end, FitEnd::NoConvergence);
+    EXPECT_FALSE(haloFit.succeeded);
+    EXPECT_EQ(haloFit.usedPoints, 5);
 }
 
 } // namespace

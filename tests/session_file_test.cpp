@@ -13,8 +13,10 @@
 #include <QJsonObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -25,10 +27,14 @@
 #include <vector>
 
 #include <grp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QSettings>
 
 #include "basics/physics.h"
 #include "measure/force_sum.h"
@@ -37,13 +43,18 @@
 #include "session/atomic_save.h"
 #include "session/session.h"
 #include "session/session_file.h"
+#include "session/program_settings.h"
+#include "special_files.h"
 
 namespace galaxy {
 namespace {
 
-SessionMeasurement At(int x, int y, double acceleration, double speed)
+// A measurement the program could have taken: the pixel's radius, and the speed it computes
+// from that radius and the acceleration.
+SessionMeasurement At(int x, int y, double acceleration)
 {
-    return {x, y, ProbeRadiusAt(x, y), acceleration, speed};
+    const double radius = ProbeRadiusAt(x, y);
+    return {x, y, radius, acceleration, MeasuredSpeed(radius, acceleration)};
 }
 
 // Every field off its default.
@@ -63,8 +74,8 @@ Session FullSession()
     s.measuring = true;
     s.fittingPanelOpen = true;
     s.infoBoxOpen = true;
-    s.measurements = {At(400, 300, 1.8e-10, 210.5), At(0, 0, 3.25e-11, 187.25),
-                      At(599, 600, 0.0, 0.0), At(301, 300, 4.4e-9, 12.75)};
+    s.measurements = {At(400, 300, 1.8e-10), At(0, 0, 3.25e-11), At(599, 600, 0.0),
+                      At(301, 300, 4.4e-9)};
     return s;
 }
 
@@ -74,8 +85,7 @@ Session TwentyMeasurements()
     Session s = FullSession();
     s.measurements.clear();
     for (int i = 0; i < 20; ++i) {
-        s.measurements.push_back(At(17 + 29 * i, 590 - 23 * i, 1.234567890123e-10 * (i + 1),
-                                    98.76543210987654 + 7.5 * i));
+        s.measurements.push_back(At(17 + 29 * i, 590 - 23 * i, 1.234567890123e-10 * (i + 1)));
     }
     return s;
 }
@@ -110,8 +120,15 @@ TEST(SessionProblem, AcceptsTheLimitsOfEveryRange)
     high.rotationVertical = high.rotationHorizontal = 180;
     high.curveDensityPosition = 400;
     high.curveScalePosition = 600;
+    // The strongest pull a disc can give there, and the weakest that is not 0.
     high.measurements.assign(kMeasurementCapacity,
-                             At(599, 0, 1e300, std::nextafter(kSpeedOfLightKmPerS, 0.0)));
+                             At(599, 0, LargestPossibleAcceleration(ProbeRadiusAt(599, 0))));
+    high.measurements[1] = At(1, 1, std::numeric_limits<double>::min());
+    // A speed a few units of the last place from the program's, as another machine's square
+    // root might give it.
+    high.measurements[2].speed = std::nextafter(high.measurements[2].speed, 0.0);
+    high.measurements[3].speed = std::nextafter(
+        std::nextafter(high.measurements[3].speed, HUGE_VAL), HUGE_VAL);
     valid.push_back(high);
     Session panelClosed = FullSession();
     panelClosed.fittingPanelOpen = false;
@@ -147,7 +164,7 @@ TEST(SessionProblem, NamesTheFirstThingTheWindowCouldNotShow)
         {"Skalenregler der Anpassung: Stellung 601 liegt außerhalb von 0 bis 600",
          [](Session& s) { s.curveScalePosition = 601; }},
         {"501 Messungen, höchstens 500",
-         [](Session& s) { s.measurements.assign(501, At(1, 1, 0, 0)); }},
+         [](Session& s) { s.measurements.assign(501, At(1, 1, 0)); }},
         {"Messungen gibt es nur im Messmodus",
          [](Session& s) {
              s.measuring = false;
@@ -191,6 +208,19 @@ TEST(SessionProblem, NamesTheFirstThingTheWindowCouldNotShow)
         {"Messung 4: Geschwindigkeit 299792,458 km/s ist nicht kleiner als die "
          "Lichtgeschwindigkeit",
          [](Session& s) { s.measurements[3].speed = kSpeedOfLightKmPerS; }},
+        // Measurements no disc of the program can give.
+        {"Messung 1: Beschleunigung ",
+         [](Session& s) {
+             const double largest = LargestPossibleAcceleration(s.measurements[0].radius);
+             s.measurements[0] = At(400, 300, std::nextafter(largest, HUGE_VAL));
+         }},
+        {"Messung 3: Beschleunigung 2,225073858507201E-308 m/s² ist kleiner als jede",
+         [](Session& s) { s.measurements[2] = At(599, 600, 2.225073858507201e-308); }},
+        {"Messung 2: Geschwindigkeit ",
+         [](Session& s) { s.measurements[1].speed *= 1.0 + 1e-12; }},
+        {"Messung 3: Geschwindigkeit 1E-300 km/s passt nicht zu Beschleunigung und Abstand: "
+         "√(a·R) ergibt 0 km/s",
+         [](Session& s) { s.measurements[2].speed = 1e-300; }},
     };
     for (const Case& c : cases) {
         Session s = FullSession();
@@ -234,7 +264,7 @@ TEST(SessionFile, RoundTripKeepsEveryFieldUnderTheDocumentedKeys)
     EXPECT_EQ(second[u"y"].toInt(), 0);
     EXPECT_EQ(second[u"radius"].toDouble(), ProbeRadiusAt(0, 0));
     EXPECT_EQ(second[u"acceleration"].toDouble(), 3.25e-11);
-    EXPECT_EQ(second[u"speed"].toDouble(), 187.25);
+    EXPECT_EQ(second[u"speed"].toDouble(), MeasuredSpeed(ProbeRadiusAt(0, 0), 3.25e-11));
     EXPECT_TRUE(json.contains("\n    \"disc\": {\n")) << "indented for people to read";
 
     Session threeD;
@@ -265,30 +295,27 @@ TEST(SessionFile, DoublesComeBackBitForBit)
 {
     Session s = FullSession();
     s.measurements.clear();
-    // Shortest texts of 17 digits, the smallest subnormal, the largest subnormal, the smallest
-    // normal, a tenth and its sums, and a speed just under light's.
-    const std::vector<std::pair<double, double>> awkward{
-        {0.1, 0.30000000000000004},          {1e-300, std::nextafter(kSpeedOfLightKmPerS, 0.0)},
-        {5e-324, 1.2345678901234567},        {2.2250738585072009e-308, 2.2250738585072014e-308},
-        {1.7976931348623157e308, 0.1 + 0.7}, {9007199254740993.0, 123456.78901234567},
-        {1.0000000000000002e18, 1e-7},       {123456789012345678.0, 5e-324},
+    // Shortest texts of 17 digits, the smallest normal, tiny pulls, and the largest pull
+    // possible; each speed is the program's for it, with all its digits.
+    const std::vector<double> awkward{
+        std::numeric_limits<double>::min(), 1e-300, 1.2345678901234567e-10,
+        0.1 * 3e-7,                         1e-7 + 1e-23,
+        LargestPossibleAcceleration(ProbeRadiusAt(10, 20)),
     };
     for (std::size_t i = 0; i < awkward.size(); ++i) {
-        s.measurements.push_back(
-            At(10 + static_cast<int>(i), 20, awkward[i].first, awkward[i].second));
+        s.measurements.push_back(At(10 + static_cast<int>(i), 20, awkward[i]));
     }
     std::mt19937_64 random(7);
     for (int i = 0; i < kMeasurementCapacity - static_cast<int>(awkward.size()); ++i) {
-        // Random bit patterns: every exponent and digit count. Accelerations any finite value
-        // from 0 up, speeds below light's.
-        double a = 0.0, v = 0.0;
+        // Random bit patterns: every exponent and digit count a measurement can have, from the
+        // smallest normal double up to the largest pull.
+        const int x = i % 600, y = i / 600 + 1;
+        const double largest = LargestPossibleAcceleration(ProbeRadiusAt(x, y));
+        double a = 0.0;
         do {
             a = std::bit_cast<double>(random() >> 1);
-        } while (!std::isfinite(a));
-        do {
-            v = std::bit_cast<double>(random() >> 1);
-        } while (!(v < kSpeedOfLightKmPerS));
-        s.measurements.push_back(At(i % 600, i / 600 + 1, a, v));
+        } while (!(a >= std::numeric_limits<double>::min() && a <= largest));
+        s.measurements.push_back(At(x, y, a));
     }
     ASSERT_EQ(SessionProblem(s), std::nullopt);
     const QByteArray json = SessionJson(s);
@@ -360,8 +387,8 @@ TEST(SessionFile, EveryRefusalSaysWhy)
         {"cut off", SessionJson(FullSession()).left(40), "kein gültiges JSON: "},
         {"where the parser stopped", "{\"format\" \"galaxy-rotation-session\"}",
          "ein Doppelpunkt fehlt (bei Byte 11)"},
-        {"infinite number", Replaced("187.25", "1e400"), "ungültige oder nicht endliche Zahl"},
-        {"NaN", Replaced("187.25", "NaN"), "kein gültiges JSON"},
+        {"infinite number", Replaced("4711", "1e400"), "ungültige oder nicht endliche Zahl"},
+        {"NaN", Replaced("4711", "NaN"), "kein gültiges JSON"},
         {"not UTF-8", "{\"format\": \"\xff\"}", "ungültiges UTF-8"},
         {"garbage after", SessionJson(FullSession()) + "x", "weitere Zeichen nach dem Ende"},
         {"a list", "[1, 2]", "kein JSON-Objekt"},
@@ -473,6 +500,32 @@ TEST(SessionFile, EveryRefusalSaysWhy)
          "Messung 1: Beschleunigung -1E-10 m/s² ist keine endliche Zahl ab 0"},
         {"faster than light", Edited([](QJsonObject& o) { SetInMeasurement(o, 0, "speed", 3e5); }),
          "Messung 1: Geschwindigkeit 300000 km/s ist nicht kleiner als die Lichtgeschwindigkeit"},
+        // Measurements the program cannot have taken: a speed that is not √(a·R), a pull beyond
+        // every star of the largest disc pulling at its closest, one below any pull but 0.
+        {"nearly light's speed",
+         Edited([](QJsonObject& o) { SetInMeasurement(o, 0, "speed", 299792.0); }),
+         "Messung 1: Geschwindigkeit 299792 km/s passt nicht zu Beschleunigung und Abstand: "
+         "√(a·R) ergibt "},
+        {"no speed beside a pull", Edited([](QJsonObject& o) {
+             SetInMeasurement(o, 1, "acceleration", 6.2e-11);
+             SetInMeasurement(o, 1, "speed", 0);
+         }),
+         "Messung 2: Geschwindigkeit 0 km/s passt nicht zu Beschleunigung und Abstand"},
+        {"a pull of 1e300", Edited([](QJsonObject& o) {
+             SetInMeasurement(o, 0, "acceleration", 1e300);
+             SetInMeasurement(o, 0, "speed", 105.8);
+         }),
+         "Messung 1: Beschleunigung 1E+300 m/s² ist größer als jede, die eine Scheibe des "
+         "Programms dort ergeben kann (höchstens "},
+        {"the largest double as a pull",
+         Edited([](QJsonObject& o) {
+             SetInMeasurement(o, 3, "acceleration", std::numeric_limits<double>::max());
+         }),
+         "Messung 4: Beschleunigung 1,7976931348623157E+308 m/s² ist größer als jede"},
+        {"a pull of 5e-324",
+         Edited([](QJsonObject& o) { SetInMeasurement(o, 2, "acceleration", 5e-324); }),
+         "Messung 3: Beschleunigung 5E-324 m/s² ist kleiner als jede, die Sterne der Scheibe "
+         "ergeben können, und nicht 0"},
         {"one byte over the size limit", atTheLimit, "Die Datei ist größer als 1 MiB"},
     };
     for (const Case& c : cases) {
@@ -537,61 +590,8 @@ TEST(SessionFile, DamagedFilesAreReadOrRefusedNeverMisread)
 // ------------------------------------------------------------------------------------------------
 // Files on disc
 
-// Runs `run` in a child process once `prepare` has set the child up, and returns what `run`
-// returned. Nothing when `prepare` cannot (the test is then skipped). The child's limits and
-// user stay its own.
-std::optional<std::string> InChild(const std::function<bool()>& prepare,
-                                   const std::function<std::string()>& run)
-{
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return std::nullopt;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        if (!prepare()) {
-            _exit(77);
-        }
-        const std::string out = run();
-        for (std::size_t done = 0; done < out.size();) {
-            const ssize_t n = write(pipeEnds[1], out.data() + done, out.size() - done);
-            if (n <= 0) {
-                _exit(1);
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string out;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
-        return std::nullopt;
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
-    return out;
-}
-
-// Permissions do not bind root: a root test drops to the user nobody in its child. `folder`
-// must be reachable for that user.
-bool WithoutPrivileges(const QString& folder)
-{
-    if (geteuid() == 0) {
-        constexpr uid_t kNobody = 65534;
-        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
-            return false;
-        }
-    }
-    return access(QFile::encodeName(folder).constData(), X_OK) == 0;
-}
+using testing_files::InChild;
+using testing_files::WithoutPrivileges;
 
 std::string SaveText(const QString& path, const QByteArray& bytes)
 {
@@ -662,9 +662,9 @@ TEST_F(FilesOnDisc, ReadsASessionOrNamesTheFileAndTheProblem)
                                                  "werden: Das ist ein Ordner, keine Datei."},
         {Path(QStringLiteral("gross.galaxie")),
          "Die Sitzung „gross.galaxie“ kann nicht geöffnet werden: Die Datei ist größer als 1 MiB."},
-        // Says it is empty but never ends: read no further than the limit.
+        // Says it is empty but never ends: refused as a device before a byte is read.
         {QStringLiteral("/dev/zero"),
-         "Die Sitzung „zero“ kann nicht geöffnet werden: Die Datei ist größer als 1 MiB."},
+         "Die Sitzung „zero“ kann nicht geöffnet werden: Das ist ein Gerät, keine Datei."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Text(Problem(ReadSessionFile(c.path))), c.message);
@@ -774,6 +774,224 @@ TEST_F(FilesOnDisc, AWriteThatFailsHalfWayKeepsTheOldFile)
         EXPECT_EQ(Content(path), old) << c.size << " bytes";
         EXPECT_EQ(Entries(folder_.path()), QStringList{QStringLiteral("stunde.galaxie")});
     }
+}
+
+using namespace std::chrono_literals;
+namespace tf = testing_files;
+
+// A table of what can lie where a session is expected, each refused with its own reason, none
+// read, none blocking (a named pipe is given a second, then freed and the test failed).
+TEST_F(FilesOnDisc, OnlyRegularFilesAreReadAsSessionsAndEveryFailureSaysWhy)
+{
+    Write(QStringLiteral("stunde.galaxie"), SessionJson(FullSession()));
+    ASSERT_TRUE(tf::MakePipe(Path(QStringLiteral("pipe.galaxie"))));
+    ASSERT_TRUE(tf::MakeSocket(Path(QStringLiteral("socket.galaxie"))));
+    ASSERT_TRUE(tf::MakeLinkLoop(Path(QStringLiteral("schleife.galaxie"))));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ordner.galaxie")));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("gesperrt")));
+    Write(QStringLiteral("gesperrt/stunde.galaxie"), SessionJson(FullSession()));
+    ASSERT_TRUE(QFile::setPermissions(Path(QStringLiteral("gesperrt")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString longName = QString(300, QLatin1Char('a')) + QStringLiteral(".galaxie");
+
+    struct Case {
+        QString path;
+        std::string message;
+        bool unprivileged = false;  // read as a user the folder's permissions bind
+    };
+    const std::string cannot = " kann nicht geöffnet werden: ";
+    const std::vector<Case> cases{
+        {Path(QStringLiteral("pipe.galaxie")),
+         "Die Sitzung „pipe.galaxie“" + cannot + "Das ist eine benannte Pipe (FIFO), keine Datei."},
+        {Path(QStringLiteral("ordner.galaxie")),
+         "Die Sitzung „ordner.galaxie“" + cannot + "Das ist ein Ordner, keine Datei."},
+        {Path(QStringLiteral("socket.galaxie")),
+         "Die Sitzung „socket.galaxie“" + cannot + "Das ist ein Socket, keine Datei."},
+        {QStringLiteral("/dev/zero"), "Die Sitzung „zero“" + cannot + "Das ist ein Gerät, keine Datei."},
+        {Path(QStringLiteral("schleife.galaxie")),
+         "Die Sitzung „schleife.galaxie“" + cannot +
+             "Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine Schleife."},
+        {Path(longName), "Die Sitzung „" + std::string(60, 'a') + "…“" + cannot +
+                             "Der Name ist zu lang für das Dateisystem."},
+        {Path(QStringLiteral("stunde.galaxie/")),
+         "Die Sitzung „stunde.galaxie/“" + cannot + "Ein Teil des Pfades ist kein Ordner."},
+        {Path(QStringLiteral("gesperrt/stunde.galaxie")),
+         "Die Sitzung „stunde.galaxie“" + cannot +
+             "keine Berechtigung, einen Ordner auf dem Weg zur Datei zu öffnen.",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text(c.path));
+        if (c.unprivileged) {
+            const auto message = InChild([&] { return WithoutPrivileges(folder_.path()); },
+                                         [&] { return Text(Problem(ReadSessionFile(c.path))); });
+            if (!message) {
+                ADD_FAILURE() << "no unprivileged user to read as";
+                continue;
+            }
+            EXPECT_EQ(*message, c.message);
+            continue;
+        }
+        const mode_t kind = tf::KindAt(c.path);
+        const auto start = std::chrono::steady_clock::now();
+        tf::PipeWatch watch(c.path, 1s);
+        EXPECT_EQ(Text(Problem(ReadSessionFile(c.path))), c.message);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        EXPECT_FALSE(watch.Fired()) << "the open waited for a writer";
+        EXPECT_EQ(tf::KindAt(c.path), kind) << "left as it was";
+    }
+}
+
+// The settings file is looked at before QSettings reads it: anything but a regular file (or
+// none) is neither read nor written over, and the program starts with its defaults.
+TEST_F(FilesOnDisc, SettingsAreReadOnlyFromARegularFileAndNothingElseBlocksTheStart)
+{
+    ASSERT_TRUE(tf::MakePipe(Path(QStringLiteral("pipe.conf"))));
+    ASSERT_TRUE(tf::MakeSocket(Path(QStringLiteral("socket.conf"))));
+    ASSERT_TRUE(tf::MakeLinkLoop(Path(QStringLiteral("schleife.conf"))));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ordner.conf")));
+    Write(QStringLiteral("gut.conf"), "[General]\nzoom=150\n");
+
+    struct Case {
+        QString path;
+        const char* problem;  // nullptr: read and written in place
+    };
+    const std::vector<Case> cases{
+        {Path(QStringLiteral("pipe.conf")), "Das ist eine benannte Pipe (FIFO), keine Datei"},
+        {Path(QStringLiteral("socket.conf")), "Das ist ein Socket, keine Datei"},
+        {Path(QStringLiteral("ordner.conf")), "Das ist ein Ordner, keine Datei"},
+        {QStringLiteral("/dev/zero"), "Das ist ein Gerät, keine Datei"},
+        {Path(QStringLiteral("schleife.conf")), "bilden eine Schleife"},
+        {Path(QStringLiteral("gut.conf")), nullptr},
+        {Path(QStringLiteral("neu/neu.conf")), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text(c.path));
+        const mode_t kind = tf::KindAt(c.path);
+        const auto start = std::chrono::steady_clock::now();
+        {
+            tf::PipeWatch watch(c.path, 1s);
+            ProgramSettings settings(c.path);
+            const QVariant zoom = settings.Settings().value(QStringLiteral("zoom"));
+            settings.Settings().setValue(QStringLiteral("zoom"), 200);
+            settings.Settings().sync();
+            EXPECT_FALSE(watch.Fired()) << "the settings waited for a writer";
+            if (c.problem == nullptr) {
+                EXPECT_EQ(settings.Problem(), std::nullopt);
+                EXPECT_EQ(zoom, c.path.endsWith(QStringLiteral("gut.conf")) ? QVariant(150)
+                                                                             : QVariant());
+                EXPECT_EQ(settings.Settings().status(), QSettings::NoError);
+            } else {
+                ASSERT_TRUE(settings.Problem().has_value());
+                EXPECT_TRUE(settings.Problem()->contains(QString::fromUtf8(c.problem)))
+                    << Text(*settings.Problem());
+                EXPECT_FALSE(zoom.isValid()) << "starts with the defaults";
+                // What the user changes holds for this run.
+                EXPECT_EQ(settings.Settings().value(QStringLiteral("zoom")), QVariant(200));
+            }
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        if (c.problem != nullptr) {
+            EXPECT_EQ(tf::KindAt(c.path), kind) << "not written over";
+        } else {
+            QSettings again(c.path, QSettings::IniFormat);
+            EXPECT_EQ(again.value(QStringLiteral("zoom")), QVariant(200)) << "kept in the file";
+        }
+    }
+    // The very file QSettings itself would choose for the user: settings kept before stay.
+    EXPECT_EQ(Text(ProgramSettingsPath(QStringLiteral("galaxy-rotation-test"),
+                                       QStringLiteral("galaxy-rotation-test"))),
+              Text(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                             QStringLiteral("galaxy-rotation-test"),
+                             QStringLiteral("galaxy-rotation-test"))
+                       .fileName()));
+}
+
+TEST_F(FilesOnDisc, AFailedSaveNamesTheTrueReason)
+{
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("gesperrt")));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("gesperrt/innen")));
+    ASSERT_TRUE(QFile::setPermissions(Path(QStringLiteral("gesperrt")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(tf::MakeLinkLoop(Path(QStringLiteral("schleife"))));
+    Write(QStringLiteral("datei.csv"), "alt");
+    const QString longName = QString(300, QLatin1Char('b')) + QStringLiteral(".csv");
+    struct Case {
+        QString path;
+        std::string message;
+        bool unprivileged = false;
+    };
+    const std::string failed = " konnte nicht gespeichert werden: ";
+    const std::vector<Case> cases{
+        {Path(QStringLiteral("schleife/x.csv")),
+         "Die Datei „x.csv“" + failed +
+             "Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine Schleife."},
+        {Path(longName),
+         "Die Datei „" + std::string(60, 'b') + "…“" + failed + "Der Name ist zu lang für das Dateisystem."},
+        {Path(QStringLiteral("datei.csv/x.csv")),
+         "Die Datei „x.csv“" + failed + "„" + Text(QDir::toNativeSeparators(Path(QStringLiteral("datei.csv")))) + "“ ist kein Ordner."},
+        {Path(QStringLiteral("gesperrt/innen/x.csv")),
+         "Die Datei „x.csv“" + failed + "keine Berechtigung, einen Ordner auf dem Weg dorthin zu öffnen.",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text(c.path));
+        if (c.unprivileged) {
+            const auto message = InChild([&] { return WithoutPrivileges(folder_.path()); },
+                                         [&] { return SaveText(c.path, "neu"); });
+            if (!message) {
+                ADD_FAILURE() << "no unprivileged user to save as";
+                continue;
+            }
+            EXPECT_EQ(*message, c.message);
+            continue;
+        }
+        EXPECT_EQ(SaveText(c.path, "neu"), c.message);
+    }
+    EXPECT_EQ(Content(Path(QStringLiteral("datei.csv"))), QByteArray("alt"));
+    QStringList left = Entries(folder_.path());
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("datei.csv"), QStringLiteral("gesperrt"),
+                                 QStringLiteral("schleife")}));
+}
+
+// A read-only file system: its own reason, also for a file that is there and writable by its
+// permissions. Needs a mount of its own, in a mount namespace of a child.
+TEST_F(FilesOnDisc, ASaveToAReadOnlyFileSystemSaysSo)
+{
+    const QString medium = Path(QStringLiteral("medium"));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("medium")));
+    const QByteArray where = QFile::encodeName(medium);
+    const auto messages = InChild(
+        [&] {
+            // A namespace of our own, as root or as the owner of a new user namespace.
+            if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+                return false;
+            }
+            if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("galaxy-test", where.constData(), "tmpfs", 0, "size=64k") != 0) {
+                return false;
+            }
+            QFile old(medium + QStringLiteral("/alt.csv"));
+            if (!old.open(QIODevice::WriteOnly) || old.write("alt") != 3) return false;
+            old.close();
+            return mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        },
+        [&] {
+            return SaveText(medium + QStringLiteral("/neu.csv"), "neu") + "\n" +
+                   SaveText(medium + QStringLiteral("/alt.csv"), "neu") + "\n" +
+                   Text(QString::fromUtf8(Content(medium + QStringLiteral("/alt.csv"))));
+        });
+    if (!messages) {
+        GTEST_SKIP() << "this machine allows no mount of a read-only file system here (no "
+                        "mount namespace, or mounting is not permitted)";
+    }
+    EXPECT_EQ(*messages,
+              "Die Datei „neu.csv“ konnte nicht gespeichert werden: der Datenträger ist "
+              "schreibgeschützt.\n"
+              "Die Datei „alt.csv“ konnte nicht gespeichert werden: der Datenträger ist "
+              "schreibgeschützt.\n"
+              "alt");
 }
 
 }  // namespace

@@ -7,21 +7,36 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <random>
 #include <variant>
 
+#include <sys/resource.h>
+
 #include "measure/measurement_csv.h"
+#include "session/atomic_save.h"
 #include "session/session_file.h"
+#include "special_files.h"
 #include "widgets/error_report.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
+#include "ui/user_dialogs.h"
 
 namespace galaxy {
 namespace {
@@ -397,6 +412,244 @@ TEST_F(SessionWindowTest, ABadFileIsRefusedAndTheWindowStaysAsItWas)
         EXPECT_TRUE(Picture(w) == picture) << bad.name;
         EXPECT_EQ(w.SessionPath(), QFileInfo(nextFile_).absoluteFilePath());
     }
+}
+
+// What the real message box makes of a session that quotes markup, 20,000 lines or 900 kB in its
+// "format": the markup as characters and no picture loaded, a box of a few lines laid out at
+// once, and the window as it was.
+TEST_F(SessionWindowTest, ARefusalShowsTheFilesTextPlainAndShort)
+{
+    MainWindow& w = NewWindow(4711);
+    TeachALesson(w.Form());
+    nextFile_ = Path("gut.galaxie");
+    ASSERT_TRUE(w.SaveSessionAs());
+    const QByteArray good = Read(nextFile_);
+    const Session state = w.Form().CaptureSession();
+    const QImage picture = Picture(w);
+    // The real message box, as the program shows it.
+    w.Dialogs().showProblem = StandardDialogs().showProblem;
+    // A picture the markup points at, there to be loaded were the text taken as rich text.
+    QImage dot(16, 16, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    ASSERT_TRUE(dot.save(Path("bild.png")));
+
+    QString lines;
+    for (int i = 0; i < 20000; ++i) lines += QStringLiteral("Zeile\n");
+    struct Case {
+        const char* name;
+        QString format;
+        QString shown;  // what the message must show of it
+    };
+    const std::vector<Case> cases{
+        {"html.galaxie",
+         QStringLiteral("<b>fett</b><img src=\"%1\"><a href=\"x\">link</a>").arg(Path("bild.png")),
+         QStringLiteral("„<b>fett</b><img src=\"")},
+        {"zeilen.galaxie", lines, QStringLiteral("„Zeile[U+000A]Zeile[U+000A]")},
+        {"gross.galaxie", QString(900'000, QLatin1Char('x')),
+         QStringLiteral("„") + QString(60, QLatin1Char('x')) + QStringLiteral("…“")},
+    };
+    const int quarterScreen = QApplication::primaryScreen()->availableGeometry().height() / 4;
+    for (const Case& c : cases) {
+        QJsonObject root = QJsonDocument::fromJson(good).object();
+        root[QStringLiteral("format")] = c.format;
+        const QString path = Path(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+
+        struct Seen {
+            bool found = false;
+            Qt::TextFormat format = Qt::AutoText;
+            QString text;
+            bool pixmap = true;
+            int images = -1;
+            int height = 0;
+            qint64 shownAfterMs = -1;
+        } seen;
+        QElapsedTimer clock;
+        // Looks at the box once it is up (inside its exec()), then closes it.
+        QTimer look;
+        look.setInterval(5);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            seen.found = true;
+            seen.shownAfterMs = clock.elapsed();
+            seen.format = box->textFormat();
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label != nullptr) {
+                seen.text = label->text();
+                seen.pixmap = !label->pixmap().isNull();
+            }
+            // Rich text becomes a QTextDocument with an image in it, which loads the picture it
+            // names; plain text (a selectable label also has a document) holds characters only.
+            seen.images = 0;
+            for (const QTextDocument* document : box->findChildren<QTextDocument*>()) {
+                for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                    for (auto it = block.begin(); !it.atEnd(); ++it) {
+                        if (it.fragment().charFormat().isImageFormat()) ++seen.images;
+                    }
+                }
+            }
+            seen.height = box->frameGeometry().height();
+            look.stop();
+            box->done(QMessageBox::Ok);
+        });
+        look.start();
+        clock.start();
+        EXPECT_FALSE(w.OpenSession(path)) << c.name;
+        look.stop();
+
+        ASSERT_TRUE(seen.found) << c.name << ": no message box";
+        EXPECT_EQ(seen.format, Qt::PlainText) << c.name;
+        EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Die Sitzung „%1“ kann nicht geöffnet "
+                                                        "werden: Die Datei ist keine Sitzung "
+                                                        "dieses Programms (Format ")
+                                             .arg(QString::fromUtf8(c.name))))
+            << c.name << ": " << seen.text.toStdString();
+        EXPECT_TRUE(seen.text.contains(c.shown)) << c.name << ": " << seen.text.toStdString();
+        EXPECT_FALSE(seen.text.contains(QLatin1Char('\n'))) << c.name;
+        EXPECT_LT(seen.text.size(), 250) << c.name;
+        EXPECT_FALSE(seen.pixmap) << c.name;
+        EXPECT_EQ(seen.images, 0) << c.name;
+        EXPECT_GT(seen.height, 0) << c.name;
+        EXPECT_LE(seen.height, quarterScreen) << c.name;
+        // Read, refused and laid out: well within 100 ms, where a box of the whole text took
+        // seconds.
+        EXPECT_LT(seen.shownAfterMs, 100) << c.name;
+        EXPECT_TRUE(w.Form().CaptureSession() == state) << c.name;
+        EXPECT_TRUE(Picture(w) == picture) << c.name;
+    }
+}
+
+namespace tf = testing_files;
+using namespace std::chrono_literals;
+
+// Whatever the user picks that is not a regular file is refused at once with its own reason
+// (a named pipe is given a second, then freed and the test failed), and the window stays as
+// it was.
+TEST_F(SessionWindowTest, AnythingButARegularFileIsRefusedAtOnceWithItsReason)
+{
+    // Reachable for the unprivileged child below.
+    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther |
+                                              QFile::ReadGroup | QFile::ExeGroup);
+    MainWindow& w = NewWindow(4711);
+    TeachALesson(w.Form());
+    nextFile_ = Path("gut.galaxie");
+    ASSERT_TRUE(w.SaveSessionAs());
+    const Session state = w.Form().CaptureSession();
+    const QImage picture = Picture(w);
+    ASSERT_TRUE(tf::MakePipe(Path("pipe.galaxie")));
+    ASSERT_TRUE(tf::MakeSocket(Path("socket.galaxie")));
+    ASSERT_TRUE(tf::MakeLinkLoop(Path("schleife.galaxie")));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ordner.galaxie")));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("gesperrt")));
+    ASSERT_TRUE(QFile::copy(Path("gut.galaxie"), Path("gesperrt/stunde.galaxie")));
+    ASSERT_TRUE(QFile::setPermissions(Path("gesperrt"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    struct Case {
+        QString path;
+        QString message;
+        bool unprivileged = false;
+    };
+    const QString cannot = QStringLiteral(" kann nicht geöffnet werden: ");
+    const std::vector<Case> cases{
+        {Path("pipe.galaxie"), QStringLiteral("Die Sitzung „pipe.galaxie“") + cannot +
+                                   QStringLiteral("Das ist eine benannte Pipe (FIFO), keine Datei.")},
+        {Path("ordner.galaxie"), QStringLiteral("Die Sitzung „ordner.galaxie“") + cannot +
+                                     QStringLiteral("Das ist ein Ordner, keine Datei.")},
+        {Path("socket.galaxie"), QStringLiteral("Die Sitzung „socket.galaxie“") + cannot +
+                                     QStringLiteral("Das ist ein Socket, keine Datei.")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("Die Sitzung „zero“") + cannot +
+                                          QStringLiteral("Das ist ein Gerät, keine Datei.")},
+        {Path("schleife.galaxie"),
+         QStringLiteral("Die Sitzung „schleife.galaxie“") + cannot +
+             QStringLiteral("Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine "
+                            "Schleife.")},
+        {folder_.filePath(QString(300, QLatin1Char('a'))),
+         QStringLiteral("Die Sitzung „") + QString(60, QLatin1Char('a')) + QStringLiteral("…“") +
+             cannot + QStringLiteral("Der Name ist zu lang für das Dateisystem.")},
+        {Path("gut.galaxie/"), QStringLiteral("Die Sitzung „gut.galaxie/“") + cannot +
+                                   QStringLiteral("Ein Teil des Pfades ist kein Ordner.")},
+        {Path("gesperrt/stunde.galaxie"),
+         QStringLiteral("Die Sitzung „stunde.galaxie“") + cannot +
+             QStringLiteral("keine Berechtigung, einen Ordner auf dem Weg zur Datei zu öffnen."),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        problems_.clear();
+        nextFile_ = c.path;
+        if (c.unprivileged) {
+            // Root enters every folder: the open runs in a child as the user nobody.
+            const auto report = tf::InChild(
+                [&] { return tf::WithoutPrivileges(folder_.path()); },
+                [&] {
+                    w.Actions().openSession->trigger();
+                    return (problems_.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                            (w.Form().CaptureSession() == state ? QStringLiteral("unverändert")
+                                                                : QStringLiteral("verändert")))
+                        .toStdString();
+                });
+            if (!report) {
+                ADD_FAILURE() << "no unprivileged user to open as";
+                continue;
+            }
+            EXPECT_EQ(*report, (c.message + QStringLiteral("\nunverändert")).toStdString());
+            continue;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        {
+            tf::PipeWatch watch(c.path, 1s);
+            w.Actions().openSession->trigger();
+            EXPECT_FALSE(watch.Fired()) << "the open waited for a writer";
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        ASSERT_EQ(problems_.size(), 1);
+        EXPECT_EQ(problems_[0].toStdString(), c.message.toStdString());
+        EXPECT_TRUE(w.Form().CaptureSession() == state);
+        EXPECT_TRUE(Picture(w) == picture);
+        EXPECT_EQ(w.SessionPath(), QFileInfo(Path("gut.galaxie")).absoluteFilePath());
+    }
+}
+
+// Under a file size limit (ulimit -f) a save beyond it fails with the message of a full disc,
+// and the window and its measurements stay: the program's own start-up setup keeps SIGXFSZ
+// from ending it. The test leaves the signal as it is; the child runs that setup and the save.
+TEST_F(SessionWindowTest, ASaveBeyondTheFileSizeLimitFailsWithAMessageAndTheProgramLives)
+{
+    MainWindow& w = NewWindow(4711);
+    TeachALesson(w.Form());
+    const Session state = w.Form().CaptureSession();
+    const QString path = Path("stunde.galaxie");
+    ASSERT_GT(SessionJson(state).size(), 1000);
+    const auto report = tf::InChild(
+        [] {
+            LetWritesBeyondTheSizeLimitFail();
+            const rlimit limit{1000, 1000};
+            return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [&] {
+            const bool saved = w.SaveSessionTo(path);
+            return (QString(saved ? QStringLiteral("gespeichert") : QStringLiteral("nicht gespeichert")) +
+                    QLatin1Char('\n') + problems_.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                    (w.Form().CaptureSession() == state ? QStringLiteral("unverändert")
+                                                        : QStringLiteral("verändert")) +
+                    QLatin1Char('\n') + (w.SessionPath().isEmpty() ? QStringLiteral("ohne Sitzung")
+                                                                   : w.SessionPath()))
+                .toStdString();
+        });
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(*report, "nicht gespeichert\n"
+                       "Die Datei „stunde.galaxie“ konnte nicht gespeichert werden: der "
+                       "Datenträger ist voll oder die Datei zu groß.\n"
+                       "unverändert\n"
+                       "ohne Sitzung");
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Damaged copies of a real session: every one either opens completely, showing what the file

@@ -29,12 +29,16 @@ constexpr std::size_t kDiscGridPoints = 100;
 
 // Levenberg–Marquardt on numerical derivatives: the step of the differences, and the end of the
 // search once a step is below kStepTolerance (both in the parameters' own units, which are all
-// of order 1: Σ0 in kg/m², the logarithms of a, ρ0 and rc). kMaxIterations only bounds a search
-// that would otherwise crawl along a flat valley; it ends with success as well (ALGLIB's code
-// 5), its point being no worse than the start.
+// of order 1: Σ0 in kg/m², the logarithms of a, ρ0 and rc). kMaxIterations bounds a search
+// that would otherwise crawl along a flat valley; a search it ends (ALGLIB's code 5) has not
+// converged and is reported so (FitEnd::NoConvergence).
 constexpr double kDiffStep = 1e-6;
 constexpr double kStepTolerance = 1e-8;
 constexpr int kMaxIterations = 200;
+// A parameter this close to a bound of its box, as a fraction of the box's width, ended on it:
+// ALGLIB's box-constrained steps stop exactly on a bound, and a true minimum inside lies many
+// step tolerances away.
+constexpr double kOnBoundFraction = 1e-6;
 
 constexpr double kMaxSqrtSigma0 = 2.0;  // √kFitMaxSigma0
 const double kLgMinScale = std::log10(kFitMinScaleKpc);
@@ -108,7 +112,24 @@ struct Refined {
     bool converged = false;
     double c0 = 0.0;
     double c1 = 0.0;
+    FitBound bound0 = FitBound::Inside;
+    FitBound bound1 = FitBound::Inside;
+
+    FitEnd End() const
+    {
+        if (!converged) return FitEnd::NoConvergence;
+        return bound0 == FitBound::Inside && bound1 == FitBound::Inside ? FitEnd::Converged
+                                                                        : FitEnd::OnBound;
+    }
 };
+
+FitBound BoundOf(double value, double lower, double upper)
+{
+    const double near = kOnBoundFraction * (upper - lower);
+    if (value <= lower + near) return FitBound::AtLowest;
+    if (value >= upper - near) return FitBound::AtHighest;
+    return FitBound::Inside;
+}
 
 using Model = void (*)(const alglib::real_1d_array&, const alglib::real_1d_array&, double&, void*);
 
@@ -148,9 +169,12 @@ Refined Refine(const alglib::real_2d_array& x, const alglib::real_1d_array& y,
         alglib::ae_int_t info = 0;
         alglib::lsfitreport report;
         alglib::lsfitresults(state, info, c, report);
-        out.converged = info > 0 && std::isfinite(c[0]) && std::isfinite(c[1]);
+        // Code 5 is the iteration limit: the step had not yet fallen below the tolerance.
+        out.converged = info > 0 && info != 5 && std::isfinite(c[0]) && std::isfinite(c[1]);
         out.c0 = std::clamp(c[0], box.lower0, box.upper0);
         out.c1 = std::clamp(c[1], box.lower1, box.upper1);
+        out.bound0 = BoundOf(out.c0, box.lower0, box.upper0);
+        out.bound1 = BoundOf(out.c1, box.lower1, box.upper1);
     } catch (const alglib::ap_error&) {
         out.converged = false;
     }
@@ -186,9 +210,12 @@ DiscFit RefineDisc(const std::vector<FitPoint>& points, double sigma0Start, doub
     const double lgStart = scaleKpcStart > 0.0 ? std::log10(scaleKpcStart) : kLgMinScale;
     const Refined r = Refine(x, y, nullptr, sigma0Start, lgStart,
                              Box{0.0, kFitMaxSigma0, kLgMinScale, kLgMaxScale}, DiscModel);
+    fit.end = r.End();
     if (!r.converged) {
         return fit;
     }
+    fit.sigma0Bound = r.bound0;
+    fit.scaleBound = r.bound1;
     fit.sigma0 = r.c0;
     fit.scaleKpc = std::clamp(std::pow(10.0, r.c1), kFitMinScaleKpc, kFitMaxScaleKpc);
     fit.densityPosition = NearestPosition(fit.sigma0 * 100.0, 0, kMaxCurveDensityPosition);
@@ -315,9 +342,12 @@ HaloFit FitHaloTo(const std::vector<FitPoint>& points, const CurveParameters& di
     const Refined r = Refine(x, Speeds(points), byErrors ? &w : nullptr, std::log10(startDensity),
                              std::log10(startCore),
                              Box{kLgMinDensity, kLgMaxDensity, kLgMinCore, kLgMaxCore}, TotalModel);
+    fit.end = r.End();
     if (!r.converged) {
         return fit;
     }
+    fit.densityBound = r.bound0;
+    fit.coreBound = r.bound1;
     fit.densitySolar = std::clamp(std::pow(10.0, r.c0), kMinHaloDensity, kMaxHaloDensity);
     fit.coreKpc = std::clamp(std::pow(10.0, r.c1), kMinHaloCoreKpc, kMaxHaloCoreKpc);
     fit.densityPosition = HaloDensityPosition(fit.densitySolar);

@@ -30,6 +30,23 @@
 
 namespace galaxy {
 
+// Why a fit stopped. Only Converged and OnBound give a result.
+enum class FitEnd {
+    Converged,      // the refinement converged with both parameters inside their ranges
+    TooFewPoints,   // fewer usable points than the fit needs (see FitDisc, FitHalo)
+    NoConvergence,  // the refinement did not converge: ALGLIB reported a failure, or the
+                    // iteration limit ended it before its step fell below the tolerance
+    OnBound,        // converged with a parameter on a bound of its range: the best curve
+                    // within the ranges, but no minimum of the deviation, which lies beyond
+};
+
+// Where a fitted parameter ended within its range.
+enum class FitBound {
+    Inside,
+    AtLowest,
+    AtHighest,
+};
+
 struct FitPoint {
     double radius = 0.0;  // m
     double speed = 0.0;   // km/s
@@ -50,9 +67,12 @@ inline constexpr double kFitMinScaleKpc = 0.01;
 inline constexpr double kFitMaxScaleKpc = 6.0;
 
 struct DiscFit {
-    bool succeeded = false;   // at least 2 usable points and ALGLIB reported convergence
+    bool succeeded = false;   // a result: end is Converged or OnBound
+    FitEnd end = FitEnd::TooFewPoints;
     int usedPoints = 0;       // the points that entered the fit; set also when it failed
     // The rest only when succeeded.
+    FitBound sigma0Bound = FitBound::Inside;  // where Σ0 and a ended; OnBound when either is
+    FitBound scaleBound = FitBound::Inside;   // not Inside
     double sigma0 = 0.0;      // kg/m², within 0..kFitMaxSigma0
     double scaleKpc = 0.0;    // within kFitMinScaleKpc..kFitMaxScaleKpc
     int densityPosition = 0;  // 0..400: Σ0·100 rounded
@@ -61,7 +81,8 @@ struct DiscFit {
     double rmsKmPerS = 0.0;
 };
 
-// Σ0 and a of the disc curve nearest to the points in the least-squares sense.
+// Σ0 and a of the disc curve nearest to the points in the least-squares sense. Needs at least 2
+// usable points; `end` says why it stopped, and where Σ0 and a ended when on a bound.
 DiscFit FitDisc(std::span<const FitPoint> points);
 
 // The refinement alone, from a given start (Σ0 in kg/m², a in kpc, each clamped into its
@@ -76,10 +97,13 @@ enum class HaloWeighting {
 };
 
 struct HaloFit {
-    bool succeeded = false;  // enough usable points (see FitHalo) and ALGLIB converged
+    bool succeeded = false;  // a result: end is Converged or OnBound
+    FitEnd end = FitEnd::TooFewPoints;
     int usedPoints = 0;      // set also when it failed
     HaloWeighting weighting = HaloWeighting::Equal;
     // The rest only when succeeded.
+    FitBound densityBound = FitBound::Inside;  // where ρ0 and rc ended; OnBound when either is
+    FitBound coreBound = FitBound::Inside;     // not Inside
     double densitySolar = 0.0;  // ρ0, M☉/pc³, within kMinHaloDensity..kMaxHaloDensity
     double coreKpc = 0.0;       // rc, kpc, within kMinHaloCoreKpc..kMaxHaloCoreKpc
     int densityPosition = 0;    // HaloDensityPosition(densitySolar)
@@ -93,7 +117,7 @@ struct HaloFit {
 // usable points, 3 when weighing by errors: with only two, two parameters leave no degree of
 // freedom for a reduced χ². A disc with a scale length of 0 or below is no disc, as on the
 // chart. disc.sigma0 finite and ≥ 0, disc.scaleMetres finite, else ValueOutOfRange (a
-// programming mistake, not a matter of the data).
+// programming mistake, not a matter of the data). `end` says why it stopped.
 HaloFit FitHalo(std::span<const FitPoint> points, const CurveParameters& disc,
                 HaloWeighting weighting);
 

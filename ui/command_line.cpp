@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 
 #include "model/disc_seed.h"
+#include "session/quoted_text.h"
 #include "ui/zoom.h"
 
 // The build passes the project's version to this file alone, so that a new version number
@@ -151,11 +152,12 @@ CommandLineOutcome UsageError(const QString& message)
     return outcome;
 }
 
-// "„a“, „b“": texts a user typed, quoted as the messages quote them.
+// "„a“, „b“": texts a user typed, quoted as every message quotes a value from outside (cut to
+// sixty characters, control and bidirectional characters written out).
 QString Quoted(const QStringList& texts)
 {
     QStringList quoted;
-    for (const QString& text : texts) quoted << QStringLiteral("„%1“").arg(text);
+    for (const QString& text : texts) quoted << QuotedText(text);
     return quoted.join(QStringLiteral(", "));
 }
 

@@ -93,6 +93,7 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
         "Passt ρ0 und rc nach der Methode der kleinsten Quadrate an die gewählte Galaxie an, "
         "ohne Galaxie an die Messwerte; die Scheibe bleibt bei den Reglern der Kurvenanpassung."));
     FitResult = new QLabel;
+    FitResult->setTextFormat(Qt::PlainText);
     FitResult->setWordWrap(true);
     FitResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FitResult->setAccessibleName(QStringLiteral("Ergebnis der Halo-Anpassung"));
@@ -172,16 +173,31 @@ void ComparisonWindow::FitHaloAndShow()
 {
     const HaloFit fit = form_.FitHaloToComparison();
     if (!fit.succeeded) {
-        FitResult->setText(
-            form_.Comparison.galaxy != 0
-                ? QStringLiteral("Die Anpassung ist nicht gelungen.")
-                : QStringLiteral("Ohne gewählte Galaxie wird an die Messwerte angepasst; dazu "
-                                 "braucht es mindestens zwei Messpunkte."));
+        const bool toGalaxy = form_.Comparison.galaxy != 0;
+        if (fit.end == FitEnd::NoConvergence) {
+            FitResult->setText(QStringLiteral("Die Anpassung ist nicht gelungen: Die Suche nach "
+                                              "der kleinsten Abweichung ist nicht zum Ziel "
+                                              "gekommen (keine Konvergenz). Die Regler bleiben, "
+                                              "wie sie waren."));
+        } else {
+            FitResult->setText(
+                toGalaxy ? QStringLiteral("Die Anpassung ist nicht gelungen: Dazu braucht es "
+                                          "mindestens drei Punkte mit Fehlerangabe.")
+                         : QStringLiteral("Ohne gewählte Galaxie wird an die Messwerte "
+                                          "angepasst; dazu braucht es mindestens zwei "
+                                          "Messpunkte."));
+        }
         return;
     }
     ShowChoice();
-    const QString parameters = QStringLiteral("ρ0 = %1 M☉/pc³, rc = %2 kpc")
-                                   .arg(Significant(fit.densitySolar), Significant(fit.coreKpc));
+    const auto where = [](FitBound bound) {
+        return bound == FitBound::AtLowest ? QStringLiteral(" (kleinster Wert)")
+               : bound == FitBound::AtHighest ? QStringLiteral(" (größter Wert)")
+                                              : QString();
+    };
+    const QString parameters = QStringLiteral("ρ0 = %1 M☉/pc³%2, rc = %3 kpc%4")
+                                   .arg(Significant(fit.densitySolar), where(fit.densityBound),
+                                        Significant(fit.coreKpc), where(fit.coreBound));
     const QString quality =
         fit.weighting == HaloWeighting::ByErrors
             ? QStringLiteral("reduziertes χ² = %1 (%2 Punkte, mit ihren Fehlern gewichtet)")
@@ -190,6 +206,14 @@ void ComparisonWindow::FitHaloAndShow()
             : QStringLiteral("mittlere Abweichung (RMS) = %1 km/s (%2 Messwerte)")
                   .arg(Significant(fit.deviation))
                   .arg(fit.usedPoints);
+    if (fit.end == FitEnd::OnBound) {
+        FitResult->setText(QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs: %1; "
+                                          "%2. Die Anpassung endete an der Grenze der "
+                                          "Regler: Das ist kein Minimum der Abweichung, kein "
+                                          "Halo in ihren Bereichen passt gut.")
+                               .arg(parameters, quality));
+        return;
+    }
     FitResult->setText(QStringLiteral("Angepasst: %1; %2.").arg(parameters, quality));
 }
 

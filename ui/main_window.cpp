@@ -139,22 +139,50 @@ void MainWindow::UpdateActions()
 bool MainWindow::FitCurveAutomatically()
 {
     const DiscFit fit = form_->FitCurveToMeasurements();
-    if (!fit.succeeded) {
-        dialogs_.showProblem(this, QStringLiteral("Die Kurve lässt sich nicht anpassen: Dazu "
-                                                  "braucht es mindestens zwei Messpunkte."));
-        return false;
-    }
     const auto text = [](double v) {
         return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
     };
-    dialogs_.showResult(
-        this, QStringLiteral("Kurve automatisch anpassen"),
+    if (!fit.succeeded) {
+        dialogs_.showProblem(
+            this, fit.end == FitEnd::NoConvergence
+                      ? QStringLiteral("Die Kurve lässt sich nicht anpassen: Die Suche nach der "
+                                       "kleinsten Abweichung ist nicht zum Ziel gekommen (keine "
+                                       "Konvergenz). Die Regler bleiben, wie sie waren.")
+                      : QStringLiteral("Die Kurve lässt sich nicht anpassen: Dazu braucht es "
+                                       "mindestens zwei Messpunkte."));
+        return false;
+    }
+    QString message =
         QStringLiteral("Die Scheibenkurve mit der kleinsten quadratischen Abweichung von den %1 "
                        "Messpunkten:\n\nΣ0 = %2 kg/m²,  a = %3 kpc\n\nDie Regler stehen nun "
                        "so nahe wie möglich daran. Mittlere Abweichung der Messpunkte von der "
                        "gezeichneten Kurve (RMS): %4 km/s.")
             .arg(fit.usedPoints)
-            .arg(text(fit.sigma0), text(fit.scaleKpc), text(fit.rmsKmPerS)));
+            .arg(text(fit.sigma0), text(fit.scaleKpc), text(fit.rmsKmPerS));
+    if (fit.end == FitEnd::OnBound) {
+        const auto where = [](FitBound bound) {
+            return bound == FitBound::AtLowest ? QStringLiteral("am kleinsten Wert")
+                                               : QStringLiteral("am größten Wert");
+        };
+        QStringList ends;
+        if (fit.sigma0Bound != FitBound::Inside) {
+            ends << QStringLiteral("Σ0 %1 (%2 kg/m²)")
+                        .arg(where(fit.sigma0Bound),
+                             text(fit.sigma0Bound == FitBound::AtLowest ? 0.0 : kFitMaxSigma0));
+        }
+        if (fit.scaleBound != FitBound::Inside) {
+            ends << QStringLiteral("a %1 (%2 kpc)")
+                        .arg(where(fit.scaleBound),
+                             text(fit.scaleBound == FitBound::AtLowest ? kFitMinScaleKpc
+                                                                       : kFitMaxScaleKpc));
+        }
+        message += QStringLiteral("\n\nAchtung: Die Anpassung endete am Rand des Suchbereichs, "
+                                  "%1. Das ist die beste Kurve innerhalb der Bereiche, aber kein "
+                                  "Minimum der Abweichung: Die Messpunkte passen zu keiner "
+                                  "Scheibe dieser Bereiche gut.")
+                       .arg(ends.join(QStringLiteral(" und ")));
+    }
+    dialogs_.showResult(this, QStringLiteral("Kurve automatisch anpassen"), message);
     return true;
 }
 

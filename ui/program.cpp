@@ -5,12 +5,13 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTimer>
 #include <QTranslator>
 
 #include "model/disc_head_start.h"
 #include "model/disc_seed.h"
+#include "session/atomic_save.h"
+#include "session/program_settings.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
@@ -38,15 +39,18 @@ void Write(std::FILE* stream, const QString& text)
 }
 
 // The step given on the command line for this run, else the one kept.
-ZoomChoice ZoomChoiceFor(const CommandLine& line)
+ZoomChoice ZoomChoiceFor(const CommandLine& line, const QSettings& settings)
 {
-    return line.zoomPercent ? ZoomChoice{false, *line.zoomPercent} : LoadZoomChoice(QSettings());
+    return line.zoomPercent ? ZoomChoice{false, *line.zoomPercent} : LoadZoomChoice(settings);
 }
 
 } // namespace
 
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeShow)
 {
+    // Before anything is written: a file size limit makes a save fail with a message instead
+    // of ending the program.
+    LetWritesBeyondTheSizeLimitFail();
     const CommandLineOutcome command = ParseCommandLine(Arguments(argc, argv));
     if (command.exitCode) {
         Write(stdout, command.standardOutput);
@@ -67,7 +71,14 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setOrganizationName(QStringLiteral("galaxy-rotation"));
     QApplication::setApplicationName(QStringLiteral("galaxy-rotation"));
-    PrepareZoomForStart(ZoomChoiceFor(command.line), QSettings());
+    // Looked at before QSettings reads it: a named pipe in its place would hold the start.
+    ProgramSettings programSettings(ProgramSettingsPath(QApplication::organizationName(),
+                                                        QApplication::applicationName()),
+                                    ProgramSettings::Place::Native);
+    if (programSettings.Problem()) Write(stderr, *programSettings.Problem() + QLatin1Char('\n'));
+    QSettings& settings = programSettings.Settings();
+    const ZoomChoice zoom = ZoomChoiceFor(command.line, settings);
+    PrepareZoomForStart(zoom, settings);
     QApplication app(argc, argv);
     // Qt's own dialogs (files, questions) speak the program's language.
     QTranslator qtTexts;
@@ -78,13 +89,15 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     InstallFontSubstitutes();
     QApplication::setFont(WindowFont());
     if (!ApplyVisualStyle(app)) {
-        QMessageBox::critical(nullptr, QStringLiteral("Fehler"),
-                              QStringLiteral("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
-                                             "geladen werden. Das Programm verwendet die "
-                                             "Standarddarstellung."));
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                        QStringLiteral("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
+                                       "geladen werden. Das Programm verwendet die "
+                                       "Standarddarstellung."),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
-    QSettings settings;
-    WindowKeeper keeper(firstSeed, &firstDisc, ZoomChoiceFor(command.line), settings, beforeShow);
+    WindowKeeper keeper(firstSeed, &firstDisc, zoom, settings, beforeShow);
     keeper.Show();
     if (command.line.sessionFile) {
         // Once the window is up: its first activation sets its start state, which the session

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "model/disc_seed.h"
+#include "session/quoted_text.h"
 
 namespace galaxy {
 
@@ -41,9 +42,10 @@ UnsavedChoice AskToSaveChanges(QWidget* parent, const QString& fileName)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Änderungen speichern?"),
                     QStringLiteral("Seit dem letzten Speichern wurden neue Messungen "
-                                   "aufgenommen. Sollen sie in „%1“ gespeichert werden?")
-                        .arg(fileName),
+                                   "aufgenommen. Sollen sie in %1 gespeichert werden?")
+                        .arg(QuotedText(fileName)),
                     QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
@@ -69,14 +71,25 @@ std::optional<std::uint32_t> AskForSeed(QWidget* parent, std::uint32_t current)
     return static_cast<std::uint32_t>(seed);
 }
 
+// Messages quote file names, file contents and values typed by the user: shown as plain text,
+// never as Qt's guess at rich text, so that markup in a file is shown and never obeyed (no
+// picture loaded from disc, no link).
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                 const QString& message)
+{
+    QMessageBox box(icon, title, message, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void ShowProblem(QWidget* parent, const QString& message)
 {
-    QMessageBox::warning(parent, QStringLiteral("Galaxie-Rotation"), message);
+    ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Galaxie-Rotation"), message);
 }
 
 void ShowResult(QWidget* parent, const QString& title, const QString& message)
 {
-    QMessageBox::information(parent, title, message);
+    ShowMessage(parent, QMessageBox::Information, title, message);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The questions the menu commands ask the user: which file, whether to keep changes, which
 // seed, and the messages they show. Each is a replaceable function, so that the window's tests
-// answer them instead of a person; the defaults are Qt's dialogs in German.
+// answer them instead of a person; the defaults are Qt's dialogs in German. Their messages are
+// plain text (Qt::PlainText): they quote file names and contents, which may hold markup.
 
 #include <functional>
 #include <optional>

@@ -20,6 +20,8 @@ void ShowMessageBox(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // An error's text may quote a value from outside: plain text, never rich text.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -10,7 +10,8 @@ namespace galaxy {
 
 using ErrorSink = std::function<void(const QString& message)>;
 
-// Shows the message; by default a modal QMessageBox. Tests install a recorder instead.
+// Shows the message; by default a modal QMessageBox showing it as plain text (a message may quote
+// a value from outside, see session/quoted_text.h). Tests install a recorder instead.
 void ReportError(const QString& message);
 
 // Replaces the sink and returns the previous one (an empty sink restores the message box).

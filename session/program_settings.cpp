@@ -1,0 +1,46 @@
+#include "session/program_settings.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "session/quoted_text.h"
+#include "session/regular_file.h"
+
+namespace galaxy {
+
+QString ProgramSettingsPath(const QString& organization, const QString& application)
+{
+    // QSettings' own choice for its native format in the user scope, which on Unix is an INI
+    // file: the generic configuration folder, the organisation's folder, the program's name
+    // with ".conf". So the settings kept by earlier versions are read on.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(organization + QLatin1Char('/') + application + QStringLiteral(".conf"));
+}
+
+ProgramSettings::ProgramSettings(const QString& path, Place place)
+{
+    const PathFound found = ExamineWithoutOpening(path);
+    if (found.kind == PathFound::Regular || found.kind == PathFound::Absent) {
+        if (place == Place::Native) {
+            // QSettings' own place, with the administrator's presets below the user's
+            // (/etc/xdg/galaxy-rotation/, or $XDG_CONFIG_DIRS) and the registry on Windows.
+            settings_ = std::make_unique<QSettings>();
+        } else {
+            settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        }
+        return;
+    }
+    problem_ = QStringLiteral("Die Einstellungen %1 werden nicht gelesen und nicht "
+                              "überschrieben: %2. Das Programm beginnt mit seinen "
+                              "Voreinstellungen.")
+                   .arg(QuotedText(QDir::toNativeSeparators(path)), found.problem);
+    scratch_ = std::make_unique<QTemporaryDir>();
+    // Without a scratch folder (none writable), an empty name: QSettings then keeps the values
+    // in memory and fails to write them, which is all this run needs.
+    const QString scratchFile = scratch_->isValid()
+                                    ? scratch_->filePath(QStringLiteral("settings.conf"))
+                                    : QString();
+    settings_ = std::make_unique<QSettings>(scratchFile, QSettings::IniFormat);
+}
+
+} // namespace galaxy

@@ -1,0 +1,132 @@
+#include "session/regular_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <QtGlobal>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QFileInfo>
+#endif
+
+namespace galaxy {
+
+namespace {
+
+#if defined(Q_OS_UNIX)
+QString KindPhrase(mode_t mode)
+{
+    if (S_ISDIR(mode)) return QStringLiteral("Das ist ein Ordner, keine Datei");
+    if (S_ISFIFO(mode)) return QStringLiteral("Das ist eine benannte Pipe (FIFO), keine Datei");
+    if (S_ISSOCK(mode)) return QStringLiteral("Das ist ein Socket, keine Datei");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("Das ist ein Gerät, keine Datei");
+    return QStringLiteral("Das ist keine gewöhnliche Datei");
+}
+#endif
+
+} // namespace
+
+QString PathErrorPhrase(int cause, bool onFile)
+{
+    switch (cause) {
+    case ENOENT:
+        return QStringLiteral("Die Datei gibt es nicht (mehr)");
+    case EACCES:
+    case EPERM:
+        return onFile ? QStringLiteral("keine Leseberechtigung für die Datei")
+                      : QStringLiteral("keine Berechtigung, einen Ordner auf dem Weg zur Datei "
+                                       "zu öffnen");
+    case ELOOP:
+        return QStringLiteral("Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine "
+                              "Schleife");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Name ist zu lang für das Dateisystem");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+    case EROFS:
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
+    default:
+        return QStringLiteral("Die Datei lässt sich nicht öffnen (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(cause)));
+    }
+}
+
+PathFound ExamineWithoutOpening(const QString& path)
+{
+    PathFound found;
+#if defined(Q_OS_UNIX)
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        const int cause = errno;
+        found.kind = cause == ENOENT ? PathFound::Absent : PathFound::Other;
+        found.problem = PathErrorPhrase(cause);
+        return found;
+    }
+    if (S_ISREG(status.st_mode)) {
+        found.kind = PathFound::Regular;
+    } else {
+        found.problem = KindPhrase(status.st_mode);
+    }
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        found.kind = PathFound::Absent;
+        found.problem = PathErrorPhrase(ENOENT);
+    } else if (info.isFile()) {
+        found.kind = PathFound::Regular;
+    } else {
+        found.problem = info.isDir() ? QStringLiteral("Das ist ein Ordner, keine Datei")
+                                     : QStringLiteral("Das ist keine gewöhnliche Datei");
+    }
+#endif
+    return found;
+}
+
+std::variant<std::unique_ptr<QFile>, QString> OpenRegularFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        return PathErrorPhrase(ENOENT);
+    }
+    const PathFound found = ExamineWithoutOpening(path);
+    if (found.kind != PathFound::Regular) {
+        return found.problem;
+    }
+    auto file = std::make_unique<QFile>(path);
+#if defined(Q_OS_UNIX)
+    // Non-blocking, so that a pipe put in the file's place since the stat() above cannot hold
+    // the open; O_NOCTTY, so that a terminal put there cannot become ours.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int cause = errno;
+        return PathErrorPhrase(cause, cause == EACCES || cause == EPERM);
+    }
+    struct stat status {};
+    const bool known = ::fstat(fd, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return known ? KindPhrase(status.st_mode)
+                     : QStringLiteral("Das ist keine gewöhnliche Datei");
+    }
+    // A regular file never blocks; reads go through Qt from here on.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QStringLiteral("Die Datei lässt sich nicht öffnen (%1)").arg(file->errorString());
+    }
+#else
+    if (!file->open(QIODevice::ReadOnly)) {
+        return file->error() == QFileDevice::PermissionsError
+                   ? PathErrorPhrase(EACCES, true)
+                   : QStringLiteral("Die Datei lässt sich nicht öffnen (%1)")
+                         .arg(file->errorString());
+    }
+#endif
+    return file;
+}
+
+} // namespace galaxy
