@@ -190,8 +190,9 @@ void MainWindow::ShowAbout()
     // folder (/usr/share/doc/galaxy-rotation on Debian) and Debian's copy of the GPL; built from
     // the sources, their LICENSE file. The paths are the file system's, shown as plain text.
     const auto plain = [](const QString& text) { return text.toHtmlEscaped(); };
-    const QString copyright = QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                              + QStringLiteral("/../share/doc/galaxy-rotation/copyright"));
+    const QString copyright =
+        QDir::cleanPath(QCoreApplication::applicationDirPath()
+                        + QStringLiteral("/../share/doc/galaxy-rotation/copyright"));
     const QString debianGpl = QStringLiteral("/usr/share/common-licenses/GPL-3");
     QString licenceTexts;
     if (QFileInfo::exists(copyright)) {
@@ -213,7 +214,8 @@ void MainWindow::ShowAbout()
             "<p>Copyright © 2026 die Autoren von galaxy-rotation.</p>"
             "<p>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later). "
             "Das Programm nutzt Qt (LGPL-3.0) und ALGLIB (GPL-2.0-or-later).<br>"
-            "Für das Programm besteht keinerlei Gewährleistung, soweit das Gesetz es zulässt.<br>"
+            "Für das Programm besteht keinerlei Gewährleistung, soweit das Gesetz es "
+            "zulässt.<br>"
             "%2</p>"
             "<p><b>Physikalische Grundlagen</b><br>"
             "Gravitationsgesetz nach Newton, summiert über alle Modellsterne.<br>"
