@@ -105,7 +105,8 @@ LC_ALL=C readelf --wide --dyn-syms "$program" | awk '$7 == "UND" { sub(/@.*/, ""
     | sort -u > "$work/imports"
 grep -qx '__stack_chk_fail' "$work/imports" || fail "the program has no stack protector"
 # Where the compiler knows an object's size it calls the checked function, elsewhere the plain one,
-# so both appear; none checked means _FORTIFY_SOURCE was off.
+# so both appear; none checked means _FORTIFY_SOURCE was off (the core's assertion message, an
+# fprintf, is checked in a hardened build).
 grep -q '^__.*_chk$' "$work/imports" || fail "the program calls none of glibc's checked functions"
 [ "$printed" = "galaxy-rotation $version" ] \
     || fail "the program prints \"$printed\", the package says version $version"

@@ -205,8 +205,8 @@ struct QtOption {
     QtValue value;
 };
 
-// As QGuiApplication's and QApplication's documentation lists them (Qt 6), in that order; the
-// X11 ones are taken on every platform, where Qt ignores them.
+// As QGuiApplication's and QApplication's documentation lists them (Qt 6), in that order. The
+// X11 ones are set aside on every platform: elsewhere Qt leaves them in argv unread.
 constexpr std::array kQtOptions{
     QtOption{"platform", QtValue::Next},
     QtOption{"platformpluginpath", QtValue::Next},
