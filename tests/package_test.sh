@@ -137,12 +137,13 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
 grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no Files: * paragraph"
 grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file does not name GPL-3+"
 grep -qx 'License: CC-BY-4.0' "$copyright" || fail "the copyright file does not name the observed curves' licence"
-# Every licence named in a Files paragraph without its text has a paragraph of its own with the
-# full text; CC BY 4.0 has no copy in /usr/share/common-licenses, so that is its legal code.
+# The observed curves' licence in a paragraph of its own with its full text: CC BY 4.0 has no copy
+# in /usr/share/common-licenses, so that is the whole legal code, headings to closing notice.
 awk -v RS= '/^License: CC-BY-4.0\n/' "$copyright" > "$work/cc-by"
 for heading in 'Creative Commons Attribution 4.0 International Public License' \
     'Section 1 -- Definitions.' 'Section 2 -- Scope.' 'Section 3 -- License Conditions.' \
-    'Section 4 -- Sui Generis Database Rights.' 'Section 5 -- Disclaimer of Warranties and Limitation of Liability.' \
+    'Section 4 -- Sui Generis Database Rights.' \
+    'Section 5 -- Disclaimer of Warranties and Limitation of Liability.' \
     'Section 6 -- Term and Termination.' 'Section 7 -- Other Terms and Conditions.' \
     'Section 8 -- Interpretation.' 'Creative Commons may be contacted at creativecommons.org.'
 do
