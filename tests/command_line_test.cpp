@@ -1,11 +1,14 @@
 // The program's arguments: which ones start it with a seed or a session file, which ones stop it
-// at once with help, version or a German usage message, and that the help tells the truth about
-// the options the parser takes.
+// at once with help, version or a German usage message, that Qt's standard options are left to Qt
+// as QApplication takes them, and that the help tells the truth about the options the parser
+// takes.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include <QApplication>
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -132,6 +135,126 @@ TEST(CommandLine, HelpAndVersionStopWithCodeZero)
 TEST(CommandLine, VersionIsTheProjectVersion)
 {
     EXPECT_EQ(ProgramVersion().toStdString(), GALAXY_EXPECTED_VERSION);
+}
+
+// Qt's standard options are Qt's: the program starts with its own options and file read from the
+// rest, and the values go to Qt whatever they look like.
+TEST(CommandLine, QtStandardOptionsAreLeftToQt)
+{
+    struct Row {
+        QStringList arguments;
+        std::optional<std::uint32_t> seed;
+        std::optional<QString> file;
+        std::optional<int> zoom;
+    };
+    const std::vector<Row> rows = {
+        {{"-platform", "xcb"}, std::nullopt, std::nullopt, std::nullopt},
+        {{"-platform", "wayland", "stunde.galaxie"}, std::nullopt, "stunde.galaxie", std::nullopt},
+        {{"-platform", "offscreen:fontengine=freetype", "-s", "7"}, 7, std::nullopt, std::nullopt},
+        {{"--platform", "xcb", "--seed", "3"}, 3, std::nullopt, std::nullopt},
+        {{"-style", "fusion", "--seed", "5", "a.galaxie"}, 5, "a.galaxie", std::nullopt},
+        {{"-style=fusion", "-z", "2"}, std::nullopt, std::nullopt, 200},
+        {{"-stylesheet", "schule.qss", "-stylesheet=rot.qss"}, std::nullopt, std::nullopt,
+         std::nullopt},
+        {{"-display", ":1", "-geometry", "800x600+0+0", "b.galaxie"}, std::nullopt, "b.galaxie",
+         std::nullopt},
+        {{"-reverse", "-s", "3"}, 3, std::nullopt, std::nullopt},
+        {{"--reverse", "-widgetcount"}, std::nullopt, std::nullopt, std::nullopt},
+        {{"-qwindowgeometry", "1200x800", "-qwindowtitle", "Physik 10b", "-qwindowicon", "g.png"},
+         std::nullopt, std::nullopt, std::nullopt},
+        {{"-platformpluginpath", "/opt/qt", "-platformtheme", "gtk3", "-plugin", "evdevmouse",
+          "-plugin", "evdevkeyboard"},
+         std::nullopt, std::nullopt, std::nullopt},
+        {{"-qmljsdebugger=port:1234", "-qmljsdebugger", "port:1235"}, std::nullopt, std::nullopt,
+         std::nullopt},
+        {{"-session", "10abc_2"}, std::nullopt, std::nullopt, std::nullopt},
+        // Values that look like our options or a file are still Qt's.
+        {{"-qwindowtitle", "--seed", "-s", "4"}, 4, std::nullopt, std::nullopt},
+        {{"-style", "x.galaxie", "y.galaxie"}, std::nullopt, "y.galaxie", std::nullopt},
+        // QApplication takes them also after "--".
+        {{"--", "-reverse", "-x.galaxie"}, std::nullopt, "-x.galaxie", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Shown(row.arguments));
+        const CommandLineOutcome outcome = Parse(row.arguments);
+        EXPECT_FALSE(outcome.exitCode.has_value()) << outcome.standardError.toStdString();
+        EXPECT_EQ(outcome.line.seed, row.seed);
+        EXPECT_EQ(outcome.line.sessionFile, row.file);
+        EXPECT_EQ(outcome.line.zoomPercent, row.zoom);
+    }
+}
+
+// Forms Qt does not take stay ours and are refused as ours are; a Qt option without its value is
+// a usage error of its own.
+TEST(CommandLine, QtOptionsInFormsQtDoesNotTakeAreRefused)
+{
+    struct Row {
+        QStringList arguments;
+        QString message;  // the line after "galaxy-rotation: "; empty: any message
+    };
+    const std::vector<Row> rows = {
+        {{"-style"}, "Nach „-style“ fehlt der Wert."},
+        {{"a.galaxie", "--platform"}, "Nach „--platform“ fehlt der Wert."},
+        {{"-reverse", "-session"}, "Nach „-session“ fehlt der Wert."},
+        {{"-platform=xcb"}, ""},
+        {{"-reverse=ja"}, ""},
+        {{"---style", "fusion"}, "Die Option „---style“ gibt es nicht."},
+        {{"--widgetcounts"}, "Die Option „--widgetcounts“ gibt es nicht."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Shown(row.arguments));
+        const CommandLineOutcome outcome = Parse(row.arguments);
+        EXPECT_EQ(outcome.exitCode, 2);
+        if (!row.message.isEmpty()) {
+            EXPECT_EQ(outcome.standardError.toStdString(),
+                      ("galaxy-rotation: " + row.message + "\nHilfe: galaxy-rotation --help\n")
+                          .toStdString());
+        }
+    }
+    // Help and version still come first.
+    EXPECT_EQ(Parse({"--help", "-style"}).exitCode, 0);
+    EXPECT_EQ(Parse({"-v", "-platform"}).exitCode, 0);
+}
+
+// What is set aside for Qt is what QApplication itself takes out of argv, so that the arguments
+// read here are the ones the running program has. -display and -geometry are taken only by X11's
+// platform plugin, and are left out here, where the platform is offscreen.
+TEST(CommandLine, SetAsideAreTheOptionsQApplicationTakes)
+{
+    const std::vector<QStringList> lines = {
+        {"-platform", "offscreen", "-style", "fusion", "--seed", "5", "stunde.galaxie"},
+        {"--platform", "offscreen", "--reverse", "-s", "3", "-z", "2"},
+        {"-qwindowtitle", "--seed", "a.galaxie", "-widgetcount"},
+        {"--", "-reverse", "a.galaxie"},
+        {"-style=fusion", "-stylesheet", "keine.qss", "-stylesheet=auch-keine.qss"},
+        {"-qmljsdebugger=port:4711", "-qmljsdebugger", "port:4712"},
+        {"-platformpluginpath", "/gibt/es/nicht", "-platformtheme", "keines"},
+        {"-plugin", "keines", "-plugin", "auch-keines"},
+        {"-qwindowgeometry", "640x480+10+10", "-qwindowicon", "keines.png"},
+        {"-session", "abc_1", "b.galaxie"},
+        // Not Qt's forms: they stay, and are refused as unknown.
+        {"-platform=offscreen", "-reverse=1", "---style", "fusion"},
+    };
+    for (const QStringList& line : lines) {
+        SCOPED_TRACE(Shown(line));
+        QStringList arguments = line;
+        arguments.prepend(QStringLiteral("galaxy-rotation"));
+        std::vector<QByteArray> bytes;
+        for (const QString& argument : arguments) bytes.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& argument : bytes) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(arguments.size());
+
+        const QtOptionsSplit split = SplitOffQtOptions(arguments);
+        QApplication app(argc, argv.data());
+        QStringList leftByQt;
+        for (int i = 0; i < argc; ++i) leftByQt << QString::fromLocal8Bit(argv[i]);
+        EXPECT_EQ(split.remaining, leftByQt)
+            << "set aside here: " << Shown(split.qt) << "\nleft by Qt: " << Shown(leftByQt);
+        EXPECT_EQ(split.remaining.size() + split.qt.size(), arguments.size());
+        EXPECT_TRUE(split.missingValue.isEmpty());
+    }
 }
 
 QString HelpText()

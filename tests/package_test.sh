@@ -1,15 +1,17 @@
 #!/bin/sh
 # The Debian package as a school's machine receives it: the program and everything the desktop
 # needs in their places below /usr, owned by root with Debian's permissions; the libraries found
-# by dpkg-shlibdeps among its dependencies; the version the program itself prints; a manual page
-# that documents every option of the program's own help; and nothing lintian calls an error.
+# by dpkg-shlibdeps among its dependencies, with the exact Qt it was built against; the version
+# the program itself prints; a program built with Debian's hardening; a manual page that
+# documents every option of the program's own help; the licences' full texts; and nothing lintian
+# calls an error.
 # Usage: package_test.sh <galaxy-rotation_<version>_<architecture>.deb>
 set -eu
 [ $# -eq 1 ] || { echo "usage: package_test.sh <deb>"; exit 2; }
 deb=$1
 fail() { echo "FAILED: $*"; exit 1; }
 [ -f "$deb" ] || fail "no package $deb"
-for tool in dpkg-deb lintian readelf man; do
+for tool in dpkg-deb dpkg-query lintian readelf man; do
     command -v "$tool" > /dev/null || fail "missing tool: $tool (run tools/setup.sh)"
 done
 work=$(mktemp -d)
@@ -64,6 +66,15 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libalglib libc6 libstdc++6;
 done
 printf '%s\n' "$depends" | tr ',' '\n' | grep -qx ' *fonts-liberation2' \
     || fail "Depends lacks the layout's font: $depends"
+# The program uses Qt's private API (the zoom), which holds for the one Qt version it was built
+# against: the upstream version of the qt6-base-dev it was built with, without epoch, Debian's
+# revision and the +dfsg of the repacked sources.
+qt_dev=$(dpkg-query -W -f='${Version}' qt6-base-dev) || fail "qt6-base-dev is not installed"
+qt_version=$(printf '%s\n' "$qt_dev" | sed 's/^[0-9]*://; s/-[^-]*$//; s/[+~].*$//')
+printf '%s\n' "$qt_version" | grep -qx '[0-9][0-9]*\.[0-9][0-9]*\.[0-9][0-9]*' \
+    || fail "no Qt version in qt6-base-dev's $qt_dev"
+printf '%s\n' "$depends" | tr ',' '\n' | grep -qx " *qt6-base-abi (= $qt_version)" \
+    || fail "Depends lacks qt6-base-abi (= $qt_version): $depends"
 recommends=$(field Recommends)
 for package in qt6-translations-l10n qt6-wayland; do
     printf '%s\n' "$recommends" | tr ',' '\n' | grep -qx " *$package" \
@@ -77,6 +88,26 @@ dpkg-deb --extract "$deb" "$work/root"
 program="$work/root/usr/bin/galaxy-rotation"
 ! readelf --section-headers "$program" | grep -q '\.symtab' || fail "the program is not stripped"
 printed=$("$program" --version) || fail "the packaged program does not run"
+
+# Debian's hardening (dpkg-buildflags, hardening=+all), seen in the packaged program as
+# hardening-check sees it: a position-independent executable, relocations read-only after they
+# are bound at start (relro and BIND_NOW), the stack protector, and glibc's checked functions of
+# _FORTIFY_SOURCE.
+LC_ALL=C readelf --file-header "$program" | grep -q '^ *Type: *DYN ' \
+    || fail "the program is not a position-independent executable"
+LC_ALL=C readelf --program-headers "$program" | grep -q ' GNU_RELRO ' \
+    || fail "the program has no read-only relocations (relro)"
+LC_ALL=C readelf --dynamic "$program" > "$work/dynamic"
+grep -q '(FLAGS) .*BIND_NOW' "$work/dynamic" || grep -q '(FLAGS_1) .*NOW' "$work/dynamic" \
+    || fail "the program's relocations are not bound at start (BIND_NOW)"
+grep -q '(FLAGS_1) .*PIE' "$work/dynamic" || fail "the program is not marked PIE"
+LC_ALL=C readelf --wide --dyn-syms "$program" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' \
+    | sort -u > "$work/imports"
+grep -qx '__stack_chk_fail' "$work/imports" || fail "the program has no stack protector"
+# Where the compiler knows an object's size it calls the checked function, elsewhere the plain one,
+# so both appear; none checked means _FORTIFY_SOURCE was off (the core's assertion message, an
+# fprintf, is checked in a hardened build).
+grep -q '^__.*_chk$' "$work/imports" || fail "the program calls none of glibc's checked functions"
 [ "$printed" = "galaxy-rotation $version" ] \
     || fail "the program prints \"$printed\", the package says version $version"
 
@@ -106,6 +137,20 @@ head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-
 grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no Files: * paragraph"
 grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file does not name GPL-3+"
 grep -qx 'License: CC-BY-4.0' "$copyright" || fail "the copyright file does not name the observed curves' licence"
+# The observed curves' licence in a paragraph of its own with its full text: CC BY 4.0 has no copy
+# in /usr/share/common-licenses, so that is the whole legal code, headings to closing notice.
+awk -v RS= '/^License: CC-BY-4.0\n/' "$copyright" > "$work/cc-by"
+for heading in 'Creative Commons Attribution 4.0 International Public License' \
+    'Section 1 -- Definitions.' 'Section 2 -- Scope.' 'Section 3 -- License Conditions.' \
+    'Section 4 -- Sui Generis Database Rights.' \
+    'Section 5 -- Disclaimer of Warranties and Limitation of Liability.' \
+    'Section 6 -- Term and Termination.' 'Section 7 -- Other Terms and Conditions.' \
+    'Section 8 -- Interpretation.' 'Creative Commons may be contacted at creativecommons.org.'
+do
+    grep -qx " *$heading" "$work/cc-by" || fail "the CC BY 4.0 paragraph lacks \"$heading\""
+done
+# Debian's format: an empty line ends a paragraph, so one inside a text is written " .".
+! grep -n '^[[:space:]]\+$' "$copyright" || fail "the copyright file has lines of blanks alone"
 grep -q '/usr/share/common-licenses/GPL-3' "$copyright" \
     || fail "the copyright file does not point to the licence's full text"
 

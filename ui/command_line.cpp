@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,8 @@ QString HelpText(const Options& options)
                          "vergleichen.\n")
         + section(QStringLiteral("Optionen"), optionRows, optionWidth)
         + section(QStringLiteral("Argumente"), argumentRows, optionWidth)
+        + QStringLiteral("\nDazu die Standardoptionen von Qt, etwa -platform <Name>, -style <Name> "
+                         "oder\n-reverse; alle nennt die Handbuchseite galaxy-rotation(1).\n")
         + section(QStringLiteral("Beispiele"), exampleRows, exampleWidth);
 }
 
@@ -192,7 +195,86 @@ std::optional<std::uint32_t> SeedFromText(const QString& text)
     return static_cast<std::uint32_t>(value);
 }
 
+// How a Qt option takes its value.
+enum class QtValue {
+    None,              // -reverse
+    Next,              // -platform xcb
+    NextOrAttached,    // -style fusion, -style=fusion
+};
+
+struct QtOption {
+    const char* name;  // without its dash
+    QtValue value;
+};
+
+// As QGuiApplication's and QApplication's documentation lists them (Qt 6), in that order. The
+// X11 ones are set aside on every platform: elsewhere Qt leaves them in argv unread.
+constexpr std::array kQtOptions{
+    QtOption{"platform", QtValue::Next},
+    QtOption{"platformpluginpath", QtValue::Next},
+    QtOption{"platformtheme", QtValue::Next},
+    QtOption{"plugin", QtValue::Next},
+    // Documented as "-qmljsdebugger=port:1234"; Qt takes the value after a space as well.
+    QtOption{"qmljsdebugger", QtValue::NextOrAttached},
+    QtOption{"qwindowgeometry", QtValue::Next},
+    QtOption{"qwindowicon", QtValue::Next},
+    QtOption{"qwindowtitle", QtValue::Next},
+    QtOption{"reverse", QtValue::None},
+    QtOption{"session", QtValue::Next},
+    QtOption{"display", QtValue::Next},
+    QtOption{"geometry", QtValue::Next},
+    QtOption{"style", QtValue::NextOrAttached},
+    QtOption{"stylesheet", QtValue::NextOrAttached},
+    QtOption{"widgetcount", QtValue::None},
+};
+
+// Whether `argument` is one of Qt's options, and then whether its value is the next argument.
+std::optional<bool> QtOptionTakesNext(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-'))) return std::nullopt;
+    // Qt reads "--platform" as "-platform".
+    const QString word = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    for (const QtOption& option : kQtOptions) {
+        const QString name = QString::fromLatin1(option.name);
+        const bool alone = word == name;
+        const bool attached = word.startsWith(name + QLatin1Char('='));
+        switch (option.value) {
+        case QtValue::None:
+            if (alone) return false;
+            break;
+        case QtValue::Next:
+            if (alone) return true;
+            break;
+        case QtValue::NextOrAttached:
+            if (alone || attached) return alone;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+QtOptionsSplit SplitOffQtOptions(const QStringList& arguments)
+{
+    QtOptionsSplit split;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const std::optional<bool> takesNext = i == 0 ? std::nullopt : QtOptionTakesNext(argument);
+        if (!takesNext) {
+            split.remaining << argument;
+            continue;
+        }
+        split.qt << argument;
+        if (!*takesNext) continue;
+        if (i + 1 == arguments.size()) {
+            split.missingValue = argument;
+            break;
+        }
+        split.qt << arguments[++i];
+    }
+    return split;
+}
 
 QString ProgramVersion()
 {
@@ -207,8 +289,11 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
     parser.addPositionalArgument(SessionArgumentName(), SessionArgumentDescription(),
                                  QStringLiteral("[%1]").arg(SessionArgumentName()));
 
-    // The parser wants the program in front; an empty list is as if nothing was given.
-    const QStringList withProgram = arguments.isEmpty() ? QStringList{ProgramName()} : arguments;
+    // The parser wants the program in front; an empty list is as if nothing was given. Qt's
+    // options are Qt's: QApplication takes them out of argv and reads their values itself.
+    const QtOptionsSplit split =
+        SplitOffQtOptions(arguments.isEmpty() ? QStringList{ProgramName()} : arguments);
+    const QStringList& withProgram = split.remaining;
 
     // How often an option was written, with or without a value.
     const auto timesWritten = [&parser](const QCommandLineOption& option) {
@@ -243,6 +328,10 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(options.help)) return Finished(HelpText(options));
     if (parser.isSet(options.version)) {
         return Finished(QStringLiteral("%1 %2\n").arg(ProgramName(), ProgramVersion()));
+    }
+    if (!split.missingValue.isEmpty()) {
+        return UsageError(
+            QStringLiteral("Nach %1 fehlt der Wert.").arg(Quoted({split.missingValue})));
     }
 
     CommandLineOutcome outcome;

@@ -1,7 +1,8 @@
 #pragma once
 // The program's arguments: a disc's seed to start with, or a saved lesson to open, the window's
-// zoom, and the usual help and version. They are read before Qt starts, because the first disc is generated while Qt
-// starts and must already be the one the seed asks for.
+// zoom, the usual help and version, and Qt's standard options. They are read before Qt starts,
+// because the first disc is generated while Qt starts and must already be the one the seed asks
+// for.
 
 #include <cstdint>
 #include <optional>
@@ -28,8 +29,24 @@ struct CommandLineOutcome {
 };
 
 // `arguments[0]` is the program, as in argv. Needs no QCoreApplication. A session file is taken
-// as given: whether it exists is found out when it is opened.
+// as given: whether it exists is found out when it is opened. Qt's standard options (below) are
+// accepted and left to QApplication, which is given the untouched argv.
 CommandLineOutcome ParseCommandLine(const QStringList& arguments);
+
+// Qt's standard options as the documentation of QGuiApplication and QApplication lists them:
+// -platform, -platformpluginpath, -platformtheme, -plugin, -qwindowgeometry, -qwindowicon,
+// -qwindowtitle, -session, -display and -geometry (X11), each with the next argument as its
+// value; -style, -stylesheet and -qmljsdebugger with the next argument or an attached one
+// (-style=fusion); -reverse and -widgetcount alone. Qt also takes them with two dashes.
+// QApplication removes them from argv when it starts, wherever they stand (also after "--") and
+// whatever their value looks like; the arguments are read before Qt starts, so the same ones are
+// set aside here first.
+struct QtOptionsSplit {
+    QStringList remaining;  // the program and what is left for our own options and the file
+    QStringList qt;         // Qt's options with their values, in the order written
+    QString missingValue;   // a Qt option written last without its value, as typed; else empty
+};
+QtOptionsSplit SplitOffQtOptions(const QStringList& arguments);
 
 // The program's version, as the build names it; for --version and the "Über" dialog.
 QString ProgramVersion();

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -214,14 +217,37 @@ void MainWindow::ChooseSeed()
 
 void MainWindow::ShowAbout()
 {
+    // Where the licence texts are: installed, the copyright file beside the program's share
+    // folder (/usr/share/doc/galaxy-rotation on Debian) and Debian's copy of the GPL; built from
+    // the sources, their LICENSE file. The paths are the file system's, shown as plain text.
+    const auto plain = [](const QString& text) { return text.toHtmlEscaped(); };
+    const QString copyright =
+        QDir::cleanPath(QCoreApplication::applicationDirPath()
+                        + QStringLiteral("/../share/doc/galaxy-rotation/copyright"));
+    const QString debianGpl = QStringLiteral("/usr/share/common-licenses/GPL-3");
+    QString licenceTexts;
+    if (QFileInfo::exists(copyright)) {
+        licenceTexts = QStringLiteral("Urheberrecht und Lizenzen: %1.").arg(plain(copyright));
+        licenceTexts += QFileInfo::exists(debianGpl)
+                            ? QStringLiteral("<br>Der Text der GPL: %1.").arg(plain(debianGpl))
+                            : QStringLiteral("<br>Der Text der GPL: "
+                                             "https://www.gnu.org/licenses/gpl-3.0.html.");
+    } else {
+        licenceTexts = QStringLiteral("Den Text der Lizenz enthält die Datei LICENSE bei den "
+                                      "Quelltexten des Programms.");
+    }
     QMessageBox::about(
         this, QStringLiteral("Über Galaxie-Rotation"),
         QStringLiteral(
             "<h3>Galaxie-Rotation %1</h3>"
             "<p>Rotationsgeschwindigkeiten in einer Galaxienscheibe ohne Dunkle Materie: "
             "ein Unterrichtsprogramm.</p>"
+            "<p>Copyright © 2026 die Autoren von galaxy-rotation.</p>"
             "<p>Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later). "
-            "Das Programm nutzt Qt (LGPL-3.0) und ALGLIB (GPL-2.0-or-later).</p>"
+            "Das Programm nutzt Qt (LGPL-3.0) und ALGLIB (GPL-2.0-or-later).<br>"
+            "Für das Programm besteht keinerlei Gewährleistung, soweit das Gesetz es "
+            "zulässt.<br>"
+            "%2</p>"
             "<p><b>Physikalische Grundlagen</b><br>"
             "Gravitationsgesetz nach Newton, summiert über alle Modellsterne.<br>"
             "Rotationskurve der exponentiellen Scheibe: K. C. Freeman, "
@@ -235,7 +261,7 @@ void MainWindow::ShowAbout()
             "NGC 3198, NGC 2403 und DDO 154 aus der SPARC-Datenbank: F. Lelli, S. S. McGaugh, "
             "J. M. Schombert, <i>The Astronomical Journal</i> 152 (2016) 157; "
             "Lizenz CC BY 4.0.</p>")
-            .arg(ProgramVersion()));
+            .arg(plain(ProgramVersion()), licenceTexts));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
