@@ -1,12 +1,13 @@
 # The two commands of the README, plus benchmarks. Each one first installs what is missing.
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+WIN_BUILD  ?= build-windows
 JOBS       ?= $(shell nproc)
 BENCH_ARGS ?=
 # Where `make install` puts the program; the default needs no root and shows in the menu.
 PREFIX     ?= $(HOME)/.local
 
-.PHONY: setup configure build run test package bench install clean
+.PHONY: setup configure build run test package bench install clean windows test-windows
 
 setup:
 	@tools/setup.sh
@@ -33,6 +34,7 @@ test: build
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory test-windows
 
 # One table of every figure beside its floor or reference; with BENCH_ARGS, the benchmark
 # program alone with those arguments.
@@ -50,8 +52,18 @@ package: build
 	rm -f $(BUILD)/galaxy-rotation_*.deb
 	cd $(BUILD) && cpack -G DEB
 
+# The Windows edition, cross-built with MinGW-w64 against Qt 6.4.2 for Windows (README
+# "Windows"): in $(WIN_BUILD) the program, its tests, the portable zip and the German installer.
+windows: setup
+	@tools/windows/build.sh . $(WIN_BUILD) $(JOBS)
+
+# The Windows edition's tests under Wine: its test programs, files exchanged with the Linux
+# build, the program driven as a person would, and the installer.
+test-windows: build windows
+	sh tests/windows/run.sh $(BUILD) $(WIN_BUILD)
+
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD)

@@ -24,11 +24,15 @@
 #include <string>
 #include <vector>
 
+// The tests of permissions and of a full disc run in child processes with POSIX users and
+// limits; Windows has neither, and its edition runs the others.
+#if !defined(_WIN32)
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "basics/physics.h"
 #include "measure/force_sum.h"
@@ -537,6 +541,7 @@ TEST(SessionFile, DamagedFilesAreReadOrRefusedNeverMisread)
 // ------------------------------------------------------------------------------------------------
 // Files on disc
 
+#if !defined(_WIN32)
 // Runs `run` in a child process once `prepare` has set the child up, and returns what `run`
 // returned. Nothing when `prepare` cannot (the test is then skipped). The child's limits and
 // user stay its own.
@@ -592,6 +597,8 @@ bool WithoutPrivileges(const QString& folder)
     }
     return access(QFile::encodeName(folder).constData(), X_OK) == 0;
 }
+
+#endif
 
 std::string SaveText(const QString& path, const QByteArray& bytes)
 {
@@ -671,6 +678,7 @@ TEST_F(FilesOnDisc, ReadsASessionOrNamesTheFileAndTheProblem)
     }
 }
 
+#if !defined(_WIN32)
 TEST_F(FilesOnDisc, AFileWithoutReadPermissionIsRefused)
 {
     Write(QStringLiteral("geheim.galaxie"), SessionJson(FullSession()));
@@ -684,6 +692,7 @@ TEST_F(FilesOnDisc, AFileWithoutReadPermissionIsRefused)
     EXPECT_EQ(*message, "Die Sitzung „geheim.galaxie“ kann nicht geöffnet werden: keine "
                         "Leseberechtigung für die Datei.");
 }
+#endif
 
 TEST_F(FilesOnDisc, ASaveReplacesTheWholeFileAndLeavesNothingElse)
 {
@@ -716,6 +725,7 @@ TEST_F(FilesOnDisc, AFailedSaveSaysWhyAndLeavesTheFolderAsItWas)
     EXPECT_TRUE(Entries(Path(QStringLiteral("x.csv"))).isEmpty());
 }
 
+#if !defined(_WIN32)
 TEST_F(FilesOnDisc, NoPermissionForTheFolder)
 {
     const QString locked = Path(QStringLiteral("schreibgeschuetzt"));
@@ -746,7 +756,9 @@ TEST_F(FilesOnDisc, NoPermissionForTheFolder)
     EXPECT_EQ(Content(locked + QStringLiteral("/x.csv")), QByteArray("alt"));
     EXPECT_EQ(Entries(locked), QStringList{QStringLiteral("x.csv")});
 }
+#endif
 
+#if !defined(_WIN32)
 TEST_F(FilesOnDisc, AWriteThatFailsHalfWayKeepsTheOldFile)
 {
     const QString path = Path(QStringLiteral("stunde.galaxie"));
@@ -775,6 +787,7 @@ TEST_F(FilesOnDisc, AWriteThatFailsHalfWayKeepsTheOldFile)
         EXPECT_EQ(Entries(folder_.path()), QStringList{QStringLiteral("stunde.galaxie")});
     }
 }
+#endif
 
 }  // namespace
 }  // namespace galaxy

@@ -8,7 +8,9 @@ PACKAGES="cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-private-de
 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fontconfig libfontconfig-dev \
 xvfb xauth xdotool imagemagick xclip desktop-file-utils time locales clang libclang-rt-14-dev \
 qt6-wayland weston shared-mime-info libglib2.0-bin libxml2-utils qt6-translations-l10n \
-dpkg-dev file lintian"
+dpkg-dev file lintian \
+g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 \
+wine wine64 nsis"
 
 # German and Turkish write a decimal comma, English a point: the number texts are tested under
 # each of them as users run them.

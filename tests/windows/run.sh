@@ -1,0 +1,48 @@
+#!/bin/sh
+# `make test-windows`: the Windows edition tested under Wine, after `make build` and
+# `make windows`. Every part runs even when an earlier one failed; the exit code says whether
+# all passed.
+#   1. the test programs of the Windows build (CTest, Qt's offscreen platform)
+#   2. lesson files exchanged with the Linux build (exchange_test.sh)
+#   3. the program driven as a person would, beside the Linux program (e2e_test.sh)
+#   4. the installer: silent install, registry, start, uninstall (installer_test.sh)
+# Usage: run.sh <Linux build> <Windows build>
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+linux=$(cd "$1" && pwd)
+win=$(cd "$2" && pwd)
+prefix=$win/wine-prefix
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$win/CMakeCache.txt")
+started=$(date +%s)
+failed=""
+stop_wine() { WINEPREFIX="$1" wineserver -k 2> /dev/null || true; }
+
+# Window tests that cannot pass under Wine for reasons outside the program, each with its reason.
+# (None so far.)
+excluded=""
+echo "== Windows test programs under Wine"
+(cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" ${excluded:+-E "$excluded"}) ||
+    failed="$failed ctest"
+stop_wine "$prefix"
+
+echo "== Lesson files between the Linux and the Windows build"
+sh "$here/exchange_test.sh" "$linux/tests/file_exchange" "$win/tests/file_exchange.exe" "$prefix" ||
+    failed="$failed exchange"
+stop_wine "$prefix"
+
+echo "== The Windows program driven as a person would"
+sh "$here/e2e_test.sh" "$linux/galaxy-rotation" \
+    "$win/galaxy-rotation-$version-windows-x64/galaxy-rotation.exe" "$linux/png_pixels" "$prefix" ||
+    failed="$failed end-to-end"
+stop_wine "$prefix"
+
+echo "== The installer"
+sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/png_pixels" \
+    "$win/wine-installer" || failed="$failed installer"
+
+echo "test-windows took $(( $(date +%s) - started )) s"
+if [ -n "$failed" ]; then
+    echo "test-windows: FAILED:$failed"
+    exit 1
+fi
+echo "test-windows: all passed"
