@@ -15,8 +15,8 @@ QString BundledFontFolder()
 
 bool BundledFontsNeeded(const QStringList& installedFamilies)
 {
-    return !installedFamilies.contains(kSansFamily, Qt::CaseInsensitive) ||
-           !installedFamilies.contains(kSerifFamily, Qt::CaseInsensitive);
+    return !installedFamilies.contains(pictures::kSansFamily, Qt::CaseInsensitive) ||
+           !installedFamilies.contains(pictures::kSerifFamily, Qt::CaseInsensitive);
 }
 
 QStringList AddFontFolder(const QString& folder)

@@ -26,7 +26,7 @@ echo "== Windows test programs under Wine"
 stop_wine "$prefix"
 
 echo "== Lesson files between the Linux and the Windows build"
-sh "$here/exchange_test.sh" "$linux/tests/file_exchange" "$win/tests/file_exchange.exe" "$prefix" ||
+sh "$here/exchange_test.sh" "$linux/tests/file_exchange" "$win/file_exchange.exe" "$prefix" ||
     failed="$failed exchange"
 stop_wine "$prefix"
 

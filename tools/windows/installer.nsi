@@ -4,10 +4,11 @@
 ; to the Start menu, optionally to the desktop, opens *.galaxie files in the program and lists
 ; itself under the installed programs with an uninstaller that removes what it installed.
 ; Silent: setup.exe /S [/D=folder] — /D last and without quotes.
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs where the program runs, also under a Wine
+; without its 32-bit part.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define NAME "Galaxie-Rotation"
 !define EXE "galaxy-rotation.exe"
@@ -46,11 +47,6 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "GPL-3.0-or-later"
 
 Function .onInit
-    ; The program is 64-bit: a 32-bit Windows gets a clear word instead of a broken install.
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "${NAME} läuft nur unter 64-Bit-Windows." /SD IDOK
-        Abort
-    ${EndIf}
     SetRegView 64
     SetShellVarContext all
 FunctionEnd
