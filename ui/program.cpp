@@ -77,6 +77,13 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
+#if defined(Q_OS_WIN)
+    // Glyphs drawn by FreeType, as on Linux, not by Windows' GDI: the layout's texts were
+    // measured and placed with FreeType's Liberation Sans, pixel for pixel.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    }
+#endif
     FontConfigurationWarmUp fonts;
     // The start disc is generated while Qt starts and the window is built.
     RandomStream clock = RandomStream::SeededFromClock();

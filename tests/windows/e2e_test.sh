@@ -26,7 +26,7 @@ fail() { echo "FAILED: $*"; exit 1; }
 run() {
     tag=$1
     shift
-    env -u LC_ALL -u LC_NUMERIC -u LANG XDG_CONFIG_HOME="$work/config-$tag" QT_QPA_PLATFORM=xcb \
+    env -u LC_ALL -u LC_NUMERIC -u LANG -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config-$tag" \
         xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
     work=$1; tag=$2; pixels=$3; shift 3
     ( "$@" > "$work/$tag-program.log" 2>&1 & echo $! > "$work/$tag-pid"
@@ -71,7 +71,7 @@ FOUND
 ' sh "$work" "$tag" "$pixels" "$@"
 }
 
-run linux "$linux_program" --seed 2026 --zoom 1
+run linux env QT_QPA_PLATFORM=xcb "$linux_program" --seed 2026 --zoom 1
 run windows "$wine_run" "$prefix" "$windows_program" --seed 2026 --zoom 1
 
 for tag in linux windows; do

@@ -4,7 +4,8 @@
 # all passed.
 #   1. the test programs of the Windows build (CTest, Qt's offscreen platform)
 #   2. lesson files exchanged with the Linux build (exchange_test.sh)
-#   3. the program driven as a person would, beside the Linux program (e2e_test.sh)
+#   3. the program driven as a person would, beside the Linux program (e2e_test.sh), in a Wine
+#      prefix of its own: a wineserver serves one X display
 #   4. the installer: silent install, registry, start, uninstall (installer_test.sh)
 # Usage: run.sh <Linux build> <Windows build>
 set -u
@@ -32,9 +33,9 @@ stop_wine "$prefix"
 
 echo "== The Windows program driven as a person would"
 sh "$here/e2e_test.sh" "$linux/galaxy-rotation" \
-    "$win/galaxy-rotation-$version-windows-x64/galaxy-rotation.exe" "$linux/png_pixels" "$prefix" ||
+    "$win/galaxy-rotation-$version-windows-x64/galaxy-rotation.exe" "$linux/png_pixels" "$win/wine-e2e" ||
     failed="$failed end-to-end"
-stop_wine "$prefix"
+stop_wine "$win/wine-e2e"
 
 echo "== The installer"
 sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/png_pixels" \

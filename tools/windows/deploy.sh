@@ -31,8 +31,9 @@ imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name
 locate() {
     for d in "$QT_PREFIX/bin" $MINGW_DLL_DIRS; do
         found=$(find "$d" -maxdepth 1 -iname "$1" | head -n 1)
-        [ -n "$found" ] && { echo "$found"; return; }
+        if [ -n "$found" ]; then echo "$found"; return 0; fi
     done
+    return 0
 }
 queue="$stage/galaxy-rotation.exe $stage/platforms/qwindows.dll $stage/styles/qwindowsvistastyle.dll"
 shipped=""

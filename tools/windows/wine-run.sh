@@ -20,5 +20,10 @@ if [ "${GALAXY_WINE_BARE:-0}" != 1 ]; then
     for d in $MINGW_DLL_DIRS; do path="$path;$(windows_path "$d")"; done
     export WINEPATH="$path${WINEPATH:+;$WINEPATH}"
 fi
+# Qt's offscreen platform on Windows (the tests, the tool that draws the window's pictures) reads
+# fonts from one folder only, this one; the program itself takes Windows' fonts and its own.
+if [ -z "${QT_QPA_FONTDIR:-}" ]; then
+    export QT_QPA_FONTDIR="Z:$(echo "${GALAXY_FONT_DIR:-/usr/share/fonts/truetype/liberation2}" | tr '/' '\\')"
+fi
 mkdir -p "$WINEPREFIX"
 exec wine "$@"
