@@ -54,8 +54,9 @@ package: build
 
 # The Windows edition, cross-built with MinGW-w64 against Qt 6.4.2 for Windows (README
 # "Windows"): in $(WIN_BUILD) the program, its tests, the portable zip and the German installer.
-windows: setup
-	@tools/windows/build.sh . $(WIN_BUILD) $(JOBS)
+# The Linux build draws the window's pictures for it.
+windows: build
+	@tools/windows/build.sh . $(WIN_BUILD) $(BUILD) $(JOBS)
 
 # The Windows edition's tests under Wine: its test programs, files exchanged with the Linux
 # build, the program driven as a person would, and the installer.

@@ -6,7 +6,9 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
-export WINEPREFIX=$1
+mkdir -p "$1"
+WINEPREFIX=$(cd "$1" && pwd)
+export WINEPREFIX
 shift
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Wine Mono or Gecko dialogs while the prefix is made (the programs need neither), and no
@@ -25,5 +27,4 @@ fi
 if [ -z "${QT_QPA_FONTDIR:-}" ]; then
     export QT_QPA_FONTDIR="Z:$(echo "${GALAXY_FONT_DIR:-/usr/share/fonts/truetype/liberation2}" | tr '/' '\\')"
 fi
-mkdir -p "$WINEPREFIX"
 exec wine "$@"
