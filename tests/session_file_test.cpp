@@ -670,8 +670,10 @@ TEST_F(FilesOnDisc, ReadsASessionOrNamesTheFileAndTheProblem)
         {Path(QStringLiteral("gross.galaxie")),
          "Die Sitzung „gross.galaxie“ kann nicht geöffnet werden: Die Datei ist größer als 1 MiB."},
         // Says it is empty but never ends: read no further than the limit.
+#if !defined(_WIN32)  // a device without end, which Windows has not
         {QStringLiteral("/dev/zero"),
          "Die Sitzung „zero“ kann nicht geöffnet werden: Die Datei ist größer als 1 MiB."},
+#endif
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Text(Problem(ReadSessionFile(c.path))), c.message);

@@ -36,7 +36,7 @@ done
 
 # A damaged session is refused by the Windows build too, with the German message.
 printf '{"format": "galaxy-rotation-session", "version": 1' > "$work/kaputt.galaxie"
-if windows read "$work/kaputt.galaxie" "$work/linux/messwerte.csv" > /dev/null 2> "$work/refused"; then
+if "$wine_run" "$prefix" "$windows_tool" read "$work/kaputt.galaxie" "$work/linux/messwerte.csv" > /dev/null 2> "$work/refused"; then
     fail "the Windows build read a damaged session"
 fi
 grep -q "kann nicht geöffnet werden" "$work/refused" || { cat "$work/refused"; fail "no German message for a damaged session"; }

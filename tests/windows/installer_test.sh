@@ -7,7 +7,8 @@
 set -eu
 setup=$1
 pixels=$2
-prefix=$3
+mkdir -p "$3"
+prefix=$(cd "$3" && pwd)
 wine_run=$(cd "$(dirname "$0")/../../tools/windows" && pwd)/wine-run.sh
 # The program must find its DLLs and plugins beside itself, as on a school's computer.
 export GALAXY_WINE_BARE=1

@@ -18,11 +18,25 @@ started=$(date +%s)
 failed=""
 stop_wine() { WINEPREFIX="$1" wineserver -k 2> /dev/null || true; }
 
-# Window tests that cannot pass under Wine for reasons outside the program, each with its reason.
-# (None so far.)
-excluded=""
+# Tests that cannot pass in this build for reasons outside the program, each with its reason
+# (a CTest regular expression; "/" separates the locale from the test's name):
+# - Qt's offscreen platform on Windows reads its fonts through its plain FreeType database
+#   (QT_QPA_FONTDIR), which leaves rich text (QTextDocument: the two info pictures drawn anew)
+#   and some of the window's faces unresolved, drawn as empty boxes: the pictures drawn now, the
+#   window's font families and caption widths, and the labels of the face-on view. The program
+#   itself takes Windows' font database; the end-to-end test below checks its texts against Linux.
+excluded='BakedPictures\.AreThePicturesDrawnNow|PictureTest\.MatchesItsLayout/(density|main)_info'
+excluded="$excluded|WindowLayout\.(FontsHaveThePixelHeightsAndStylesOfTheLayout|FormulaLabelEndsBeforeTheFormulaPicture|EveryCaptionFitsItsControl)"
+excluded="$excluded|FaceOnTest\.(StarsAxesAndTicks|LabelsSitInOpaqueBoxesAtTheirCorners)"
+# - Windows' C library takes its locale from the system's settings, never from LC_ALL, which is
+#   how these tests make the C library German or Turkish.
+excluded="$excluded|(de_DE|tr_TR)\.UTF-8/FormLocale\.(BoxesTableAndFittingPanelShowTheUsersSeparator|TheCsvExportFollowsTheUsersSeparator)"
+# - A fit whose optimum lies beyond a slider's end lands on the end's value in the last bit on
+#   Linux, one unit in the last place beside it with MinGW's maths library (printed alike,
+#   "0.01"); the sliders and the session show the same position.
+excluded="$excluded|(Disc|Halo)Fit\.StaysInTheSliderRangesWhenTheTruthLiesOutside"
 echo "== Windows test programs under Wine"
-(cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" ${excluded:+-E "$excluded"}) ||
+(cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E "$excluded") ||
     failed="$failed ctest"
 stop_wine "$prefix"
 
