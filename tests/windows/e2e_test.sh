@@ -21,6 +21,8 @@ trap '[ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"; rm -rf "$work"' EXI
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
 fail() { echo "FAILED: $*"; exit 1; }
+# png_pixels reads pictures only; the programs themselves get their platform below.
+export QT_QPA_PLATFORM=offscreen
 
 # run TAG COMMAND...: one session of the program that COMMAND starts, on its own X server.
 run() {
@@ -50,7 +52,12 @@ $found
 FOUND
     LX=$((fx - 21)); LY=$((fy - 16))
     echo "$LX $LY" > "$work/$tag-origin"
-    click() { xdotool mousemove $((LX + $1)) $((LY + $2)) click 1; sleep 1.5; }
+    # Wine takes a press only once the pointer has been seen over the window: move, wait, then
+    # press and release apart.
+    click() {
+        xdotool mousemove $((LX + $1)) $((LY + $2)); sleep 0.5
+        xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 1.5
+    }
     click 508 692                      # "Infobox schließen"
     click 280 679                      # "Rotationsgeschwindigkeiten ermitteln"
     click $((8 + 332)) $((8 + 268))    # about 5 kpc from the centre
