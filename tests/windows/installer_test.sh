@@ -50,8 +50,12 @@ QT_QPA_PLATFORM= xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
         import -window root "PNG24:$work/installed.png"
         if found=$("$pixels" find "$work/installed.png" main-info 1 2> /dev/null); then
             set -- $found
-            xdotool mousemove $(($1 - 21 + 80)) $(($2 - 16 + 686)) click 1   # "ENDE"
-            wait
+            # The window is there, which is what this test asks; "ENDE" ends it, or the prefix's
+            # wineserver does after 30 s, so that a press Wine misses cannot hang the test.
+            xdotool mousemove $(($1 - 21 + 80)) $(($2 - 16 + 686)); sleep 0.5
+            xdotool mousedown 1; sleep 0.2; xdotool mouseup 1
+            for _ in $(seq 30); do kill -0 $! 2> /dev/null || exit 0; sleep 1; done
+            WINEPREFIX="$prefix" wineserver -k
             exit 0
         fi
     done
