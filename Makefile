@@ -1,12 +1,13 @@
 # The two commands of the README, plus benchmarks. Each one first installs what is missing.
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+WIN_BUILD  ?= build-windows
 JOBS       ?= $(shell nproc)
 BENCH_ARGS ?=
 # Where `make install` puts the program; the default needs no root and shows in the menu.
 PREFIX     ?= $(HOME)/.local
 
-.PHONY: setup configure build run test package bench install clean
+.PHONY: setup configure build run test package bench install clean windows test-windows
 
 setup:
 	@tools/setup.sh
@@ -50,8 +51,21 @@ package: build
 	rm -f $(BUILD)/galaxy-rotation_*.deb
 	cd $(BUILD) && cpack -G DEB
 
+# The Windows edition, cross-built with MinGW-w64 against Qt 6.4.2 for Windows (README
+# "Windows"): in $(WIN_BUILD) the program, its tests, the portable zip and the German installer.
+# The Linux build draws the window's pictures for it.
+windows: build
+	@tools/setup.sh windows
+	@tools/windows/build.sh . $(WIN_BUILD) $(BUILD) $(JOBS)
+
+# The Windows edition's tests under Wine: its test programs, files exchanged with the Linux
+# build, the program driven as a person would, and the installer. Not yet part of `make test`:
+# the program under Wine does not take xdotool's presses yet.
+test-windows: build windows
+	sh tests/windows/run.sh $(BUILD) $(WIN_BUILD)
+
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD)

@@ -12,6 +12,7 @@
 #include "model/disc_seed.h"
 #include "session/atomic_save.h"
 #include "session/program_settings.h"
+#include "ui/application_fonts.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
@@ -20,6 +21,12 @@
 #include "widgets/error_report.h"
 #include "widgets/font_warm_up.h"
 #include "widgets/visual_style.h"
+
+#if defined(Q_OS_WIN)
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace galaxy {
 
@@ -31,6 +38,21 @@ QStringList Arguments(int argc, char* argv[])
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
 }
+
+#if defined(Q_OS_WIN)
+// A Windows program of the window subsystem starts without a console: the answers to --help
+// and --version reach the console it was typed in only once attached to it, in UTF-8 for the
+// umlauts. Output sent to a file or a pipe already has its handle and is left alone.
+void AttachToStartingConsole()
+{
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+        SetConsoleOutputCP(CP_UTF8);
+    }
+}
+#endif
 
 void Write(std::FILE* stream, const QString& text)
 {
@@ -53,6 +75,9 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     LetWritesBeyondTheSizeLimitFail();
     const CommandLineOutcome command = ParseCommandLine(Arguments(argc, argv));
     if (command.exitCode) {
+#if defined(Q_OS_WIN)
+        AttachToStartingConsole();
+#endif
         Write(stdout, command.standardOutput);
         Write(stderr, command.standardError);
         return *command.exitCode;
@@ -62,6 +87,13 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
+#if defined(Q_OS_WIN)
+    // Glyphs drawn by FreeType, as on Linux, not by Windows' GDI: the layout's texts were
+    // measured and placed with FreeType's Liberation Sans, pixel for pixel.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    }
+#endif
     FontConfigurationWarmUp fonts;
     // The start disc is generated while Qt starts and the window is built.
     RandomStream clock = RandomStream::SeededFromClock();
@@ -86,6 +118,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
+    AddBundledFontsIfMissing(BundledFontFolder());
     InstallFontSubstitutes();
     QApplication::setFont(WindowFont());
     if (!ApplyVisualStyle(app)) {

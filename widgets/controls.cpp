@@ -31,7 +31,13 @@ void RunGuarded(const Handler& h)
 
 QFont MakeFont(const FontSpec& wanted)
 {
+#if defined(Q_OS_WIN)
+    // Windows has "MS Sans Serif" and Arial itself, so Qt would never look at the substitutes:
+    // the layout is measured in Liberation Sans, which is asked for by name.
+    QFont f(QFont::substitute(QString::fromLatin1(wanted.family)));
+#else
     QFont f(QString::fromLatin1(wanted.family));
+#endif
     f.setPixelSize(wanted.pixelHeight);
     f.setBold(wanted.bold);
     f.setUnderline(wanted.underline);

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Runs a Windows program built here under Wine: wine-run.sh <prefix folder> <program.exe> [args]
+# The program finds Qt's and MinGW's DLLs through WINEPATH and Qt's plugins beside Qt's DLLs, as
+# in the build tree nothing is copied next to it. The prefix (Wine's C: drive and registry) is
+# created on the first start; Wine's own messages are silenced unless WINEDEBUG says otherwise.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/common.sh"
+mkdir -p "$1"
+WINEPREFIX=$(cd "$1" && pwd)
+export WINEPREFIX
+shift
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Wine Mono or Gecko dialogs while the prefix is made (the programs need neither), and no
+# menu entries or file types of the installer's written into the Linux desktop.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
+# GALAXY_WINE_BARE=1: no such help, for a program that must find everything beside itself (the
+# portable folder, the installed program).
+if [ "${GALAXY_WINE_BARE:-0}" != 1 ]; then
+    windows_path() { printf 'Z:%s' "$1" | tr '/' '\\'; }
+    path=$(windows_path "$QT_PREFIX/bin")
+    for d in $MINGW_DLL_DIRS; do path="$path;$(windows_path "$d")"; done
+    export WINEPATH="$path${WINEPATH:+;$WINEPATH}"
+fi
+# Qt's offscreen platform on Windows (the tests, the tool that draws the window's pictures) reads
+# fonts from one folder only, this one; the program itself takes Windows' fonts and its own.
+if [ -z "${QT_QPA_FONTDIR:-}" ]; then
+    export QT_QPA_FONTDIR="Z:$(echo "${GALAXY_FONT_DIR:-/usr/share/fonts/truetype/liberation2}" | tr '/' '\\')"
+fi
+exec wine "$@"
