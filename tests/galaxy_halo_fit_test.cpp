@@ -17,22 +17,10 @@
 
 #include "basics/run_error.h"
 #include "theory/galaxy_halo_fit.h"
+#include "tests/shipped_curves.h"
 
 namespace galaxy {
 namespace {
-
-ObservedCurve ShippedCurve(const std::string& file)
-{
-    std::ifstream in(std::string(GALAXY_SOURCE_DIR) + "/assets/galaxies/" + file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto read = ParseObservedCurve(text.str());
-    if (const auto* problem = std::get_if<std::string>(&read)) {
-        ADD_FAILURE() << file << ": " << *problem;
-        return {};
-    }
-    return std::get<ObservedCurve>(std::move(read));
-}
 
 // --- The independent search. Its own constants and halo, from the formulas, not the program's
 // code: v_h² = 4πG·ρ0·rc²·(1 − (rc/R)·arctan(R/rc)) (Begeman, Broeils & Sanders 1991).

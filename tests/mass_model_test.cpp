@@ -12,22 +12,10 @@
 
 #include "basics/run_error.h"
 #include "theory/mass_model.h"
+#include "tests/shipped_curves.h"
 
 namespace galaxy {
 namespace {
-
-ObservedCurve ShippedCurve(const std::string& file)
-{
-    std::ifstream in(std::string(GALAXY_SOURCE_DIR) + "/assets/galaxies/" + file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto read = ParseObservedCurve(text.str());
-    if (const auto* problem = std::get_if<std::string>(&read)) {
-        ADD_FAILURE() << file << ": " << *problem;
-        return {};
-    }
-    return std::get<ObservedCurve>(std::move(read));
-}
 
 // Rows of SPARC's mass models (Lelli, McGaugh & Schombert 2016, AJ 152, 157; Rotmod_LTG,
 // NGC3198_rotmod.dat, DDO154_rotmod.dat, NGC7814_rotmod.dat), the columns Vgas, Vdisk, Vbul as

@@ -16,21 +16,10 @@
 #include <vector>
 
 #include "theory/observed_curve.h"
+#include "tests/shipped_curves.h"
 
 namespace galaxy {
 namespace {
-
-ObservedCurve ShippedCurve(const std::string& file) {
-    std::ifstream in(std::string(GALAXY_SOURCE_DIR) + "/assets/galaxies/" + file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto read = ParseObservedCurve(text.str());
-    if (const auto* problem = std::get_if<std::string>(&read)) {
-        ADD_FAILURE() << file << ": " << *problem;
-        return {};
-    }
-    return std::get<ObservedCurve>(std::move(read));
-}
 
 struct SparcRow {
     std::size_t index;

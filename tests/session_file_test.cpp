@@ -44,7 +44,7 @@
 #include "session/session.h"
 #include "session/session_file.h"
 #include "session/program_settings.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 
 namespace galaxy {
 namespace {

@@ -32,7 +32,7 @@
 #include "measure/measurement_csv.h"
 #include "session/atomic_save.h"
 #include "session/session_file.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 #include "widgets/error_report.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"

@@ -250,7 +250,9 @@ private:
         TForm1& f = F();
         const bool takesKeys = !f.Show3D && !fittingOpen_;
         if (takesKeys) f.PaintBox1->setFocus();
-        const bool measures = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        // A key does not measure again the pixel a press has just measured.
+        const bool measures = (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+                              !f.ProbeCross->PressedHere();
         if (takesKeys && measures) {
             if (f.ProbeCross->At() == QPoint(300, 300) || f.Measurements.Full()) {
                 expectedErrors_ += 1;
