@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+// The tests of permissions, special files, mounts and a full disc run in child processes with
+// POSIX users and limits; Windows has neither, and its edition runs the others.
+#if !defined(_WIN32)
 #include <grp.h>
 #include <sched.h>
 #include <signal.h>
@@ -33,6 +36,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QSettings>
 
@@ -44,7 +48,9 @@
 #include "session/session.h"
 #include "session/session_file.h"
 #include "session/program_settings.h"
+#if !defined(_WIN32)
 #include "non_regular_files.h"
+#endif
 
 namespace galaxy {
 namespace {
@@ -590,8 +596,10 @@ TEST(SessionFile, DamagedFilesAreReadOrRefusedNeverMisread)
 // ------------------------------------------------------------------------------------------------
 // Files on disc
 
+#if !defined(_WIN32)
 using testing_files::InChild;
 using testing_files::WithoutPrivileges;
+#endif
 
 std::string SaveText(const QString& path, const QByteArray& bytes)
 {
@@ -662,15 +670,18 @@ TEST_F(FilesOnDisc, ReadsASessionOrNamesTheFileAndTheProblem)
                                                  "werden: Das ist ein Ordner, keine Datei."},
         {Path(QStringLiteral("gross.galaxie")),
          "Die Sitzung „gross.galaxie“ kann nicht geöffnet werden: Die Datei ist größer als 1 MiB."},
+#if !defined(_WIN32)  // a device without end, which Windows has not
         // Says it is empty but never ends: refused as a device before a byte is read.
         {QStringLiteral("/dev/zero"),
          "Die Sitzung „zero“ kann nicht geöffnet werden: Das ist ein Gerät, keine Datei."},
+#endif
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Text(Problem(ReadSessionFile(c.path))), c.message);
     }
 }
 
+#if !defined(_WIN32)
 TEST_F(FilesOnDisc, AFileWithoutReadPermissionIsRefused)
 {
     Write(QStringLiteral("geheim.galaxie"), SessionJson(FullSession()));
@@ -684,6 +695,8 @@ TEST_F(FilesOnDisc, AFileWithoutReadPermissionIsRefused)
     EXPECT_EQ(*message, "Die Sitzung „geheim.galaxie“ kann nicht geöffnet werden: keine "
                         "Leseberechtigung für die Datei.");
 }
+
+#endif
 
 TEST_F(FilesOnDisc, ASaveReplacesTheWholeFileAndLeavesNothingElse)
 {
@@ -716,6 +729,7 @@ TEST_F(FilesOnDisc, AFailedSaveSaysWhyAndLeavesTheFolderAsItWas)
     EXPECT_TRUE(Entries(Path(QStringLiteral("x.csv"))).isEmpty());
 }
 
+#if !defined(_WIN32)
 TEST_F(FilesOnDisc, NoPermissionForTheFolder)
 {
     const QString locked = Path(QStringLiteral("schreibgeschuetzt"));
@@ -993,6 +1007,8 @@ TEST_F(FilesOnDisc, ASaveToAReadOnlyFileSystemSaysSo)
               "schreibgeschützt.\n"
               "alt");
 }
+
+#endif
 
 }  // namespace
 }  // namespace galaxy

@@ -27,12 +27,17 @@
 #include <random>
 #include <variant>
 
+// Special files and a file size limit are POSIX's; Windows has neither.
+#if !defined(_WIN32)
 #include <sys/resource.h>
+#endif
 
 #include "measure/measurement_csv.h"
 #include "session/atomic_save.h"
 #include "session/session_file.h"
+#if !defined(_WIN32)
 #include "non_regular_files.h"
+#endif
 #include "widgets/error_report.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
@@ -523,6 +528,7 @@ TEST_F(SessionWindowTest, ARefusalShowsTheFilesTextPlainAndShort)
     }
 }
 
+#if !defined(_WIN32)
 namespace tf = testing_files;
 using namespace std::chrono_literals;
 
@@ -651,6 +657,8 @@ TEST_F(SessionWindowTest, ASaveBeyondTheFileSizeLimitFailsWithAMessageAndTheProg
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
+
+#endif
 
 // Damaged copies of a real session: every one either opens completely, showing what the file
 // holds, or is refused and leaves the window untouched.
