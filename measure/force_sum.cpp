@@ -97,6 +97,11 @@ double DensityCorrection(double initialDensity, double scaleLength, double radiu
     return 1 + kCorrectionCoefficient * initialDensity * kDensityRatio * falloff;
 }
 
+double MeasuredSpeed(double radius, double acceleration)
+{
+    return std::sqrt(radius * acceleration) / 1000;
+}
+
 Measurement MeasureAtProbe(const GalaxyModel& m, const ProbeState& probe)
 {
     if (m.starCount < 0 || static_cast<std::size_t>(m.starCount) > m.starTable.size()) {
@@ -115,7 +120,7 @@ Measurement MeasureAtProbe(const GalaxyModel& m, const ProbeState& probe)
     Measurement result;
     result.radius = probe.radius;
     result.acceleration = k * std::fabs(probe.x * pull.fx + probe.y * pull.fz) / length;
-    result.speed = std::sqrt(probe.radius * result.acceleration) / 1000;
+    result.speed = MeasuredSpeed(probe.radius, result.acceleration);
     if (!std::isfinite(result.acceleration) || !std::isfinite(result.speed)) {
         throw InvalidFloatOperation();
     }

@@ -88,6 +88,11 @@ PlanePull SumPlanePullPlain(std::span<const Int3> stars, double probeX, double p
 // ValueOutOfRange.
 double DensityCorrection(double initialDensity, double scaleLength, double radius);
 
+// The speed in km/s of a circular orbit at `radius` (m) whose centripetal acceleration is
+// `acceleration` (m/s^2): sqrt(R g) / 1000. The one formula of every recorded speed, so that a
+// session's speeds can be checked against it bit for bit.
+double MeasuredSpeed(double radius, double acceleration);
+
 // The whole measurement at the probe: the pull of stars 1..starCount, its part along the line
 // to the centre taken positive, times the density correction from the model's *current*
 // InitialDensity and ScaleLength, and v = sqrt(R g) / 1000.

@@ -116,12 +116,6 @@ std::optional<std::string> MeasurementProblem(const SessionMeasurement& m)
 
 } // namespace
 
-double MeasuredSpeed(double radius, double acceleration)
-{
-    // As MeasureAtProbe computes it (measure/force_sum.h): v = √(R·g) / 1000.
-    return std::sqrt(radius * acceleration) / 1000;
-}
-
 double LargestPossibleAcceleration(double radius)
 {
     // The largest correction is that of the densest disc with the longest scale length (the

@@ -57,14 +57,10 @@ struct Session {
 // measured; the radius exactly ProbeRadiusAt of the press, as the window records it (anything
 // else means a damaged file); the acceleration finite, 0 or from the smallest normal double
 // (2.2e-308) up to LargestPossibleAcceleration at that radius; the speed finite and not
-// negative, below the speed of light, and MeasuredSpeed of radius and acceleration to a few
-// units of the last place: a measurement must be one the program could have taken. A negative
-// zero counts as zero.
+// negative, below the speed of light, and MeasuredSpeed (measure/force_sum.h) of radius and
+// acceleration to a few units of the last place: a measurement must be one the program could
+// have taken. A negative zero counts as zero.
 std::optional<std::string> SessionProblem(const Session& s);
-
-// The speed in km/s the program records for a measurement of `acceleration` (m/s²) at `radius`
-// (m): √(R·g) / 1000, as MeasureAtProbe computes it.
-double MeasuredSpeed(double radius, double acceleration);
 
 // An upper bound of the pull (m/s²) any disc of the program can give at `radius` (m, finite,
 // ≥ 0): every one of kStarCapacity stars at its closest, just outside kExclusionRadius, all

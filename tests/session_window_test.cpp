@@ -125,6 +125,21 @@ protected:
         QApplication::processEvents();
     }
 
+    // A lesson taught and saved as "gut.galaxie": the file's bytes, and the state and pixels
+    // the window showed then, for the refusals that must leave both as they were.
+    struct SavedLesson {
+        QByteArray bytes;
+        Session state;
+        QImage picture;
+    };
+    void TeachAndSave(MainWindow& w, SavedLesson& saved)
+    {
+        TeachALesson(w.Form());
+        nextFile_ = Path("gut.galaxie");
+        ASSERT_TRUE(w.SaveSessionAs());
+        saved = {Read(nextFile_), w.Form().CaptureSession(), Picture(w)};
+    }
+
     // The listed stars, where and how they are shown; entries beyond the count are leftovers.
     static bool SameStars(const GalaxyModel& a, const GalaxyModel& b)
     {
@@ -388,12 +403,11 @@ TEST_F(SessionWindowTest, UnsavedMeasurementsAreAskedForOnlyWhenASessionIsKept)
 TEST_F(SessionWindowTest, ABadFileIsRefusedAndTheWindowStaysAsItWas)
 {
     MainWindow& w = NewWindow(4711);
-    TeachALesson(w.Form());
-    nextFile_ = Path("gut.galaxie");
-    ASSERT_TRUE(w.SaveSessionAs());
-    const QByteArray good = Read(nextFile_);
-    const Session state = w.Form().CaptureSession();
-    const QImage picture = Picture(w);
+    SavedLesson saved;
+    ASSERT_NO_FATAL_FAILURE(TeachAndSave(w, saved));
+    const QByteArray& good = saved.bytes;
+    const Session& state = saved.state;
+    const QImage& picture = saved.picture;
 
     struct Bad {
         const char* name;
@@ -425,12 +439,11 @@ TEST_F(SessionWindowTest, ABadFileIsRefusedAndTheWindowStaysAsItWas)
 TEST_F(SessionWindowTest, ARefusalShowsTheFilesTextPlainAndShort)
 {
     MainWindow& w = NewWindow(4711);
-    TeachALesson(w.Form());
-    nextFile_ = Path("gut.galaxie");
-    ASSERT_TRUE(w.SaveSessionAs());
-    const QByteArray good = Read(nextFile_);
-    const Session state = w.Form().CaptureSession();
-    const QImage picture = Picture(w);
+    SavedLesson saved;
+    ASSERT_NO_FATAL_FAILURE(TeachAndSave(w, saved));
+    const QByteArray& good = saved.bytes;
+    const Session& state = saved.state;
+    const QImage& picture = saved.picture;
     // The real message box, as the program shows it.
     w.Dialogs().showProblem = StandardDialogs().showProblem;
     // A picture the markup points at, there to be loaded were the text taken as rich text.
@@ -542,11 +555,10 @@ TEST_F(SessionWindowTest, AnythingButARegularFileIsRefusedAtOnceWithItsReason)
                                               QFile::ReadOther | QFile::ExeOther |
                                               QFile::ReadGroup | QFile::ExeGroup);
     MainWindow& w = NewWindow(4711);
-    TeachALesson(w.Form());
-    nextFile_ = Path("gut.galaxie");
-    ASSERT_TRUE(w.SaveSessionAs());
-    const Session state = w.Form().CaptureSession();
-    const QImage picture = Picture(w);
+    SavedLesson saved;
+    ASSERT_NO_FATAL_FAILURE(TeachAndSave(w, saved));
+    const Session& state = saved.state;
+    const QImage& picture = saved.picture;
     ASSERT_TRUE(tf::MakePipe(Path("pipe.galaxie")));
     ASSERT_TRUE(tf::MakeSocket(Path("socket.galaxie")));
     ASSERT_TRUE(tf::MakeLinkLoop(Path("schleife.galaxie")));
