@@ -29,6 +29,12 @@ public:
     // streams made in the same clock tick still differ.
     static RandomStream SeededFromClock();
 
+    // Equal streams stand at the same place of the same sequence: they give the same draws.
+    friend bool operator==(const RandomStream& a, const RandomStream& b)
+    {
+        return static_cast<const pcg64&>(a.engine_) == static_cast<const pcg64&>(b.engine_);
+    }
+
     // Uniform in [0, 1): the top 53 bits of one engine step, scaled by 2^-53. Every multiple of
     // 2^-53 in [0, 1) is equally likely; 0 is possible, 1 is not.
     double NextReal()

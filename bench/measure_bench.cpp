@@ -20,7 +20,7 @@ namespace galaxy {
 namespace {
 
 // A press about 10 kpc out, off both axes.
-const ProbeState kProbe{ProbeXAt(363), ProbeYAt(230), ProbeRadiusAt(363, 230), 0.0};
+const ProbeState kProbe{ProbeXAt(363), ProbeYAt(230), ProbeRadiusAt(363, 230), 363, 230};
 
 void MeasureAt(benchmark::State& state, const GalaxyModel& m)
 {
@@ -79,14 +79,14 @@ void BM_PressOnView(benchmark::State& state)
         QMouseEvent press(QEvent::MouseButtonPress, at, form.PaintBox1->mapToGlobal(at),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.PaintBox1, &press);
-        if (form.Measurements.Full()) {
+        if (form.Measurements().Full()) {
             state.PauseTiming();
             form.Button7->Click();
             state.ResumeTiming();
         }
     }
     SetErrorSink(previous);
-    if (errors != 0 || form.Model.starCount < 260000) {
+    if (errors != 0 || form.Model().starCount < 260000) {
         state.SkipWithError("the press did not measure the largest disc");
     }
 }

@@ -92,7 +92,7 @@ void TakeLesson(Lesson& l)
         PressOnView(form, 20 + (n % 25) * 23, 15 + (n / 25) * 29);
     }
     QApplication::processEvents();
-    l.session = form.CaptureSession();
+    l.session = ToSession(form.Now());
     l.sessionPath = l.folder.filePath(QStringLiteral("stunde.galaxie"));
     const std::optional<QString> saveProblem =
         l.folder.isValid() ? SaveAtomically(l.sessionPath, SessionJson(l.session))
@@ -101,7 +101,7 @@ void TakeLesson(Lesson& l)
         l.problem = saveProblem->toStdString();
     } else if (errors.Count() != 0) {
         l.problem = "the lesson met an error report";
-    } else if (l.session.measurements.size() != kPoints || form.Model.starCount < 260000) {
+    } else if (l.session.measurements.size() != kPoints || form.Model().starCount < 260000) {
         l.problem = "the lesson is not 500 measurements on the largest disc";
     }
 }
@@ -167,10 +167,10 @@ void BM_OpenSession(benchmark::State& state)
         }
         viewer.ShowSession(*s);
     }
-    if (!opened || errors.Count() != 0 || viewer.CaptureSession() != lesson.session) {
+    if (!opened || errors.Count() != 0 || ToSession(viewer.Now()) != lesson.session) {
         state.SkipWithError("the window did not show the lesson as it was saved");
     }
-    state.SetLabel(std::to_string(viewer.Model.starCount) + " stars");
+    state.SetLabel(std::to_string(viewer.Model().starCount) + " stars");
 }
 
 void BM_SaveSession(benchmark::State& state)
@@ -184,7 +184,7 @@ void BM_SaveSession(benchmark::State& state)
     std::optional<QString> problem;
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray json = SessionJson(lesson.form->CaptureSession());
+        const QByteArray json = SessionJson(ToSession(lesson.form->Now()));
         bytes = json.size();
         problem = SaveAtomically(path, json);
         if (problem) break;
@@ -204,7 +204,7 @@ void BM_ExportCsv(benchmark::State& state)
     std::optional<QString> problem;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string csv = MeasurementCsv(lesson.form->Measurements.Valid(), ',');
+        const std::string csv = MeasurementCsv(lesson.form->Measurements().Valid(), ',');
         bytes = csv.size();
         problem = SaveAtomically(path, QByteArray::fromStdString(csv));
         if (problem) break;

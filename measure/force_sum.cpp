@@ -121,6 +121,8 @@ Measurement MeasureAtProbe(const GalaxyModel& m, const ProbeState& probe)
     result.radius = probe.radius;
     result.acceleration = k * std::fabs(probe.x * pull.fx + probe.y * pull.fz) / length;
     result.speed = MeasuredSpeed(probe.radius, result.acceleration);
+    result.pixelX = probe.pixelX;
+    result.pixelY = probe.pixelY;
     if (!std::isfinite(result.acceleration) || !std::isfinite(result.speed)) {
         throw InvalidFloatOperation();
     }

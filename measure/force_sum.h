@@ -17,6 +17,7 @@
 #include "basics/physics.h"
 #include "model/galaxy_model.h"
 #include "basics/run_error.h"
+#include "measure/measurement_log.h"
 
 namespace galaxy {
 
@@ -35,16 +36,8 @@ struct ProbeState {
     double x = 0.0;
     double y = 0.0;
     double radius = 0.0;
-    double acceleration = 0.0;  // m/s^2, of the last completed measurement
     std::int32_t pixelX = 0;    // the press on the face-on view
     std::int32_t pixelY = 0;
-};
-
-// One completed measurement.
-struct Measurement {
-    double radius = 0.0;        // m
-    double acceleration = 0.0;  // m/s^2, corrected radial pull (always >= 0)
-    double speed = 0.0;         // km/s
 };
 
 // The press at the disc centre has no direction to the centre and so no radial pull.
@@ -93,9 +86,9 @@ double DensityCorrection(double initialDensity, double scaleLength, double radiu
 // session's speeds can be checked against it bit for bit.
 double MeasuredSpeed(double radius, double acceleration);
 
-// The whole measurement at the probe: the pull of stars 1..starCount, its part along the line
-// to the centre taken positive, times the density correction from the model's *current*
-// InitialDensity and ScaleLength, and v = sqrt(R g) / 1000.
+// The whole measurement at the probe, recorded at the probe's pixel: the pull of stars
+// 1..starCount, its part along the line to the centre taken positive, times the density
+// correction from the model's *current* InitialDensity and ScaleLength, and v = sqrt(R g) / 1000.
 // Throws ProbeAtCentre for a probe at (0, 0), RangeError for a starCount outside the star table,
 // and InvalidFloatOperation should any result not be a finite number.
 // Ranges (ValueOutOfRange; nothing changes either way): probe.x and probe.y finite, probe.radius

@@ -62,13 +62,13 @@ std::string CsvField(std::string_view text, char fieldSeparator)
     return quoted;
 }
 
-std::string MeasurementCsv(std::span<const MeasurementEntry> entries, char decimalSeparator)
+std::string MeasurementCsv(std::span<const Measurement> entries, char decimalSeparator)
 {
     const char separator = CsvFieldSeparator(decimalSeparator);
     std::string out = "\xEF\xBB\xBF";
     AppendRow(out, {"Nr", "Abstand (kpc)", "GravKraft (N)", "v-Rot (km/s)"}, separator);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const MeasurementEntry& e = entries[i];
+        const Measurement& e = entries[i];
         AppendRow(out,
                   {std::to_string(i + 1),
                    ShortestNumber(e.radius / kMetresPerKpc, decimalSeparator),

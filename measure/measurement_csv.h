@@ -20,7 +20,7 @@
 
 namespace galaxy {
 
-std::string MeasurementCsv(std::span<const MeasurementEntry> entries, char decimalSeparator);
+std::string MeasurementCsv(std::span<const Measurement> entries, char decimalSeparator);
 
 // ';' for a decimal comma, ',' for anything else.
 char CsvFieldSeparator(char decimalSeparator);

@@ -27,6 +27,7 @@ struct DiscOrigin {
     std::uint32_t seed = 0;
     int densityPosition = 0;      // the "Anfangsdichte" slider at the generation
     int scaleLengthPosition = 0;  // the "Skalenlänge" slider at the generation
+    friend bool operator==(const DiscOrigin&, const DiscOrigin&) = default;
 };
 
 } // namespace galaxy

@@ -59,14 +59,14 @@ std::optional<std::string> PositionProblem(std::string_view slider, int position
     return text;
 }
 
-std::string PixelText(const SessionMeasurement& m)
+std::string PixelText(const Measurement& m)
 {
     return "Bildpunkt (" + std::to_string(m.pixelX) + ", " + std::to_string(m.pixelY) + ")";
 }
 
 // Checked pixel first: ProbeRadiusAt throws for a press far off the view, and a radius is only
 // worth comparing once the press is one the window can have recorded.
-std::optional<std::string> MeasurementProblem(const SessionMeasurement& m)
+std::optional<std::string> MeasurementProblem(const Measurement& m)
 {
     if (m.pixelX < 0 || m.pixelX >= kViewWidth || m.pixelY < 0 || m.pixelY >= kViewHeight) {
         return PixelText(m) + " liegt außerhalb der Ansicht";
@@ -114,7 +114,43 @@ std::optional<std::string> MeasurementProblem(const SessionMeasurement& m)
     return std::nullopt;
 }
 
+// Checked, and so named in the messages, in this order.
+constexpr SessionIntField kIntFields[] = {
+    {"disc", "densityPosition", "Dichteregler bei der Erzeugung der Scheibe", 0,
+     kMaxDensityPosition, [](Session& s) -> int& { return s.discDensityPosition; }},
+    {"disc", "scaleLengthPosition", "Skalenlängenregler bei der Erzeugung der Scheibe",
+     kMinScaleLengthPosition, kMaxScaleLengthPosition,
+     [](Session& s) -> int& { return s.discScaleLengthPosition; }},
+    {"sliders", "rotationVertical", "Drehregler senkrecht", -kRotationLimit, kRotationLimit,
+     [](Session& s) -> int& { return s.rotationVertical; }},
+    {"sliders", "rotationHorizontal", "Drehregler waagrecht", -kRotationLimit, kRotationLimit,
+     [](Session& s) -> int& { return s.rotationHorizontal; }},
+    {"sliders", "density", "Dichteregler", 0, kMaxDensityPosition,
+     [](Session& s) -> int& { return s.densityPosition; }},
+    {"sliders", "scaleLength", "Skalenlängenregler", kMinScaleLengthPosition,
+     kMaxScaleLengthPosition, [](Session& s) -> int& { return s.scaleLengthPosition; }},
+    {"sliders", "curveDensity", "Dichteregler der Anpassung", 0, kMaxCurveDensityPosition,
+     [](Session& s) -> int& { return s.curveDensityPosition; }},
+    {"sliders", "curveScale", "Skalenregler der Anpassung", 0, kMaxCurveScalePosition,
+     [](Session& s) -> int& { return s.curveScalePosition; }},
+    {kComparisonGroup, "haloDensity", "Dichteregler des Halos", 0, kMaxHaloDensityPosition,
+     [](Session& s) -> int& { return s.comparison.haloDensityPosition; }},
+    {kComparisonGroup, "haloCore", "Kernradiusregler des Halos", kMinHaloCorePosition,
+     kMaxHaloCorePosition, [](Session& s) -> int& { return s.comparison.haloCorePosition; }},
+};
+
+constexpr SessionBoolField kBoolFields[] = {
+    {"", "cubeVisible", [](Session& s) -> bool& { return s.cubeVisible; }},
+    {"", "fittingPanelOpen", [](Session& s) -> bool& { return s.fittingPanelOpen; }},
+    {"", "infoBoxOpen", [](Session& s) -> bool& { return s.infoBoxOpen; }},
+    {kComparisonGroup, "kepler", [](Session& s) -> bool& { return s.comparison.kepler; }},
+    {kComparisonGroup, "halo", [](Session& s) -> bool& { return s.comparison.halo; }},
+};
+
 } // namespace
+
+std::span<const SessionIntField> SessionIntFields() { return kIntFields; }
+std::span<const SessionBoolField> SessionBoolFields() { return kBoolFields; }
 
 double LargestPossibleAcceleration(double radius)
 {
@@ -151,27 +187,8 @@ std::optional<std::string> SessionProblem(const Session& s)
         return "Startwert der Scheibe: " + std::to_string(s.seed) +
                " liegt über dem größten erlaubten Wert " + std::to_string(kLargestDiscSeed);
     }
-    const struct {
-        std::string_view slider;
-        int position, lowest, highest;
-    } positions[] = {
-        {"Dichteregler bei der Erzeugung der Scheibe", s.discDensityPosition, 0,
-         kMaxDensityPosition},
-        {"Skalenlängenregler bei der Erzeugung der Scheibe", s.discScaleLengthPosition,
-         kMinScaleLengthPosition, kMaxScaleLengthPosition},
-        {"Drehregler senkrecht", s.rotationVertical, -kRotationLimit, kRotationLimit},
-        {"Drehregler waagrecht", s.rotationHorizontal, -kRotationLimit, kRotationLimit},
-        {"Dichteregler", s.densityPosition, 0, kMaxDensityPosition},
-        {"Skalenlängenregler", s.scaleLengthPosition, kMinScaleLengthPosition,
-         kMaxScaleLengthPosition},
-        {"Dichteregler der Anpassung", s.curveDensityPosition, 0, kMaxCurveDensityPosition},
-        {"Skalenregler der Anpassung", s.curveScalePosition, 0, kMaxCurveScalePosition},
-        {"Dichteregler des Halos", s.comparison.haloDensityPosition, 0, kMaxHaloDensityPosition},
-        {"Kernradiusregler des Halos", s.comparison.haloCorePosition, kMinHaloCorePosition,
-         kMaxHaloCorePosition},
-    };
-    for (const auto& p : positions) {
-        if (auto problem = PositionProblem(p.slider, p.position, p.lowest, p.highest)) {
+    for (const SessionIntField& field : SessionIntFields()) {
+        if (auto problem = PositionProblem(field.name, field.Of(s), field.lowest, field.highest)) {
             return problem;
         }
     }

@@ -10,39 +10,62 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "measure/measurement_log.h"
+#include "session/slider_positions.h"
 #include "theory/comparison_choice.h"
 
 namespace galaxy {
 
-struct SessionMeasurement {
-    int pixelX = 0, pixelY = 0;   // the press on the 600 × 601 face-on view
-    double radius = 0.0;          // m, as recorded (MeasurementEntry)
-    double acceleration = 0.0;    // m/s²
-    double speed = 0.0;           // km/s
-    friend bool operator==(const SessionMeasurement&, const SessionMeasurement&) = default;
-};
-
 struct Session {
     std::uint32_t seed = 0;              // the disc's seed, 0..kLargestDiscSeed
-    int discDensityPosition = 130;       // the density sliders the disc was generated with
-    int discScaleLengthPosition = 330;
-    int rotationVertical = 20;           // current positions: ScrollBar1, -kRotationLimit..kRotationLimit
-    int rotationHorizontal = 18;         // ScrollBar2, same range
-    int densityPosition = 130;           // ScrollBar3, 0..kMaxDensityPosition
-    int scaleLengthPosition = 330;       // ScrollBar4, kMinScaleLengthPosition..kMaxScaleLengthPosition
-    int curveDensityPosition = 34;       // ScrollBar6, 0..kMaxCurveDensityPosition
-    int curveScalePosition = 300;        // ScrollBar5, 0..kMaxCurveScalePosition
+    int discDensityPosition = kSliderStart.density;  // the density sliders the disc was
+    int discScaleLengthPosition = kSliderStart.scaleLength;  // generated with
+    // Current positions (session/slider_positions.h).
+    int rotationVertical = kSliderStart.rotationVertical;
+    int rotationHorizontal = kSliderStart.rotationHorizontal;
+    int densityPosition = kSliderStart.density;
+    int scaleLengthPosition = kSliderStart.scaleLength;
+    int curveDensityPosition = kSliderStart.curveDensity;
+    int curveScalePosition = kSliderStart.curveScale;
     bool cubeVisible = true;
     bool measuring = false;              // the mode: false = 3D view, true = measuring
     bool fittingPanelOpen = false;
     bool infoBoxOpen = false;            // the main info box
-    std::vector<SessionMeasurement> measurements;  // in the order they were taken
+    // In the order they were taken; each press on the 600 × 601 face-on view with its
+    // recorded results.
+    std::vector<Measurement> measurements;
     ComparisonChoice comparison;         // the curves laid over the fitting chart
     friend bool operator==(const Session&, const Session&) = default;
 };
+
+// The session's whole numbers and yes/no values, each once: where it stands in the file (its
+// group, "" for the top level, and its key), its German name in the messages and, for a whole
+// number, its range. The reader, the writer and SessionProblem all go by these tables, so a
+// field cannot be read under one name and written under another, or checked against a range
+// the reader does not know.
+struct SessionIntField {
+    const char* group;
+    const char* key;
+    const char* name;
+    int lowest, highest;
+    int& (*at)(Session&);
+    int Of(const Session& s) const { return at(const_cast<Session&>(s)); }
+};
+struct SessionBoolField {
+    const char* group;
+    const char* key;
+    bool& (*at)(Session&);
+    bool Of(const Session& s) const { return at(const_cast<Session&>(s)); }
+};
+// The group written only when the comparison differs from its start (ComparisonChoice{}), so
+// that lessons without one read as before.
+inline constexpr char kComparisonGroup[] = "comparison";
+std::span<const SessionIntField> SessionIntFields();
+std::span<const SessionBoolField> SessionBoolFields();
 
 // The first thing that makes `s` impossible for the window to show, as a German phrase naming it
 // (e.g. "Messung 3: Bildpunkt (612, 40) liegt außerhalb der Ansicht"), or nothing when valid.

@@ -182,7 +182,7 @@ QString ParseErrorPhrase(const QJsonParseError& error)
         .arg(error.offset);
 }
 
-SessionMeasurement ReadMeasurement(const QJsonValue& value, qsizetype index)
+Measurement ReadMeasurement(const QJsonValue& value, qsizetype index)
 {
     if (!value.isObject()) {
         Refuse(QStringLiteral("Messung %1 ist kein Objekt {…}").arg(index + 1));
@@ -190,7 +190,7 @@ SessionMeasurement ReadMeasurement(const QJsonValue& value, qsizetype index)
     const QString prefix = QStringLiteral("Messung %1: ").arg(index + 1);
     const QJsonObject object = value.toObject();
     const Place at{prefix, {}};
-    SessionMeasurement m;
+    Measurement m;
     m.pixelX = ReadInt(object, "x", at);
     m.pixelY = ReadInt(object, "y", at);
     m.radius = ReadNumber(object, "radius", at);
@@ -235,48 +235,43 @@ Session ReadSession(const QByteArray& json)
     }
 
     Session s;
-    const Place inDisc{{}, QStringLiteral("disc.")};
-    const QJsonObject disc = ReadObject(root, "disc", top);
-    s.seed = static_cast<std::uint32_t>(ReadInteger(disc, "seed", inDisc, 0, UINT32_MAX));
-    s.discDensityPosition = ReadInt(disc, "densityPosition", inDisc);
-    s.discScaleLengthPosition = ReadInt(disc, "scaleLengthPosition", inDisc);
-
-    const Place inSliders{{}, QStringLiteral("sliders.")};
-    const QJsonObject sliders = ReadObject(root, "sliders", top);
-    s.rotationVertical = ReadInt(sliders, "rotationVertical", inSliders);
-    s.rotationHorizontal = ReadInt(sliders, "rotationHorizontal", inSliders);
-    s.densityPosition = ReadInt(sliders, "density", inSliders);
-    s.scaleLengthPosition = ReadInt(sliders, "scaleLength", inSliders);
-    s.curveDensityPosition = ReadInt(sliders, "curveDensity", inSliders);
-    s.curveScalePosition = ReadInt(sliders, "curveScale", inSliders);
-
-    s.cubeVisible = ReadBool(root, "cubeVisible", top);
-    const QString mode = ReadString(root, "mode", top);
-    if (mode != kMode3d && mode != kModeMeasuring) {
-        Refuse(QStringLiteral("Der Eintrag „mode“ muss %1 oder %2 sein, nicht %3")
-                   .arg(Quoted(QString(kMode3d)), Quoted(QString(kModeMeasuring)), Quoted(mode)));
-    }
-    s.measuring = mode == kModeMeasuring;
-    s.fittingPanelOpen = ReadBool(root, "fittingPanelOpen", top);
-    s.infoBoxOpen = ReadBool(root, "infoBoxOpen", top);
-
-    // Written only when something is laid over the chart: lessons without it read as before.
-    if (root.contains(QStringLiteral("comparison"))) {
-        const Place inComparison{{}, QStringLiteral("comparison.")};
-        const QJsonObject comparison = ReadObject(root, "comparison", top);
-        s.comparison.kepler = ReadBool(comparison, "kepler", inComparison);
-        const QString galaxy = ReadString(comparison, "galaxy", inComparison);
-        if (!galaxy.isEmpty()) {
-            const int index = ObservedGalaxyIndex(galaxy.toStdString());
-            if (index < 0) {
-                Refuse(QStringLiteral("Die Galaxie %1 liegt dem Programm nicht bei")
-                           .arg(Quoted(galaxy)));
-            }
-            s.comparison.galaxy = index + 1;
+    s.seed = static_cast<std::uint32_t>(
+        ReadInteger(ReadObject(root, "disc", top), "seed", Place{{}, QStringLiteral("disc.")}, 0,
+                    UINT32_MAX));
+    // The groups in the order a reader of the file meets them; the comparison is written only
+    // when something is laid over the chart, so lessons without it read as before.
+    for (const char* group : {"disc", "sliders", "", kComparisonGroup}) {
+        const bool topLevel = *group == '\0';
+        if (!topLevel && qstrcmp(group, kComparisonGroup) == 0 && !root.contains(QLatin1String(group))) {
+            continue;
         }
-        s.comparison.halo = ReadBool(comparison, "halo", inComparison);
-        s.comparison.haloDensityPosition = ReadInt(comparison, "haloDensity", inComparison);
-        s.comparison.haloCorePosition = ReadInt(comparison, "haloCore", inComparison);
+        const QJsonObject object = topLevel ? root : ReadObject(root, group, top);
+        const Place at{{}, topLevel ? QString() : QLatin1String(group) + QLatin1Char('.')};
+        for (const SessionBoolField& field : SessionBoolFields()) {
+            if (qstrcmp(field.group, group) == 0) field.at(s) = ReadBool(object, field.key, at);
+        }
+        for (const SessionIntField& field : SessionIntFields()) {
+            if (qstrcmp(field.group, group) == 0) field.at(s) = ReadInt(object, field.key, at);
+        }
+        if (topLevel) {
+            const QString mode = ReadString(root, "mode", top);
+            if (mode != kMode3d && mode != kModeMeasuring) {
+                Refuse(QStringLiteral("Der Eintrag „mode“ muss %1 oder %2 sein, nicht %3")
+                           .arg(Quoted(QString(kMode3d)), Quoted(QString(kModeMeasuring)),
+                                Quoted(mode)));
+            }
+            s.measuring = mode == kModeMeasuring;
+        } else if (qstrcmp(group, kComparisonGroup) == 0) {
+            const QString galaxy = ReadString(object, "galaxy", at);
+            if (!galaxy.isEmpty()) {
+                const int index = ObservedGalaxyIndex(galaxy.toStdString());
+                if (index < 0) {
+                    Refuse(QStringLiteral("Die Galaxie %1 liegt dem Programm nicht bei")
+                               .arg(Quoted(galaxy)));
+                }
+                s.comparison.galaxy = index + 1;
+            }
+        }
     }
 
     const QJsonArray measurements = ReadArray(root, "measurements", top);
@@ -308,7 +303,7 @@ QByteArray SessionJson(const Session& s)
 {
     GALAXY_ASSERT(!SessionProblem(s));
     QJsonArray measurements;
-    for (const SessionMeasurement& m : s.measurements) {
+    for (const Measurement& m : s.measurements) {
         measurements.append(QJsonObject{
             {QStringLiteral("x"), m.pixelX},
             {QStringLiteral("y"), m.pixelY},
@@ -320,40 +315,40 @@ QByteArray SessionJson(const Session& s)
     QJsonObject root{
         {QStringLiteral("format"), QLatin1String(kSessionFormatName)},
         {QStringLiteral("version"), kSessionFormatVersion},
-        {QStringLiteral("disc"),
-         QJsonObject{
-             {QStringLiteral("seed"), static_cast<qint64>(s.seed)},
-             {QStringLiteral("densityPosition"), s.discDensityPosition},
-             {QStringLiteral("scaleLengthPosition"), s.discScaleLengthPosition},
-         }},
-        {QStringLiteral("sliders"),
-         QJsonObject{
-             {QStringLiteral("rotationVertical"), s.rotationVertical},
-             {QStringLiteral("rotationHorizontal"), s.rotationHorizontal},
-             {QStringLiteral("density"), s.densityPosition},
-             {QStringLiteral("scaleLength"), s.scaleLengthPosition},
-             {QStringLiteral("curveDensity"), s.curveDensityPosition},
-             {QStringLiteral("curveScale"), s.curveScalePosition},
-         }},
-        {QStringLiteral("cubeVisible"), s.cubeVisible},
         {QStringLiteral("mode"), s.measuring ? kModeMeasuring : kMode3d},
-        {QStringLiteral("fittingPanelOpen"), s.fittingPanelOpen},
-        {QStringLiteral("infoBoxOpen"), s.infoBoxOpen},
         {QStringLiteral("measurements"), measurements},
     };
-    if (s.comparison != ComparisonChoice{}) {
+    const bool withComparison = s.comparison != ComparisonChoice{};
+    QJsonObject groups[] = {
+        QJsonObject{{QStringLiteral("seed"), static_cast<qint64>(s.seed)}},  // "disc"
+        QJsonObject{},                                                        // "sliders"
+        QJsonObject{},                                                        // comparison
+    };
+    const auto objectOf = [&](const char* group) -> QJsonObject* {
+        if (*group == '\0') return &root;
+        if (qstrcmp(group, kComparisonGroup) == 0) return withComparison ? &groups[2] : nullptr;
+        return qstrcmp(group, "disc") == 0 ? &groups[0] : &groups[1];
+    };
+    for (const SessionIntField& field : SessionIntFields()) {
+        if (QJsonObject* object = objectOf(field.group)) {
+            object->insert(QLatin1String(field.key), field.Of(s));
+        }
+    }
+    for (const SessionBoolField& field : SessionBoolFields()) {
+        if (QJsonObject* object = objectOf(field.group)) {
+            object->insert(QLatin1String(field.key), field.Of(s));
+        }
+    }
+    root.insert(QStringLiteral("disc"), groups[0]);
+    root.insert(QStringLiteral("sliders"), groups[1]);
+    if (withComparison) {
         const ComparisonChoice& c = s.comparison;
-        const QString galaxy =
-            c.galaxy == 0 ? QString()
-                          : QString::fromUtf8(kObservedGalaxies[static_cast<std::size_t>(c.galaxy - 1)].name);
-        root.insert(QStringLiteral("comparison"),
-                    QJsonObject{
-                        {QStringLiteral("kepler"), c.kepler},
-                        {QStringLiteral("galaxy"), galaxy},
-                        {QStringLiteral("halo"), c.halo},
-                        {QStringLiteral("haloDensity"), c.haloDensityPosition},
-                        {QStringLiteral("haloCore"), c.haloCorePosition},
-                    });
+        groups[2].insert(
+            QStringLiteral("galaxy"),
+            c.galaxy == 0
+                ? QString()
+                : QString::fromUtf8(kObservedGalaxies[static_cast<std::size_t>(c.galaxy - 1)].name));
+        root.insert(QLatin1String(kComparisonGroup), groups[2]);
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

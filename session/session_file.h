@@ -12,7 +12,7 @@
 //   }
 //
 // (Qt writes an object's keys in alphabetical order.) Positions and pixels are integers, the
-// measurement's three results numbers in the units of SessionMeasurement. Every double is written
+// measurement's three results numbers in the units of Measurement. Every double is written
 // in the shortest form that reads back to exactly that double, so a lesson saved and opened
 // again shows the same digits; the one exception is -0, which JSON writers give as 0 and which
 // compares equal to it. Keys the reader does not know are skipped, so that a later addition

@@ -63,7 +63,7 @@ int Serve(int argc, char** argv, const char* expectedPath)
     });
     galaxy::TForm1 form(4711);
     form.show();
-    form.Measurements.Append({8 * 3.08577e19, 0.0, 70.0});
+    form.RecordMeasurement({8 * 3.08577e19, 0.0, 70.0});
     form.Button9->Click();
     form.Button8->Click();
     form.Button10->Click();

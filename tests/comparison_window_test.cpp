@@ -119,12 +119,12 @@ TEST_F(ComparisonTest, AutomaticFitMovesTheSlidersToTheLeastSquaresDiscAndSaysHo
         if (p != kFifteen[0]) Press(p);
     }
     ASSERT_TRUE(window_->Actions().fitCurve->isEnabled());
-    ASSERT_FALSE(F().FittingPanelOpen);
+    ASSERT_FALSE(F().Now().fittingPanelOpen);
 
     window_->Actions().fitCurve->trigger();
-    const DiscFit expected = FitDisc(FitPointsFromLog(F().Measurements.Valid()));
+    const DiscFit expected = FitDisc(FitPointsFromLog(F().Measurements().Valid()));
     ASSERT_TRUE(expected.succeeded);
-    EXPECT_TRUE(F().FittingPanelOpen) << "the panel opens to show the fitted curve";
+    EXPECT_TRUE(F().Now().fittingPanelOpen) << "the panel opens to show the fitted curve";
     EXPECT_EQ(F().ScrollBar6->Position(), expected.densityPosition);
     EXPECT_EQ(F().ScrollBar5->Position(), expected.scalePosition);
     ASSERT_EQ(results_.size(), 1);
@@ -149,7 +149,7 @@ TEST_F(ComparisonTest, AnAutomaticFitThatEndsOnABoundSaysSo)
         const double speed = 10.0 * k;  // km/s
         const double acceleration = (speed * 1000) * (speed * 1000) / radius;
         lesson.measurements.push_back(
-            {x, 300, radius, acceleration, MeasuredSpeed(radius, acceleration)});
+            {radius, acceleration, MeasuredSpeed(radius, acceleration), x, 300});
     }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -161,7 +161,7 @@ TEST_F(ComparisonTest, AnAutomaticFitThatEndsOnABoundSaysSo)
     ASSERT_TRUE(window_->OpenSession(path)) << problems_.join(QLatin1Char('\n')).toStdString();
 
     window_->Actions().fitCurve->trigger();
-    const DiscFit expected = FitDisc(FitPointsFromLog(F().Measurements.Valid()));
+    const DiscFit expected = FitDisc(FitPointsFromLog(F().Measurements().Valid()));
     ASSERT_TRUE(expected.succeeded);
     EXPECT_EQ(expected.end, FitEnd::OnBound);
     EXPECT_EQ(expected.scaleBound, FitBound::AtHighest);
@@ -206,7 +206,7 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     w.Halo->setChecked(false);
     w.Kepler->setChecked(true);
     CurvePoints kepler;
-    ComputeKeplerCurvePoints(F().Model.starCount, kepler);
+    ComputeKeplerCurvePoints(F().Model().starCount, kepler);
     int onKepler = 0;
     checked = 0;
     for (const CurvePoint& p : kepler) {
@@ -248,7 +248,7 @@ TEST_F(ComparisonTest, HaloFitToAGalaxyMovesItsSlidersAndEverySliderStepRedraws)
     EXPECT_TRUE(w.Halo->isChecked());
     EXPECT_EQ(w.HaloDensity->value(), expected.densityPosition);
     EXPECT_EQ(w.HaloCore->value(), expected.corePosition);
-    EXPECT_EQ(F().Comparison.haloDensityPosition, expected.densityPosition);
+    EXPECT_EQ(F().Comparison().haloDensityPosition, expected.densityPosition);
     EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("reduziertes χ² = ")))
         << w.FitResult->text().toStdString();
     EXPECT_NE(F().ChartPicture(), before);
@@ -321,7 +321,7 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     w.Halo->setChecked(true);
     w.HaloDensity->setValue(150);
     w.HaloCore->setValue(30);
-    const Session kept = F().CaptureSession();
+    const Session kept = ToSession(F().Now());
     const QImage chart = F().ChartPicture().copy();
     const QByteArray json = SessionJson(kept);
     EXPECT_TRUE(json.contains("\"galaxy\": \"DDO 154\"")) << json.toStdString();
@@ -333,7 +333,7 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     const auto read = SessionFromJson(json);
     ASSERT_TRUE(std::holds_alternative<Session>(read));
     other.Form().ShowSession(std::get<Session>(read));
-    EXPECT_EQ(other.Form().Comparison, kept.comparison);
+    EXPECT_EQ(other.Form().Comparison(), kept.comparison);
     EXPECT_EQ(other.Form().ChartPicture(), chart);
 
     // A lesson without comparison reads as before: nothing laid over the chart.

@@ -101,7 +101,7 @@ void Measure(ProbeState probe, double scaleLength = 3.3, double initialDensity =
     MeasureAtProbe(*m, probe);
 }
 
-const ProbeState kProbe{1e20, 2e20, std::sqrt(5.0) * 1e20, 0.0};
+const ProbeState kProbe{1e20, 2e20, std::sqrt(5.0) * 1e20};
 const Measurement kMeasurement{3e20, 2e-10, 150.0};
 
 bool Curve(double sigma0, double scaleMetres)
@@ -213,9 +213,9 @@ std::vector<Row> Rows()
         {"correction, radius -1", [] { DensityCorrection(1.3, 3.3, -1.0); }, O::OutOfRange},
         {"correction, radius +inf", [] { DensityCorrection(1.3, 3.3, kInf); }, O::OutOfRange},
         {"measurement at a valid probe", [] { Measure(kProbe); }, O::Accepted},
-        {"measurement, probe x NaN", [] { Measure({kNaN, 1e20, 1e20, 0.0}); }, O::OutOfRange},
-        {"measurement, probe y +inf", [] { Measure({1e20, kInf, 1e20, 0.0}); }, O::OutOfRange},
-        {"measurement, probe radius -1", [] { Measure({1e20, 1e20, -1.0, 0.0}); }, O::OutOfRange},
+        {"measurement, probe x NaN", [] { Measure({kNaN, 1e20, 1e20}); }, O::OutOfRange},
+        {"measurement, probe y +inf", [] { Measure({1e20, kInf, 1e20}); }, O::OutOfRange},
+        {"measurement, probe radius -1", [] { Measure({1e20, 1e20, -1.0}); }, O::OutOfRange},
         {"measurement, scale length 0", [] { Measure(kProbe, 0.0); }, O::OutOfRange},
         {"measurement, density +inf", [] { Measure(kProbe, 3.3, kInf); }, O::OutOfRange},
         {"chart point at the origin", [] { RotationChartPoint(0.0, 0.0); }, O::Accepted},

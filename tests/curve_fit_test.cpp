@@ -216,7 +216,7 @@ TEST(DiscFit, LeavesOutUnusablePointsAndRefusesFewerThanTwo)
     // Through the log, as the window hands its measurements over.
     MeasurementLog log;
     for (const FitPoint& p : DiscPoints(0.34, 3.0, 2, 0.0, 1)) {
-        log.Append(MeasurementEntry{p.radius, 1e-10, p.speed, 0, 0});
+        log.Append(Measurement{p.radius, 1e-10, p.speed, 0, 0});
     }
     const std::vector<FitPoint> good = FitPointsFromLog(log.Valid());
     ASSERT_EQ(good.size(), 2u);

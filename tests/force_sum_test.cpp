@@ -32,7 +32,7 @@ std::unique_ptr<GalaxyModel> ModelWith(const std::vector<Int3>& stars, double de
 
 ProbeState ProbeAtPixel(int X, int Y)
 {
-    return {ProbeXAt(X), ProbeYAt(Y), ProbeRadiusAt(X, Y), 0.0};
+    return {ProbeXAt(X), ProbeYAt(Y), ProbeRadiusAt(X, Y), X, Y};
 }
 
 // The sum exactly as written down: one star after the other, each term rounded on its own.

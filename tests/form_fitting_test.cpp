@@ -97,7 +97,7 @@ TEST_F(FormFitting, DotAndCurveOfTheSameMeasurementLieOnePixelApart)
     // 70 km/s at 8 kpc round to the same speed.
     F().ScrollBar6->SetPosition(33);
     F().ScrollBar5->SetPosition(305);
-    F().Measurements.Append({8 * kMetresPerKpc, 0.0, 70.0});
+    F().RecordMeasurement({8 * kMetresPerKpc, 0.0, 70.0});
     OpenPanel();
     EXPECT_EQ(PicturePixel(130, 265), clRed);
     EXPECT_EQ(PicturePixel(130, 263), clRed);  // the ring
@@ -109,8 +109,8 @@ TEST_F(FormFitting, DotAndCurveOfTheSameMeasurementLieOnePixelApart)
 
 TEST_F(FormFitting, SecondClickLeavesThePictureAsAfterTheFirst)
 {
-    F().Measurements.Append({8 * kMetresPerKpc, 0.0, 70.0});
-    F().Measurements.Append({20 * kMetresPerKpc, 0.0, 45.5});
+    F().RecordMeasurement({8 * kMetresPerKpc, 0.0, 70.0});
+    F().RecordMeasurement({20 * kMetresPerKpc, 0.0, 45.5});
     OpenPanel();
     const QImage picture = F().Image5->Picture().Image().copy();
     const QImage shown = Shown();
@@ -123,7 +123,7 @@ TEST_F(FormFitting, SecondClickLeavesThePictureAsAfterTheFirst)
 TEST_F(FormFitting, AfterARestoreOnlyTheNewDotsShow)
 {
     const QImage blank = F().Image5->Picture().Image().copy();
-    F().Measurements.Append({8 * kMetresPerKpc, 0.0, 70.0});
+    F().RecordMeasurement({8 * kMetresPerKpc, 0.0, 70.0});
     OpenPanel();
     ASSERT_EQ(PicturePixel(130, 265), clRed);
 
@@ -132,8 +132,8 @@ TEST_F(FormFitting, AfterARestoreOnlyTheNewDotsShow)
     EXPECT_EQ(F().Image5->Picture().Image(), blank);
     EXPECT_EQ(F().ChartTemplate.Image(), blank);
 
-    F().Measurements.Reset();
-    F().Measurements.Append({20 * kMetresPerKpc, 0.0, 50.0});  // centred on (280, 309)
+    F().Button7Click();
+    F().RecordMeasurement({20 * kMetresPerKpc, 0.0, 50.0});  // centred on (280, 309)
     F().Button8->Click();
     EXPECT_EQ(PicturePixel(130, 265), F().ChartTemplate.Canvas().Pixel(130, 265));
     EXPECT_EQ(PicturePixel(280, 309), clRed);
@@ -143,7 +143,7 @@ TEST_F(FormFitting, AfterARestoreOnlyTheNewDotsShow)
 
 TEST_F(FormFitting, MovingASliderReplacesTheCurveAndKeepsTheDots)
 {
-    F().Measurements.Append({8 * kMetresPerKpc, 0.0, 70.0});
+    F().RecordMeasurement({8 * kMetresPerKpc, 0.0, 70.0});
     OpenPanel();
     ASSERT_TRUE(CurveAt(112, 263));
 
@@ -215,7 +215,7 @@ TEST_F(FormFitting, BothSlidersAtTheirMaximaRunOffTheTopClipped)
 
 TEST_F(FormFitting, CopyHoldsTheDisplayedChartOnAWhiteMargin)
 {
-    F().Measurements.Append({8 * kMetresPerKpc, 0.0, 70.0});
+    F().RecordMeasurement({8 * kMetresPerKpc, 0.0, 70.0});
     OpenPanel();
     // The hint box of the measurement mode, until the first measurement hides it, stacks over
     // the open panel; the copy takes it along.

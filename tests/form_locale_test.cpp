@@ -96,7 +96,7 @@ TEST_F(FormLocale, TheCsvExportFollowsTheUsersSeparator)
     F().RadioButton2->click();
     for (int kpc : {5, 20}) PressAtKpc(kpc);
     const char field = separator_ == ',' ? ';' : ',';
-    const std::string csv = MeasurementCsv(F().Measurements.Valid(), UserDecimalSeparator());
+    const std::string csv = MeasurementCsv(F().Measurements().Valid(), UserDecimalSeparator());
     std::vector<std::string> lines;
     for (std::size_t start = 3, end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
         lines.push_back(csv.substr(start, end - start));
@@ -116,7 +116,7 @@ TEST_F(FormLocale, TheCsvExportFollowsTheUsersSeparator)
             ASSERT_EQ(std::from_chars(number.data(), number.data() + number.size(), v).ec, std::errc()) << number;
             values.push_back(v);
         }
-        const MeasurementEntry& e = F().Measurements.entries[static_cast<std::size_t>(n - 1)];
+        const Measurement& e = F().Measurements().entries[static_cast<std::size_t>(n - 1)];
         EXPECT_EQ(values, (std::vector<double>{double(n), e.radius / kMetresPerKpc, e.acceleration, e.speed})) << line;
     }
 }

@@ -34,7 +34,7 @@ protected:
     {
         return {F().ScrollBar1->isVisible(), F().Button3->isVisible(), F().Panel1->isVisible(),
                 F().Button7->isVisible(),    F().Panel6->isVisible(),  F().Memo1->isVisible(),
-                F().Panel4->isVisible(),     F().Show3D,               F().Shape7->y()};
+                F().Panel4->isVisible(),     !F().Now().measuring,               F().Shape7->y()};
     }
     void ExpectSeen(const ModeView& want, const char* when)
     {
@@ -62,8 +62,8 @@ TEST_F(FormModes, StartShowsTheInfoBoxOverAGeneratedDisc)
 {
     EXPECT_TRUE(F().Panel2->isVisible());
     EXPECT_EQ(F().childAt(500, 300), F().Panel2);  // in front of the view and the panels
-    EXPECT_GT(F().Model.starCount, 27500);
-    EXPECT_LT(F().Model.starCount, 29300);
+    EXPECT_GT(F().Model().starCount, 27500);
+    EXPECT_LT(F().Model().starCount, 29300);
     int yellow = 0;
     const QImage& drawn = F().StarView.Image();
     for (int y = 0; y < drawn.height(); ++y)
@@ -86,16 +86,16 @@ TEST_F(FormModes, StartShowsTheInfoBoxOverAGeneratedDisc)
 // have generated itself from the same seed, and go on from there at the next generation.
 TEST_F(FormModes, AStartDiscGeneratedAheadIsTheDiscTheWindowWouldGenerate)
 {
-    DiscHeadStart ahead(kDensityStartPosition, kScaleLengthStartPosition, kSeed);
+    DiscHeadStart ahead(kSliderStart.density, kSliderStart.scaleLength, kSeed);
     TForm1 other(kSeed, &ahead);
-    EXPECT_EQ(other.Model.starCount, F().Model.starCount);
-    EXPECT_EQ(other.Model.starTable, F().Model.starTable);
+    EXPECT_EQ(other.Model().starCount, F().Model().starCount);
+    EXPECT_EQ(other.Model().starTable, F().Model().starTable);
     EXPECT_EQ(other.Edit1->text(), F().Edit1->text());
 
     F().Button1->Click();
     other.Button1->Click();
-    EXPECT_EQ(other.Model.starCount, F().Model.starCount);
-    EXPECT_EQ(other.Model.displayStars, F().Model.displayStars);
+    EXPECT_EQ(other.Model().starCount, F().Model().starCount);
+    EXPECT_EQ(other.Model().displayStars, F().Model().displayStars);
 }
 
 TEST_F(FormModes, FirstActivationRunsOnceOnly)
@@ -142,20 +142,20 @@ TEST_F(FormModes, RegenerateInTheMeasurementModeReturnsToThreeDWithAnEmptyTable)
     F().RadioButton2->click();
     PressOnView(350, 300);
     PressOnView(380, 300);
-    ASSERT_EQ(F().Measurements.count, 2);
-    const Int3 firstStar = F().Model.starTable[0];
-    const std::int32_t stars = F().Model.starCount;
+    ASSERT_EQ(F().Measurements().count, 2);
+    const Int3 firstStar = F().Model().starTable[0];
+    const std::int32_t stars = F().Model().starCount;
 
     F().Button1->click();
     EXPECT_TRUE(F().RadioButton1->isChecked());
-    EXPECT_TRUE(F().Show3D);
-    EXPECT_EQ(F().Measurements.count, 0);
+    EXPECT_TRUE(!F().Now().measuring);
+    EXPECT_EQ(F().Measurements().count, 0);
     EXPECT_EQ(F().StringGrid1->RowCount(), 2);
     EXPECT_EQ(F().StringGrid1->Cell(0, 1), QString());
     EXPECT_TRUE(F().StarView.Image() == F().PaintBox1->Layer().convertToFormat(QImage::Format_RGB32));
     // A new disc from the same parameters: about as many stars, not the same ones.
-    EXPECT_NEAR(F().Model.starCount, stars, 1000);
-    EXPECT_FALSE(F().Model.starTable[0] == firstStar && F().Model.starCount == stars);
+    EXPECT_NEAR(F().Model().starCount, stars, 1000);
+    EXPECT_FALSE(F().Model().starTable[0] == firstStar && F().Model().starCount == stars);
 }
 
 TEST_F(FormModes, RegenerateInTheThreeDModeKeepsTheAnglesAndTheCube)
@@ -183,7 +183,7 @@ TEST_F(FormModes, SwitchesAndTheClearCommandEmptyTableLogAndFittingChart)
     for (const Case c : {Case{"clear", F().Button7, false}, Case{"to 3D", F().RadioButton1, true},
                          Case{"to measuring", F().RadioButton2, false}}) {
         SCOPED_TRACE(c.how);
-        if (F().Show3D) F().RadioButton2->click();
+        if (!F().Now().measuring) F().RadioButton2->click();
         PressOnView(350, 300);
         PressOnView(400, 250);
         F().Button8->click();
@@ -192,12 +192,12 @@ TEST_F(FormModes, SwitchesAndTheClearCommandEmptyTableLogAndFittingChart)
         if (c.command == F().RadioButton2) {
             // The 3D switch emptied everything already; measure there is impossible, so fill
             // the log directly to see the switch to the measurement mode empty it.
-            F().Measurements.Append({1e20, 0.0, 50});
+            F().RecordMeasurement({1e20, 0.0, 50});
             F().RecordMeasurement({2e20, 1e-10, 60});
         }
         c.command->click();
-        EXPECT_EQ(F().Show3D, c.show3DAfter);
-        EXPECT_EQ(F().Measurements.count, 0);
+        EXPECT_EQ(!F().Now().measuring, c.show3DAfter);
+        EXPECT_EQ(F().Measurements().count, 0);
         EXPECT_EQ(F().StringGrid1->RowCount(), 2);
         EXPECT_EQ(F().StringGrid1->Cell(3, 1), QString());
         EXPECT_TRUE(ChartIsBlank());
@@ -227,14 +227,14 @@ TEST_F(FormModes, ClearInTheMeasurementModeRemovesTheMarksAndShowsTheHint)
 TEST_F(FormModes, ADensitySliderAndAModeSwitchDoNotRegenerate)
 {
     F().Button9->click();
-    const std::vector<Int3> stars(F().Model.starTable.begin(),
-                                  F().Model.starTable.begin() + F().Model.starCount);
+    const std::vector<Int3> stars(F().Model().starTable.begin(),
+                                  F().Model().starTable.begin() + F().Model().starCount);
     F().ScrollBar3->SetPosition(300);
     F().ScrollBar4->SetPosition(200);
     F().RadioButton2->click();
     F().RadioButton1->click();
-    ASSERT_EQ(static_cast<std::size_t>(F().Model.starCount), stars.size());
-    EXPECT_TRUE(std::equal(stars.begin(), stars.end(), F().Model.starTable.begin()));
+    ASSERT_EQ(static_cast<std::size_t>(F().Model().starCount), stars.size());
+    EXPECT_TRUE(std::equal(stars.begin(), stars.end(), F().Model().starTable.begin()));
 }
 
 TEST_F(FormModes, TheDensityInfoBoxOpensInFrontAndCloses)

@@ -28,14 +28,14 @@ protected:
 
 TEST_F(FormViews, StartUpGeneratesTheDiscAndShowsItInTheThreeDView)
 {
-    EXPECT_GT(F().Model.starCount, 27000);
-    EXPECT_LT(F().Model.starCount, 30000);
-    EXPECT_EQ(F().Edit1->text(), QString::number(F().Model.starCount));
+    EXPECT_GT(F().Model().starCount, 27000);
+    EXPECT_LT(F().Model().starCount, 30000);
+    EXPECT_EQ(F().Edit1->text(), QString::number(F().Model().starCount));
     EXPECT_TRUE(F().Edit6->text().startsWith(QLatin1String("4")));
     EXPECT_TRUE(F().Edit6->text().contains(QLatin1Char(',')));
     EXPECT_EQ(F().Edit3->text(), QStringLiteral("3,30"));
     EXPECT_EQ(F().Edit4->text(), QStringLiteral("1,30"));
-    EXPECT_TRUE(F().Show3D);
+    EXPECT_TRUE(!F().Now().measuring);
     // Start view: cube corner 6 lies on (385, 391), drawn in grey unless a star covers it.
     const TColor corner = F().StarView.Canvas().Pixel(385, 391);
     EXPECT_TRUE(corner == clCubeGrey || corner == clYellow);
@@ -97,14 +97,14 @@ TEST_F(FormViews, CubeCheckBoxActsOnlyInTheThreeDMode)
     EXPECT_EQ(F().View.cubeVisible, 0);
     EXPECT_EQ(F().RenderCount() - before, 1);
 
-    F().Show3D = false;  // the measurement mode
+    F().RadioButton2->click();  // the measurement mode
     before = F().RenderCount();
     F().CheckBox2->click();
     EXPECT_TRUE(F().CheckBox2->isChecked());
     EXPECT_EQ(F().View.cubeVisible, 0);
     EXPECT_EQ(F().RenderCount(), before);
 
-    F().Show3D = true;
+    F().RadioButton1->click();
     F().CheckBox2->click();
     EXPECT_FALSE(F().CheckBox2->isChecked());
     EXPECT_EQ(F().View.cubeVisible, 0);
@@ -114,8 +114,8 @@ TEST_F(FormViews, CubeCheckBoxActsOnlyInTheThreeDMode)
 
 TEST_F(FormViews, DensitySliderRedrawsThePreviewAtOnceAndKeepsTheStars)
 {
-    const std::int32_t stars = F().Model.starCount;
-    const Int3 first = F().Model.starTable[0];
+    const std::int32_t stars = F().Model().starCount;
+    const Int3 first = F().Model().starTable[0];
     const QString count = F().Edit1->text();
 
     struct Case {
@@ -129,7 +129,7 @@ TEST_F(FormViews, DensitySliderRedrawsThePreviewAtOnceAndKeepsTheStars)
         F().ScrollBar3->SetPosition(c.position);
         EXPECT_EQ(F().Edit4->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(PreviewStartRow(F().PreviewHeight), c.startRow);
-        EXPECT_DOUBLE_EQ(F().Model.initialDensity, c.position * 0.01);
+        EXPECT_DOUBLE_EQ(F().Model().initialDensity, c.position * 0.01);
         if (c.startRow >= 1 && c.startRow < 250) {
             // The first segment of the width-2 red pen starts on its row at column 24.
             EXPECT_TRUE(PreviewRedAt(24, c.startRow));
@@ -141,8 +141,8 @@ TEST_F(FormViews, DensitySliderRedrawsThePreviewAtOnceAndKeepsTheStars)
     for (int col : {30, 200, 331}) EXPECT_TRUE(PreviewRedAt(col, 228)) << col;
     EXPECT_FALSE(PreviewRedAt(200, 225));
 
-    EXPECT_EQ(F().Model.starCount, stars);
-    EXPECT_EQ(F().Model.starTable[0], first);
+    EXPECT_EQ(F().Model().starCount, stars);
+    EXPECT_EQ(F().Model().starTable[0], first);
     EXPECT_EQ(F().Edit1->text(), count);
 }
 
@@ -150,7 +150,7 @@ TEST_F(FormViews, ScaleSliderShowsTwoDecimalsAndReshapesTheCurve)
 {
     F().ScrollBar4->SetPosition(100);
     EXPECT_EQ(F().Edit3->text(), QStringLiteral("1,00"));
-    EXPECT_DOUBLE_EQ(F().Model.scaleLength, 1.0);
+    EXPECT_DOUBLE_EQ(F().Model().scaleLength, 1.0);
     // With a = 1 the curve at 1 kpc (column 39) has fallen to 1/e of its height.
     const int row = PreviewRow(1, 1.0, F().PreviewHeight);
     EXPECT_TRUE(PreviewRedAt(39, row));
@@ -161,10 +161,10 @@ TEST_F(FormViews, ScaleSliderShowsTwoDecimalsAndReshapesTheCurve)
 
 TEST_F(FormViews, TypingIntoTheDensityBoxChangesNothing)
 {
-    const double density = F().Model.initialDensity;
+    const double density = F().Model().initialDensity;
     F().Edit4->setText(QStringLiteral("3,5"));
     F().ScrollBar4->SetPosition(200);  // a redraw of the preview
-    EXPECT_DOUBLE_EQ(F().Model.initialDensity, density);
+    EXPECT_DOUBLE_EQ(F().Model().initialDensity, density);
     EXPECT_EQ(PreviewStartRow(F().PreviewHeight), 29);
     F().ScrollBar3->SetPosition(131);
     EXPECT_EQ(F().Edit4->text(), QStringLiteral("1,31"));
@@ -184,7 +184,7 @@ TEST_F(FormViews, InfoButtonsHideAndShowTheRotationSliders)
 
 TEST_F(FormViews, MeasurementModePaintsTheFaceOnView)
 {
-    F().Show3D = false;
+    F().RadioButton2->click();
     F().PaintBox1->Repaint();
     const QImage& layer = F().PaintBox1->Layer();
     // The axes are white; a star would be yellow; the rest shows the black shape beneath.
@@ -192,8 +192,8 @@ TEST_F(FormViews, MeasurementModePaintsTheFaceOnView)
     EXPECT_EQ(FromQRgb(layer.pixel(30, 295)), clWhite);
     // Axes, ticks and labels lie within 40 pixels of the two axes; every other star shows.
     int checked = 0;
-    for (std::int32_t i = 0; i < F().Model.starCount; ++i) {
-        const Int3 s = F().Model.starTable[static_cast<std::size_t>(i)];
+    for (std::int32_t i = 0; i < F().Model().starCount; ++i) {
+        const Int3 s = F().Model().starTable[static_cast<std::size_t>(i)];
         if (std::abs(s.x) <= 40 || std::abs(s.z) <= 40) continue;
         ASSERT_EQ(FromQRgb(layer.pixel(300 + s.x, 300 - s.z)), clYellow) << s.x << "," << s.z;
         ++checked;

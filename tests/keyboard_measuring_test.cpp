@@ -68,7 +68,7 @@ TEST_F(KeyboardMeasuring, ArrowsMoveTheCrossByOneOrWithShiftByTenAndStopAtTheEdg
     for (int n = 0; n < 100; ++n) Key(F().PaintBox1, Qt::Key_Right, Qt::ShiftModifier);
     for (int n = 0; n < 100; ++n) Key(F().PaintBox1, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(F().ProbeCross->At(), QPoint(kViewWidth - 1, kViewHeight - 1));
-    EXPECT_EQ(F().Measurements.count, 0) << "moving measures nothing";
+    EXPECT_EQ(F().Measurements().count, 0) << "moving measures nothing";
 }
 
 // Enter and Space measure at the cross; the log, the marks and the dots are those of presses on
@@ -81,7 +81,7 @@ TEST_F(KeyboardMeasuring, EnterAndSpaceMeasureExactlyAsAPressOnThatPixel)
     Key(F().PaintBox1, Qt::Key_Return);
     for (int n = 0; n < 3; ++n) Key(F().PaintBox1, Qt::Key_Up, Qt::ShiftModifier);
     Key(F().PaintBox1, Qt::Key_Space);
-    ASSERT_EQ(F().Measurements.count, 2);
+    ASSERT_EQ(F().Measurements().count, 2);
 
     TForm1 pressed(kSeed);
     pressed.show();
@@ -94,12 +94,12 @@ TEST_F(KeyboardMeasuring, EnterAndSpaceMeasureExactlyAsAPressOnThatPixel)
                       Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(pressed.PaintBox1, &e);
     }
-    ASSERT_EQ(pressed.Measurements.count, 2);
+    ASSERT_EQ(pressed.Measurements().count, 2);
     for (std::size_t n = 0; n < 2; ++n) {
-        EXPECT_EQ(F().Measurements.entries[n].acceleration, pressed.Measurements.entries[n].acceleration);
-        EXPECT_EQ(F().Measurements.entries[n].speed, pressed.Measurements.entries[n].speed);
-        EXPECT_EQ(F().Measurements.entries[n].pixelX, pressed.Measurements.entries[n].pixelX);
-        EXPECT_EQ(F().Measurements.entries[n].pixelY, pressed.Measurements.entries[n].pixelY);
+        EXPECT_EQ(F().Measurements().entries[n].acceleration, pressed.Measurements().entries[n].acceleration);
+        EXPECT_EQ(F().Measurements().entries[n].speed, pressed.Measurements().entries[n].speed);
+        EXPECT_EQ(F().Measurements().entries[n].pixelX, pressed.Measurements().entries[n].pixelX);
+        EXPECT_EQ(F().Measurements().entries[n].pixelY, pressed.Measurements().entries[n].pixelY);
     }
     EXPECT_TRUE(F().PaintBox1->Layer() == pressed.PaintBox1->Layer());
     EXPECT_TRUE(F().PaintBox4->Layer() == pressed.PaintBox4->Layer());
@@ -120,7 +120,7 @@ TEST_F(KeyboardMeasuring, TheCrossNeverEntersTheViewOrTheChartPicture)
     F().Button8->click();
     EXPECT_FALSE(F().ProbeCross->isVisible());
     Key(F().PaintBox1, Qt::Key_Return);  // under the panel nothing is measured
-    EXPECT_EQ(F().Measurements.count, 1);
+    EXPECT_EQ(F().Measurements().count, 1);
     const QImage& picture = F().ChartPicture();
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {

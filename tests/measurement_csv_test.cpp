@@ -19,9 +19,9 @@
 namespace galaxy {
 namespace {
 
-MeasurementEntry Entry(double radius, double acceleration, double speed)
+Measurement Entry(double radius, double acceleration, double speed)
 {
-    MeasurementEntry e;
+    Measurement e;
     e.radius = radius;
     e.acceleration = acceleration;
     e.speed = speed;
@@ -29,7 +29,7 @@ MeasurementEntry Entry(double radius, double acceleration, double speed)
 }
 
 // Doubles whose shortest texts are known: kpc multiples by a power of two divide back exactly.
-std::vector<MeasurementEntry> KnownLog()
+std::vector<Measurement> KnownLog()
 {
     return {
         Entry(0.5 * kMetresPerKpc, 1.5e-10, 220.25),
@@ -78,7 +78,7 @@ double ReadBack(std::string field, char decimalSeparator)
 
 TEST(MeasurementCsv, EveryNumberReadsBackToItsDouble)
 {
-    std::vector<MeasurementEntry> log;
+    std::vector<Measurement> log;
     for (const auto& [x, y] : {std::pair{400, 300}, {0, 0}, {599, 600}, {301, 300}, {123, 457}}) {
         log.push_back(Entry(ProbeRadiusAt(x, y), 1.2345678901234567e-10, 234.56789012345678));
     }

@@ -57,10 +57,10 @@ namespace {
 
 // A measurement the program could have taken: the pixel's radius, and the speed it computes
 // from that radius and the acceleration.
-SessionMeasurement At(int x, int y, double acceleration)
+Measurement At(int x, int y, double acceleration)
 {
     const double radius = ProbeRadiusAt(x, y);
-    return {x, y, radius, acceleration, MeasuredSpeed(radius, acceleration)};
+    return {radius, acceleration, MeasuredSpeed(radius, acceleration), x, y};
 }
 
 // Every field off its default.
@@ -97,7 +97,7 @@ Session TwentyMeasurements()
 }
 
 // A press alone, with no results.
-SessionMeasurement Press(int x, int y) { return {x, y, 0.0, 0.0, 0.0}; }
+Measurement Press(int x, int y) { return {0.0, 0.0, 0.0, x, y}; }
 
 std::string Text(const QString& s) { return s.toStdString(); }
 
@@ -331,8 +331,8 @@ TEST(SessionFile, DoublesComeBackBitForBit)
     const Session& read = std::get<Session>(back);
     ASSERT_EQ(read.measurements.size(), s.measurements.size());
     for (std::size_t i = 0; i < s.measurements.size(); ++i) {
-        for (const auto field : {&SessionMeasurement::radius, &SessionMeasurement::acceleration,
-                                 &SessionMeasurement::speed}) {
+        for (const auto field : {&Measurement::radius, &Measurement::acceleration,
+                                 &Measurement::speed}) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(read.measurements[i].*field),
                       std::bit_cast<std::uint64_t>(s.measurements[i].*field))
                 << "measurement " << i + 1;

@@ -75,8 +75,9 @@ protected:
             suggestions_ << suggested;
             return nextFile_;
         };
-        w.Dialogs().askToSaveChanges = [this](QWidget*, const QString&) {
+        w.Dialogs().askToSaveChanges = [this](QWidget*, const QString& name, int unsaved) {
             ++questions_;
+            askedFor_ = {name, unsaved};
             return unsavedChoice_;
         };
         w.Dialogs().askForSeed = [this](QWidget*, std::uint32_t) { return nextSeed_; };
@@ -137,7 +138,7 @@ protected:
         TeachALesson(w.Form());
         nextFile_ = Path("gut.galaxie");
         ASSERT_TRUE(w.SaveSessionAs());
-        saved = {Read(nextFile_), w.Form().CaptureSession(), Picture(w)};
+        saved = {Read(nextFile_), ToSession(w.Form().Now()), Picture(w)};
     }
 
     // The listed stars, where and how they are shown; entries beyond the count are leftovers.
@@ -171,6 +172,7 @@ protected:
     std::optional<std::uint32_t> nextSeed_;
     UnsavedChoice unsavedChoice_ = UnsavedChoice::Cancel;
     int questions_ = 0;
+    std::pair<QString, int> askedFor_;  // the last question's file name and unsaved count
     QStringList suggestions_;
     QStringList problems_;
     QStringList errors_;
@@ -208,13 +210,13 @@ TEST_F(SessionWindowTest, AnOpenedSessionShowsExactlyWhatWasSaved)
             ASSERT_TRUE(opened.OpenSession(nextFile_)) << problems_.join(QLatin1Char('\n')).toStdString();
             TForm1& a = saved.Form();
             TForm1& b = opened.Form();
-            EXPECT_TRUE(b.CaptureSession() == a.CaptureSession());
-            EXPECT_TRUE(SameStars(b.Model, a.Model));
-            EXPECT_EQ(b.Show3D, a.Show3D);
-            EXPECT_EQ(b.FittingPanelOpen, a.FittingPanelOpen);
-            EXPECT_EQ(b.HintShown, a.HintShown);
+            EXPECT_TRUE(ToSession(b.Now()) == ToSession(a.Now()));
+            EXPECT_TRUE(SameStars(b.Model(), a.Model()));
+            EXPECT_EQ(!b.Now().measuring, !a.Now().measuring);
+            EXPECT_EQ(b.Now().fittingPanelOpen, a.Now().fittingPanelOpen);
+            EXPECT_EQ(b.Now().hintShown, a.Now().hintShown);
             EXPECT_EQ(b.View.cubeVisible, a.View.cubeVisible);
-            for (int row = 1; row <= a.Measurements.count; ++row) {
+            for (int row = 1; row <= a.Measurements().count; ++row) {
                 for (int col = 0; col < 4; ++col) {
                     EXPECT_EQ(b.StringGrid1->Cell(col, row), a.StringGrid1->Cell(col, row));
                 }
@@ -240,16 +242,16 @@ TEST_F(SessionWindowTest, TheSeedMenuRegeneratesTheDiscOfThatSeed)
     MainWindow& fresh = NewWindow(2026);
     nextSeed_ = 2026;
     w.Actions().chooseSeed->trigger();
-    EXPECT_EQ(w.Form().Disc.seed, 2026u);
-    EXPECT_TRUE(SameStars(w.Form().Model, fresh.Form().Model));
+    EXPECT_EQ(w.Form().Now().disc.seed, 2026u);
+    EXPECT_TRUE(SameStars(w.Form().Model(), fresh.Form().Model()));
 
     nextSeed_.reset();  // cancelled
     w.Actions().chooseSeed->trigger();
-    EXPECT_EQ(w.Form().Disc.seed, 2026u);
+    EXPECT_EQ(w.Form().Now().disc.seed, 2026u);
 
     w.Actions().regenerate->trigger();
-    EXPECT_NE(w.Form().Disc.seed, 2026u);
-    EXPECT_FALSE(SameStars(w.Form().Model, fresh.Form().Model));
+    EXPECT_NE(w.Form().Now().disc.seed, 2026u);
+    EXPECT_FALSE(SameStars(w.Form().Model(), fresh.Form().Model()));
 }
 
 TEST_F(SessionWindowTest, MenusCarryTheirTextsAndShortcutsAndActOnlyWhereTheyCan)
@@ -257,7 +259,8 @@ TEST_F(SessionWindowTest, MenusCarryTheirTextsAndShortcutsAndActOnlyWhereTheyCan
     MainWindow& w = NewWindow(4711);
     QStringList titles;
     for (QAction* menu : w.menuBar()->actions()) titles << menu->text().remove(QLatin1Char('&'));
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Datei"), QStringLiteral("Galaxie"),
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Datei"), QStringLiteral("Bearbeiten"),
+                                   QStringLiteral("Galaxie"),
                                    QStringLiteral("Ansicht"), QStringLiteral("Auswertung"),
                                    QStringLiteral("Hilfe")}));
 
@@ -320,7 +323,7 @@ TEST_F(SessionWindowTest, CsvAndPngHoldTheLogAndTheClipboardPicture)
     TeachALesson(f);
     nextFile_ = Path("messwerte.csv");
     ASSERT_TRUE(w.ExportMeasurements());
-    EXPECT_EQ(Read(nextFile_), QByteArray::fromStdString(MeasurementCsv(f.Measurements.Valid(), ',')));
+    EXPECT_EQ(Read(nextFile_), QByteArray::fromStdString(MeasurementCsv(f.Measurements().Valid(), ',')));
     EXPECT_TRUE(Read(nextFile_).startsWith("\xEF\xBB\xBFNr;"));
 
     nextFile_ = Path("diagramm.png");
@@ -343,59 +346,82 @@ TEST_F(SessionWindowTest, AFailedSaveKeepsEverythingAndSaysWhy)
 {
     MainWindow& w = NewWindow(4711);
     TeachALesson(w.Form());
-    const Session before = w.Form().CaptureSession();
+    const Session before = ToSession(w.Form().Now());
     nextFile_ = Path("fehlt/stunde.galaxie");
     EXPECT_FALSE(w.SaveSessionAs());
     ASSERT_EQ(problems_.size(), 1);
     EXPECT_TRUE(problems_[0].contains(QStringLiteral("stunde.galaxie"))) << problems_[0].toStdString();
     EXPECT_TRUE(w.SessionPath().isEmpty());
-    EXPECT_TRUE(w.Form().CaptureSession() == before);
+    EXPECT_TRUE(ToSession(w.Form().Now()) == before);
     EXPECT_FALSE(QFile::exists(nextFile_));
 }
 
-// Only a session saved or opened in this run, with measurements taken since, makes closing,
-// "ENDE" and opening another session ask; "Abbrechen" keeps the window, "Speichern" saves first.
-TEST_F(SessionWindowTest, UnsavedMeasurementsAreAskedForOnlyWhenASessionIsKept)
+// Closing, "ENDE" and opening another session ask whenever measurements are in no file, also
+// in a lesson never saved, and say how many; "Abbrechen" keeps the window, "Speichern" saves
+// first (asking for a name when there is no file), "Verwerfen" leaves the file as it was.
+TEST_F(SessionWindowTest, MeasurementsInNoFileAreAskedForBeforeTheyAreLost)
 {
     {
         MainWindow& w = NewWindow(4711);
-        TeachALesson(w.Form());
-        w.Form().Button2->click();  // "ENDE": nothing was ever saved, so nothing to ask
+        w.Form().Button9->click();
+        w.Form().RadioButton2->click();
+        w.Form().Button2->click();  // "ENDE" without measurements: nothing to lose
         EXPECT_EQ(questions_, 0);
         EXPECT_FALSE(w.isVisible());
     }
+    {
+        MainWindow& w = NewWindow(4711);
+        TeachALesson(w.Form());
+        unsavedChoice_ = UnsavedChoice::Cancel;
+        w.Form().Button2->click();  // never saved, five measurements
+        EXPECT_EQ(questions_, 1);
+        EXPECT_EQ(askedFor_, (std::pair<QString, int>{QString(), 5}));
+        EXPECT_TRUE(w.isVisible());
+        unsavedChoice_ = UnsavedChoice::Save;  // asks for a name, then closes
+        nextFile_ = Path("erste.galaxie");
+        w.Actions().quit->trigger();
+        EXPECT_EQ(questions_, 2);
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_TRUE(std::holds_alternative<Session>(ReadSessionFile(nextFile_)));
+        EXPECT_EQ(std::get<Session>(ReadSessionFile(nextFile_)).measurements.size(), 5u);
+        questions_ = 0;
+    }
     MainWindow& w = NewWindow(4711);
     TForm1& f = w.Form();
-    TeachALesson(f);
-    nextFile_ = Path("stunde.galaxie");
-    ASSERT_TRUE(w.SaveSessionAs());
-    w.close();  // nothing new since the save
+    ASSERT_TRUE(w.OpenSession(Path("erste.galaxie")));
+    const QByteArray kept = Read(Path("erste.galaxie"));
+    w.close();  // nothing new since the opening
     EXPECT_EQ(questions_, 0);
     w.show();
 
-    f.Button7->click();
+    // The lesson that lost 17 measurements: the mode switch empties the table, two new ones,
+    // and "Speichern" would have overwritten five with two.
+    f.RadioButton1->click();
+    f.RadioButton2->click();
     PressOnView(f, 200, 200);
+    PressOnView(f, 250, 210);
     unsavedChoice_ = UnsavedChoice::Cancel;
     f.Button2->click();
     EXPECT_EQ(questions_, 1);
+    EXPECT_EQ(askedFor_, (std::pair<QString, int>{QStringLiteral("erste.galaxie"), 2}));
     EXPECT_TRUE(w.isVisible());
     w.Actions().openSession->trigger();  // cancelled too: nothing opened
     EXPECT_EQ(questions_, 2);
-    EXPECT_EQ(f.Measurements.count, 1);
-
-    unsavedChoice_ = UnsavedChoice::Save;
-    w.close();
-    EXPECT_FALSE(w.isVisible());
-    std::variant<Session, QString> saved = ReadSessionFile(nextFile_);
-    ASSERT_TRUE(std::holds_alternative<Session>(saved));
-    EXPECT_EQ(std::get<Session>(saved).measurements.size(), 1u);
-
-    w.show();
-    PressOnView(f, 250, 200);
+    EXPECT_EQ(f.Measurements().count, 2);
     unsavedChoice_ = UnsavedChoice::Discard;
     w.close();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(std::get<Session>(ReadSessionFile(nextFile_)).measurements.size(), 1u);
+    EXPECT_EQ(Read(Path("erste.galaxie")), kept);
+
+    // Measurements after the saved ones: only the new ones are counted.
+    w.show();
+    ASSERT_TRUE(w.OpenSession(Path("erste.galaxie")));
+    PressOnView(f, 260, 220);
+    unsavedChoice_ = UnsavedChoice::Save;
+    w.close();
+    EXPECT_EQ(askedFor_.second, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(std::get<Session>(ReadSessionFile(Path("erste.galaxie"))).measurements.size(), 6u);
 }
 
 // A file that is not a valid session is refused with a message naming it, and the window
@@ -427,7 +453,7 @@ TEST_F(SessionWindowTest, ABadFileIsRefusedAndTheWindowStaysAsItWas)
         EXPECT_FALSE(w.OpenSession(path)) << bad.name;
         ASSERT_EQ(problems_.size(), 1) << bad.name;
         EXPECT_TRUE(problems_[0].contains(QString::fromUtf8(bad.name))) << problems_[0].toStdString();
-        EXPECT_TRUE(w.Form().CaptureSession() == state) << bad.name;
+        EXPECT_TRUE(ToSession(w.Form().Now()) == state) << bad.name;
         EXPECT_TRUE(Picture(w) == picture) << bad.name;
         EXPECT_EQ(w.SessionPath(), QFileInfo(nextFile_).absoluteFilePath());
     }
@@ -536,7 +562,7 @@ TEST_F(SessionWindowTest, ARefusalShowsTheFilesTextPlainAndShort)
         // Read, refused and laid out: well within 100 ms, where a box of the whole text took
         // seconds.
         EXPECT_LT(seen.shownAfterMs, 100) << c.name;
-        EXPECT_TRUE(w.Form().CaptureSession() == state) << c.name;
+        EXPECT_TRUE(ToSession(w.Form().Now()) == state) << c.name;
         EXPECT_TRUE(Picture(w) == picture) << c.name;
     }
 }
@@ -608,7 +634,7 @@ TEST_F(SessionWindowTest, AnythingButARegularFileIsRefusedAtOnceWithItsReason)
                 [&] {
                     w.Actions().openSession->trigger();
                     return (problems_.join(QLatin1Char('\n')) + QLatin1Char('\n') +
-                            (w.Form().CaptureSession() == state ? QStringLiteral("unverändert")
+                            (ToSession(w.Form().Now()) == state ? QStringLiteral("unverändert")
                                                                 : QStringLiteral("verändert")))
                         .toStdString();
                 });
@@ -628,7 +654,7 @@ TEST_F(SessionWindowTest, AnythingButARegularFileIsRefusedAtOnceWithItsReason)
         EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
         ASSERT_EQ(problems_.size(), 1);
         EXPECT_EQ(problems_[0].toStdString(), c.message.toStdString());
-        EXPECT_TRUE(w.Form().CaptureSession() == state);
+        EXPECT_TRUE(ToSession(w.Form().Now()) == state);
         EXPECT_TRUE(Picture(w) == picture);
         EXPECT_EQ(w.SessionPath(), QFileInfo(Path("gut.galaxie")).absoluteFilePath());
     }
@@ -641,7 +667,7 @@ TEST_F(SessionWindowTest, ASaveBeyondTheFileSizeLimitFailsWithAMessageAndTheProg
 {
     MainWindow& w = NewWindow(4711);
     TeachALesson(w.Form());
-    const Session state = w.Form().CaptureSession();
+    const Session state = ToSession(w.Form().Now());
     const QString path = Path("stunde.galaxie");
     ASSERT_GT(SessionJson(state).size(), 1000);
     const auto report = tf::InChild(
@@ -654,7 +680,7 @@ TEST_F(SessionWindowTest, ASaveBeyondTheFileSizeLimitFailsWithAMessageAndTheProg
             const bool saved = w.SaveSessionTo(path);
             return (QString(saved ? QStringLiteral("gespeichert") : QStringLiteral("nicht gespeichert")) +
                     QLatin1Char('\n') + problems_.join(QLatin1Char('\n')) + QLatin1Char('\n') +
-                    (w.Form().CaptureSession() == state ? QStringLiteral("unverändert")
+                    (ToSession(w.Form().Now()) == state ? QStringLiteral("unverändert")
                                                         : QStringLiteral("verändert")) +
                     QLatin1Char('\n') + (w.SessionPath().isEmpty() ? QStringLiteral("ohne Sitzung")
                                                                    : w.SessionPath()))
@@ -705,18 +731,18 @@ TEST_F(SessionWindowTest, EveryDamagedSessionOpensWhollyOrChangesNothing)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
-        const Session before = w.Form().CaptureSession();
+        const Session before = ToSession(w.Form().Now());
         const QImage picture = Picture(w);
         problems_.clear();
         if (w.OpenSession(path)) {
             ++opened;
             const std::variant<Session, QString> read = SessionFromJson(bytes);
             ASSERT_TRUE(std::holds_alternative<Session>(read)) << i;
-            EXPECT_TRUE(w.Form().CaptureSession() == std::get<Session>(read)) << i;
+            EXPECT_TRUE(ToSession(w.Form().Now()) == std::get<Session>(read)) << i;
             EXPECT_TRUE(problems_.isEmpty());
         } else {
             ASSERT_EQ(problems_.size(), 1) << i;
-            EXPECT_TRUE(w.Form().CaptureSession() == before) << i;
+            EXPECT_TRUE(ToSession(w.Form().Now()) == before) << i;
             EXPECT_TRUE(Picture(w) == picture) << i;
         }
     }

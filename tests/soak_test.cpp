@@ -88,21 +88,21 @@ public:
     void CheckInvariants()
     {
         TForm1& f = F();
-        ASSERT_GE(f.Model.starCount, 0);
-        ASSERT_LE(f.Model.starCount, kStarCapacity);
-        const std::int32_t count = f.Measurements.count;
+        ASSERT_GE(f.Model().starCount, 0);
+        ASSERT_LE(f.Model().starCount, kStarCapacity);
+        const std::int32_t count = f.Measurements().count;
         ASSERT_GE(count, 0);
         ASSERT_LE(count, kMeasurementCapacity);
         ASSERT_EQ(f.StringGrid1->RowCount(), std::max(2, count + 1));
         ASSERT_EQ(f.StringGrid1->Cell(0, std::max(1, count)),
                   count == 0 ? QString() : QString::number(count));
-        for (const MeasurementEntry& e : f.Measurements.Valid()) {
+        for (const Measurement& e : f.Measurements().Valid()) {
             ASSERT_TRUE(std::isfinite(e.radius) && std::isfinite(e.speed));
         }
-        ASSERT_EQ(f.Show3D, f.RadioButton1->isChecked());
+        ASSERT_EQ(!f.Now().measuring, f.RadioButton1->isChecked());
 
         const bool infoOpen = f.Panel2->isVisible();
-        if (f.Show3D) {
+        if (!f.Now().measuring) {
             ASSERT_EQ(f.ScrollBar1->isVisible(), !infoOpen);
             ASSERT_EQ(f.ScrollBar2->isVisible(), !infoOpen);
             ASSERT_TRUE(f.Button3->isVisible());
@@ -144,7 +144,7 @@ private:
     std::string Click(QAbstractButton* button, const char* name)
     {
         if (!Reachable(button)) return std::string("(covered) ") + name;
-        const bool wasMeasuring = !F().Show3D;
+        const bool wasMeasuring = F().Now().measuring;
         button->click();
         if (button == F().Button1) ++regenerations_;
         // The hint and the fitting panel follow the commands; everything else is read back.
@@ -160,14 +160,14 @@ private:
     // The window written to a session and shown again from it: it must come back as it was.
     std::string KeepAndShowAgain()
     {
-        const Session kept = F().CaptureSession();
+        const Session kept = ToSession(F().Now());
         std::variant<Session, QString> read = SessionFromJson(SessionJson(kept));
         if (!std::holds_alternative<Session>(read)) {
             ADD_FAILURE() << std::get<QString>(read).toStdString();
             return "session refused";
         }
         F().ShowSession(std::get<Session>(read));
-        EXPECT_TRUE(F().CaptureSession() == kept) << "the session did not come back as kept";
+        EXPECT_TRUE(ToSession(F().Now()) == kept) << "the session did not come back as kept";
         // The hint is not kept: it shows exactly while nothing is measured.
         hintShown_ = kept.measuring && kept.measurements.empty();
         ++reopened_;
@@ -205,8 +205,8 @@ private:
         const QPoint inWindow = F().PaintBox1->mapTo(&F(), QPoint(x, y));
         QWidget* target = F().childAt(inWindow);
         if (target == nullptr) return "press on nothing";
-        if (target == F().PaintBox1 && !F().Show3D) {
-            if ((x == 300 && y == 300) || F().Measurements.Full()) {
+        if (target == F().PaintBox1 && F().Now().measuring) {
+            if ((x == 300 && y == 300) || F().Measurements().Full()) {
                 expectedErrors_ += 1;
                 ++reported_;
             } else {
@@ -248,13 +248,13 @@ private:
         const int key = kKeys[Uniform(0, 7)];
         const Qt::KeyboardModifiers modifiers = Uniform(0, 1) ? Qt::ShiftModifier : Qt::NoModifier;
         TForm1& f = F();
-        const bool takesKeys = !f.Show3D && !fittingOpen_;
+        const bool takesKeys = f.Now().measuring && !fittingOpen_;
         if (takesKeys) f.PaintBox1->setFocus();
         // A key does not measure again the pixel a press has just measured.
         const bool measures = (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-                              !f.ProbeCross->PressedHere();
+                              !f.Now().cross.pressedHere;
         if (takesKeys && measures) {
-            if (f.ProbeCross->At() == QPoint(300, 300) || f.Measurements.Full()) {
+            if (f.ProbeCross->At() == QPoint(300, 300) || f.Measurements().Full()) {
                 expectedErrors_ += 1;
                 ++reported_;
             } else {
@@ -262,11 +262,11 @@ private:
             }
             hintShown_ = false;
         }
-        const std::int32_t before = f.Measurements.count;
+        const std::int32_t before = f.Measurements().count;
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(f.PaintBox1, &press);
         if (!takesKeys) {
-            EXPECT_EQ(f.Measurements.count, before) << "a key measured where it must not";
+            EXPECT_EQ(f.Measurements().count, before) << "a key measured where it must not";
         }
         ++keys_;
         return "key on the view";

@@ -114,17 +114,17 @@ TEST_F(WindowFocus, APressOnWhatTakesNoFocusLeavesTheFocusWhereItWas)
                {"the density panel's background", F().Panel5},
                {"a picture", F().Image2},
                {"a label", F().Label3}});
-    EXPECT_EQ(F().Measurements.count, 0);
+    EXPECT_EQ(F().Measurements().count, 0);
 
     F().RadioButton2->click();
     F().Button8->click();
-    ASSERT_TRUE(F().FittingPanelOpen);
+    ASSERT_TRUE(F().Now().fittingPanelOpen);
     pressEach({F().Button8, F().RadioButton2, F().Button1},
               {{"the open fitting chart", F().PaintBox5},
                {"the fitting panel's background", F().Panel4},
                {"the rotation chart", F().PaintBox4},
                {"a label of the fitting panel", F().Label12}});
-    EXPECT_EQ(F().Measurements.count, 0);
+    EXPECT_EQ(F().Measurements().count, 0);
 }
 
 TEST_F(WindowFocus, TabNeverStopsOnTheFrameAroundTheLayout)
@@ -150,13 +150,13 @@ TEST_F(WindowFocus, APressThenSpaceOpensTheFittingPanelAndAddsNoRow)
 {
     F().RadioButton2->click();
     Press(F().PaintBox1, QPoint(400, 300));
-    ASSERT_EQ(F().Measurements.count, 1);
+    ASSERT_EQ(F().Measurements().count, 1);
     EXPECT_EQ(QApplication::focusWidget(), F().Button8);
     EXPECT_FALSE(F().ProbeCross->isVisible());
 
     Key(Qt::Key_Space);
-    EXPECT_TRUE(F().FittingPanelOpen);
-    EXPECT_EQ(F().Measurements.count, 1);
+    EXPECT_TRUE(F().Now().fittingPanelOpen);
+    EXPECT_EQ(F().Measurements().count, 1);
     EXPECT_EQ(F().StringGrid1->RowCount(), 2);
 }
 
@@ -164,20 +164,20 @@ TEST_F(WindowFocus, AKeyNeverMeasuresThePixelAPressHasJustMeasured)
 {
     F().RadioButton2->click();
     Press(F().PaintBox1, QPoint(400, 300));
-    ASSERT_EQ(F().Measurements.count, 1);
+    ASSERT_EQ(F().Measurements().count, 1);
     F().PaintBox1->setFocus();  // as Tab brings it there
     EXPECT_TRUE(F().ProbeCross->isVisible());
     EXPECT_EQ(F().ProbeCross->At(), QPoint(400, 300));
     Key(Qt::Key_Return);
     Key(Qt::Key_Space);
-    EXPECT_EQ(F().Measurements.count, 1);
+    EXPECT_EQ(F().Measurements().count, 1);
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
-    ASSERT_EQ(F().Measurements.count, 2);
-    EXPECT_EQ(F().Measurements.entries[1].pixelX, 401);
+    ASSERT_EQ(F().Measurements().count, 2);
+    EXPECT_EQ(F().Measurements().entries[1].pixelX, 401);
     EXPECT_EQ(QApplication::focusWidget(), F().PaintBox1) << "measuring by keys keeps the view's focus";
     Key(Qt::Key_Return);
-    EXPECT_EQ(F().Measurements.count, 3) << "a measurement by key may be repeated on purpose";
+    EXPECT_EQ(F().Measurements().count, 3) << "a measurement by key may be repeated on purpose";
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
     }
 
     struct Lesson {
-        std::vector<MeasurementEntry> entries;
+        std::vector<Measurement> entries;
         QImage chart;
     };
 
@@ -77,12 +77,12 @@ protected:
         }
         f.Button8->click();
         QApplication::processEvents();
-        const std::span<const MeasurementEntry> log = f.Measurements.Valid();
+        const std::span<const Measurement> log = f.Measurements().Valid();
         return Lesson{{log.begin(), log.end()}, f.ChartPicture().copy()};
     }
 
-    static void ExpectSameEntries(const std::vector<MeasurementEntry>& a,
-                                  const std::vector<MeasurementEntry>& b, int percent)
+    static void ExpectSameEntries(const std::vector<Measurement>& a,
+                                  const std::vector<Measurement>& b, int percent)
     {
         ASSERT_EQ(a.size(), b.size()) << percent << " %";
         for (std::size_t i = 0; i < a.size(); ++i) {
@@ -138,7 +138,7 @@ TEST_F(ZoomWindowTest, AnotherZoomFromTheMenuBringsTheLessonBackAndIsKept)
     first.Button8->click();
     first.ScrollBar6->SetPosition(120);
     QApplication::processEvents();
-    const QByteArray session = SessionJson(keeper.Window().Form().CaptureSession());
+    const QByteArray session = SessionJson(ToSession(keeper.Window().Form().Now()));
     const QImage chart = keeper.Window().Form().ChartPicture().copy();
     const TRect wholeLayout{0, 0, kLayoutWidth, kLayoutHeight};
     const QImage layout = GrabVisible(&keeper.Window().Form(), wholeLayout);
@@ -155,8 +155,8 @@ TEST_F(ZoomWindowTest, AnotherZoomFromTheMenuBringsTheLessonBackAndIsKept)
     EXPECT_FALSE(w.Actions().zoomAutomatic->isChecked());
     EXPECT_EQ(LoadZoomChoice(settings), (ZoomChoice{false, 200}));
 
-    EXPECT_EQ(SessionJson(w.Form().CaptureSession()), session);
-    EXPECT_EQ(w.Form().Measurements.count, 4);
+    EXPECT_EQ(SessionJson(ToSession(w.Form().Now())), session);
+    EXPECT_EQ(w.Form().Measurements().count, 4);
     EXPECT_EQ(w.Form().ChartPicture(), chart);
     EXPECT_EQ(GrabVisible(&w.Form(), wholeLayout), layout) << "the layout's pixels at 200 % as at 100 %";
     EXPECT_EQ(w.SessionPath(), QFileInfo(sessionFile).absoluteFilePath());
@@ -165,7 +165,7 @@ TEST_F(ZoomWindowTest, AnotherZoomFromTheMenuBringsTheLessonBackAndIsKept)
 
     // The measurement taken after the save is still unsaved: closing asks.
     int questions = 0;
-    w.Dialogs().askToSaveChanges = [&](QWidget*, const QString&) {
+    w.Dialogs().askToSaveChanges = [&](QWidget*, const QString&, int) {
         ++questions;
         return UnsavedChoice::Cancel;
     };
@@ -175,7 +175,7 @@ TEST_F(ZoomWindowTest, AnotherZoomFromTheMenuBringsTheLessonBackAndIsKept)
     keeper.ChooseZoom(ZoomChoice{});
     EXPECT_TRUE(keeper.Window().Actions().zoomAutomatic->isChecked());
     EXPECT_EQ(LoadZoomChoice(settings), ZoomChoice{});
-    EXPECT_EQ(SessionJson(keeper.Window().Form().CaptureSession()), session);
+    EXPECT_EQ(SessionJson(ToSession(keeper.Window().Form().Now())), session);
 }
 
 } // namespace

@@ -368,11 +368,11 @@ HaloFit FitHaloTo(const std::vector<FitPoint>& points, const CurveParameters& di
 
 } // namespace
 
-std::vector<FitPoint> FitPointsFromLog(std::span<const MeasurementEntry> entries)
+std::vector<FitPoint> FitPointsFromLog(std::span<const Measurement> entries)
 {
     std::vector<FitPoint> points;
     points.reserve(entries.size());
-    for (const MeasurementEntry& e : entries) {
+    for (const Measurement& e : entries) {
         points.push_back(FitPoint{e.radius, e.speed, 0.0});
     }
     return points;

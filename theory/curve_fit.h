@@ -54,7 +54,7 @@ struct FitPoint {
 };
 
 // The logged measurements as points without errors.
-std::vector<FitPoint> FitPointsFromLog(std::span<const MeasurementEntry> entries);
+std::vector<FitPoint> FitPointsFromLog(std::span<const Measurement> entries);
 // An observed galaxy's points with their errors.
 std::vector<FitPoint> FitPointsFromCurve(const ObservedCurve& curve);
 
@@ -79,6 +79,7 @@ struct DiscFit {
     int scalePosition = 0;    // 1..600: a·100 rounded
     // √(mean of (v − model)²), km/s, with the model at the two slider positions.
     double rmsKmPerS = 0.0;
+    friend bool operator==(const DiscFit&, const DiscFit&) = default;
 };
 
 // Σ0 and a of the disc curve nearest to the points in the least-squares sense. Needs at least 2
@@ -111,6 +112,7 @@ struct HaloFit {
     // Of the total curve at the two slider positions (and the fixed disc). ByErrors: the reduced
     // χ², Σ((v − model)/error)² / (N − 2). Equal: the RMS deviation in km/s, as for the disc.
     double deviation = 0.0;
+    friend bool operator==(const HaloFit&, const HaloFit&) = default;
 };
 
 // ρ0 and rc of the halo which, added to `disc`, comes nearest to the points. Needs at least 2

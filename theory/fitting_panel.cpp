@@ -53,7 +53,7 @@ DrawnDiscCurve DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& 
 
 void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart)
 {
-    for (const MeasurementEntry& e : log.Valid()) {
+    for (const Measurement& e : log.Valid()) {
         chart.Pen().color = clRed;
         chart.Pen().width = kDotPenWidth;
         const auto [x, y] = FittingDotPixel(e.radius, e.speed);

@@ -69,7 +69,7 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     Galaxy->setAccessibleDescription(QStringLiteral(
         "Gemessene Rotationsgeschwindigkeiten einer echten Galaxie aus der SPARC-Datenbank, "
         "als Punkte mit Fehlerbalken."));
-    auto* galaxyLabel = new QLabel(QStringLiteral("&Beobachtete Rotationskurve:"));
+    auto* galaxyLabel = new QLabel(QStringLiteral("Be&obachtete Rotationskurve:"));
     galaxyLabel->setBuddy(Galaxy);
     auto* source = new QLabel(QStringLiteral(
         "Daten: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157 (CC BY 4.0)"));
@@ -140,7 +140,7 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
 
 void ComparisonWindow::ShowChoice()
 {
-    const ComparisonChoice& c = form_.Comparison;
+    const ComparisonChoice& c = form_.Comparison();
     const QSignalBlocker b1(Kepler), b2(Galaxy), b3(Halo), b4(HaloDensity), b5(HaloCore);
     Kepler->setChecked(c.kepler);
     Galaxy->setCurrentIndex(c.galaxy);
@@ -148,6 +148,7 @@ void ComparisonWindow::ShowChoice()
     HaloDensity->setValue(c.haloDensityPosition);
     HaloCore->setValue(c.haloCorePosition);
     ShowValues();
+    ShowFitResult();
 }
 
 void ComparisonWindow::ShowValues()
@@ -171,9 +172,20 @@ void ComparisonWindow::ApplyControls()
 
 void ComparisonWindow::FitHaloAndShow()
 {
-    const HaloFit fit = form_.FitHaloToComparison();
+    form_.FitHaloToComparison();
+    ShowChoice();
+}
+
+// The lesson's last halo fit: its result stays in the window, also in one built anew.
+void ComparisonWindow::ShowFitResult()
+{
+    if (!form_.Now().haloFit) {
+        FitResult->clear();
+        return;
+    }
+    const HaloFit& fit = *form_.Now().haloFit;
     if (!fit.succeeded) {
-        const bool toGalaxy = form_.Comparison.galaxy != 0;
+        const bool toGalaxy = form_.Comparison().galaxy != 0;
         if (fit.end == FitEnd::NoConvergence) {
             FitResult->setText(QStringLiteral("Die Anpassung ist nicht gelungen: Die Suche nach "
                                               "der kleinsten Abweichung ist nicht zum Ziel "
@@ -189,7 +201,6 @@ void ComparisonWindow::FitHaloAndShow()
         }
         return;
     }
-    ShowChoice();
     const auto where = [](FitBound bound) {
         return bound == FitBound::AtLowest ? QStringLiteral(" (kleinster Wert)")
                : bound == FitBound::AtHighest ? QStringLiteral(" (größter Wert)")

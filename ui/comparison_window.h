@@ -38,6 +38,7 @@ public:
 private:
     void ApplyControls();
     void FitHaloAndShow();
+    void ShowFitResult();
     void ShowValues();
 
     TForm1& form_;

@@ -16,6 +16,7 @@
 #include "session/atomic_save.h"
 #include "session/session_file.h"
 #include "ui/form1.h"
+#include "ui/kept_lesson.h"
 #include "widgets/user_locale.h"
 
 namespace galaxy {
@@ -37,7 +38,7 @@ QString DatedName(const char* stem, const FileKind& kind)
 
 QString MainWindow::SuggestedPath(const QString& defaultName) const
 {
-    QString folder = lastFolder_;
+    QString folder = kept_->lastFolder;
     if (folder.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
@@ -47,7 +48,7 @@ QString MainWindow::SuggestedPath(const QString& defaultName) const
 
 void MainWindow::RememberFolderOf(const QString& path)
 {
-    lastFolder_ = QFileInfo(path).absolutePath();
+    kept_->lastFolder = QFileInfo(path).absolutePath();
 }
 
 bool MainWindow::WriteFile(const QString& path, const QByteArray& bytes)
@@ -60,16 +61,13 @@ bool MainWindow::WriteFile(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-bool MainWindow::HasUnsavedMeasurements() const
-{
-    return !sessionPath_.isEmpty()
-           && (unsavedBeforeTakeOver_ || form_->MeasurementsTaken() != measurementsAtSave_);
-}
-
 bool MainWindow::ConfirmLeavingSession()
 {
-    if (!HasUnsavedMeasurements()) return true;
-    switch (dialogs_.askToSaveChanges(this, QFileInfo(sessionPath_).fileName())) {
+    const int unsaved = kept_->UnsavedMeasurements();
+    if (unsaved == 0) return true;
+    const QString name =
+        kept_->sessionPath.isEmpty() ? QString() : QFileInfo(kept_->sessionPath).fileName();
+    switch (dialogs_.askToSaveChanges(this, name, unsaved)) {
     case UnsavedChoice::Save: return SaveSession();
     case UnsavedChoice::Discard: return true;
     case UnsavedChoice::Cancel: return false;
@@ -94,23 +92,25 @@ bool MainWindow::OpenSession(const QString& path)
         return false;
     }
     form_->ShowSession(std::get<Session>(read));
-    sessionPath_ = QFileInfo(path).absoluteFilePath();
-    measurementsAtSave_ = form_->MeasurementsTaken();
-    unsavedBeforeTakeOver_ = false;
+    // Another lesson: the steps of the one before cannot be taken back into it.
+    kept_->undo.clear();
+    kept_->sessionPath = QFileInfo(path).absoluteFilePath();
+    kept_->MarkSaved();
     RememberFolderOf(path);
+    ShowTitle();
     return true;
 }
 
 bool MainWindow::SaveSession()
 {
-    return sessionPath_.isEmpty() ? SaveSessionAs() : SaveSessionTo(sessionPath_);
+    return kept_->sessionPath.isEmpty() ? SaveSessionAs() : SaveSessionTo(kept_->sessionPath);
 }
 
 bool MainWindow::SaveSessionAs()
 {
-    const QString suggested = sessionPath_.isEmpty()
+    const QString suggested = kept_->sessionPath.isEmpty()
                                   ? SuggestedPath(DatedName("Galaxie-Sitzung", kSessionKind))
-                                  : sessionPath_;
+                                  : kept_->sessionPath;
     const QString path = dialogs_.chooseFileToSave(this, QStringLiteral("Sitzung speichern unter"),
                                                    suggested, kSessionKind);
     return !path.isEmpty() && SaveSessionTo(path);
@@ -118,27 +118,27 @@ bool MainWindow::SaveSessionAs()
 
 bool MainWindow::SaveSessionTo(const QString& path)
 {
-    if (!WriteFile(path, SessionJson(form_->CaptureSession()))) return false;
-    sessionPath_ = QFileInfo(path).absoluteFilePath();
-    measurementsAtSave_ = form_->MeasurementsTaken();
-    unsavedBeforeTakeOver_ = false;
+    if (!WriteFile(path, SessionJson(ToSession(form_->Now())))) return false;
+    kept_->sessionPath = QFileInfo(path).absoluteFilePath();
+    kept_->MarkSaved();
+    ShowTitle();
     return true;
 }
 
 bool MainWindow::ExportMeasurements()
 {
-    if (form_->Measurements.count == 0) return false;
+    if (form_->Measurements().count == 0) return false;
     const QString path = dialogs_.chooseFileToSave(
         this, QStringLiteral("Messwerte exportieren"), SuggestedPath(DatedName("Messwerte", kCsvKind)),
         kCsvKind);
     if (path.isEmpty()) return false;
-    const std::string csv = MeasurementCsv(form_->Measurements.Valid(), UserDecimalSeparator());
+    const std::string csv = MeasurementCsv(form_->Measurements().Valid(), UserDecimalSeparator());
     return WriteFile(path, QByteArray::fromStdString(csv));
 }
 
 bool MainWindow::SaveChartPicture()
 {
-    if (!form_->FittingPanelOpen) return false;
+    if (!form_->Now().fittingPanelOpen) return false;
     // Taken before the dialog opens: the picture is the chart the user chose to save.
     QByteArray png;
     QBuffer buffer(&png);

@@ -4,6 +4,9 @@
 #include <QShowEvent>
 
 #include "assets/baked_pictures.h"
+#include "measure/measurement_table.h"
+#include "theory/fitting_panel.h"
+#include "views/view_rendering.h"
 #include "basics/assertion.h"
 #include "ui/accessible_names.h"
 #include "model/generation.h"
@@ -78,9 +81,23 @@ QFont WindowFont()
 }
 
 TForm1::TForm1(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc)
-    : nextSeed_(seed), firstDisc_(firstDisc)
+    : ownLesson_(std::make_unique<Lesson>()), ownDiscs_(std::make_unique<DiscStore>()),
+      lesson_(ownLesson_.get()), discs_(ownDiscs_.get()), nextSeed_(seed), firstDisc_(firstDisc)
 {
-    GALAXY_ASSERT(!seed || *seed <= kLargestDiscSeed);  // the command line refuses others
+    Build();
+}
+
+TForm1::TForm1(Lesson& lesson, DiscStore& discs, std::optional<std::uint32_t> seed,
+               DiscHeadStart* firstDisc)
+    : lesson_(&lesson), discs_(&discs), nextSeed_(seed), firstDisc_(firstDisc),
+      handedOver_(discs.generated.has_value())
+{
+    Build();
+}
+
+void TForm1::Build()
+{
+    GALAXY_ASSERT(!nextSeed_ || *nextSeed_ <= kLargestDiscSeed);  // the command line refuses others
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kForm1Caption));
     setFont(WindowFont());
@@ -92,7 +109,20 @@ TForm1::TForm1(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc)
     ProbeCross->setAccessibleName(QStringLiteral("Messkreuz"));
     NameForScreenReaders(*this);
     BindHandlers();
-    Guarded([this] { FormCreate(); });
+    if (!handedOver_) {
+        Guarded([this] { FormCreate(); });
+        return;
+    }
+    // A lesson under way: the window's own pictures and the table's frame as its start-up makes
+    // them; the lesson itself is shown once the window is.
+    Guarded([this] {
+        CreateFittingBitmaps(*Image5, ChartTemplate, ClipboardImage);
+        StarView.SetSize(PaintBox1->width(), PaintBox1->height());
+        BlankStarView(StarView);
+        SetMeasurementColumnWidths(*StringGrid1);
+        WriteMeasurementHeadings(*StringGrid1);
+        View.viewZoom = 1;
+    });
 }
 
 TForm1::~TForm1()
@@ -110,11 +140,11 @@ void TForm1::CreateControls()
     Place(PaintBox1 = new TPaintBox(), this, "PaintBox1", 8, 8, kViewWidth, kViewHeight);
     PaintBox1->SetColor(clSilver);
     PaintBox1->SetDrawnAllOver(true);  // the 3D view covers it whole from the start
-    Place(ScrollBar1 = new TScrollBar(Qt::Vertical, -kRotationLimit, kRotationLimit, 20, 5), this, "ScrollBar1", 608, 8, 9, 601);
+    Place(ScrollBar1 = new TScrollBar(Qt::Vertical, -kRotationLimit, kRotationLimit, kSliderStart.rotationVertical, 5), this, "ScrollBar1", 608, 8, 9, 601);
     Tab(Shown(ScrollBar1, false), 0);
     Place(Panel4 = new TPanel(0x00C0C0C0), this, "Panel4", 8, 8, 609, 609);
     Tab(Shown(Panel4, false), 6);
-    Place(ScrollBar2 = new TScrollBar(Qt::Horizontal, -kRotationLimit, kRotationLimit, 18, 5), this, "ScrollBar2", 8, 608, 609, 9);
+    Place(ScrollBar2 = new TScrollBar(Qt::Horizontal, -kRotationLimit, kRotationLimit, kSliderStart.rotationHorizontal, 5), this, "ScrollBar2", 8, 608, 609, 9);
     Tab(Shown(ScrollBar2, false), 1);
     Place(Panel5 = new TPanel(0x00C0C0C0), this, "Panel5", 623, 9, 377, 569);
     Tab(Panel5, 8);
@@ -147,9 +177,9 @@ void TForm1::CreateControls()
     WithFont(Label10, kSans13Bold);
     Place(Label11 = new TLabel(QStringLiteral("Skalenlänge")), Panel4, "Label11", 28, 557, 88, 16);
     WithFont(Label11, kSans13Bold);
-    Place(ScrollBar6 = new TScrollBar(Qt::Horizontal, 0, kMaxCurveDensityPosition, 34, 1), Panel4, "ScrollBar6", 133, 524, 256, 12);
+    Place(ScrollBar6 = new TScrollBar(Qt::Horizontal, 0, kMaxCurveDensityPosition, kSliderStart.curveDensity, 1), Panel4, "ScrollBar6", 133, 524, 256, 12);
     Tab(ScrollBar6, 0);
-    Place(ScrollBar5 = new TScrollBar(Qt::Horizontal, 0, kMaxCurveScalePosition, 300, 1), Panel4, "ScrollBar5", 133, 561, 256, 12);
+    Place(ScrollBar5 = new TScrollBar(Qt::Horizontal, 0, kMaxCurveScalePosition, kSliderStart.curveScale, 1), Panel4, "ScrollBar5", 133, 561, 256, 12);
     Tab(ScrollBar5, 1);
     Place(Edit7 = new TEdit(QStringLiteral("Edit7"), false), Panel4, "Edit7", 395, 520, 59, 19);
     Tab(Edit7, 2);
@@ -184,13 +214,13 @@ void TForm1::CreateControls()
     WithFont(Label1, kSans13Bold);
     Place(Label6 = new TLabel(QStringLiteral("Milliarden Sonnen")), Panel5, "Label6", 264, 544, 84, 13);
     WithFont(Label6, kSans12Narrow);
-    Place(ScrollBar3 = new TScrollBar(Qt::Horizontal, 0, kMaxDensityPosition, kDensityStartPosition, 10), Panel5, "ScrollBar3", 19, 113, 273, 12);
+    Place(ScrollBar3 = new TScrollBar(Qt::Horizontal, 0, kMaxDensityPosition, kSliderStart.density, 10), Panel5, "ScrollBar3", 19, 113, 273, 12);
     Tab(ScrollBar3, 0);
-    Place(ScrollBar4 = new TScrollBar(Qt::Horizontal, kMinScaleLengthPosition, kMaxScaleLengthPosition, kScaleLengthStartPosition, 10), Panel5, "ScrollBar4", 19, 164, 273, 12);
+    Place(ScrollBar4 = new TScrollBar(Qt::Horizontal, kMinScaleLengthPosition, kMaxScaleLengthPosition, kSliderStart.scaleLength, 10), Panel5, "ScrollBar4", 19, 164, 273, 12);
     Tab(ScrollBar4, 1);
     // "1,30" until the slider first moves, with the user's own decimal separator.
     const QString startDensity = QString::fromStdString(
-        FormatFixed(kDensityStartPosition / 100.0, 3, 2, UserDecimalSeparator()));
+        FormatFixed(kSliderStart.density / 100.0, 3, 2, UserDecimalSeparator()));
     Place(Edit4 = new TEdit(startDensity, false), Panel5, "Edit4", 298, 108, 57, 19);
     Tab(WithFont(Edit4, kWindowFont), 2);
     Place(Edit3 = new TEdit(QString(), true), Panel5, "Edit3", 298, 159, 57, 19);
@@ -305,7 +335,13 @@ bool TForm1::event(QEvent* e)
     // window (offscreen) still show it.
     if (!activated_ && e->type() == QEvent::Show) {
         activated_ = true;
-        Guarded([this] { FormActivate(); });
+        // A lesson already under way is the same lesson in a new window: no first activation,
+        // it is shown as it stands (the drawing surfaces draw only once shown).
+        if (handedOver_) {
+            Guarded([this] { ShowLesson(Now()); });
+        } else {
+            Guarded([this] { FormActivate(); });
+        }
     }
     return handled;
 }

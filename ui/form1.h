@@ -1,12 +1,15 @@
 #pragma once
 // The program's single window: its 70 controls, laid out in pixels (no scaling), and the 25
-// event handlers they are bound to. The window owns all state of the run.
+// event handlers they are bound to. The lesson it shows (session/lesson.h) is its state: a
+// handler changes the lesson, then the window shows it.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
+#include <QString>
 #include <QWidget>
 
 #include "measure/force_sum.h"
@@ -20,6 +23,7 @@
 #include "basics/random_stream.h"
 #include "widgets/probe_cross.h"
 #include "widgets/surfaces.h"
+#include "session/lesson.h"
 #include "session/session.h"
 #include "theory/comparison_choice.h"
 #include "theory/curve_fit.h"
@@ -28,31 +32,42 @@
 
 namespace galaxy {
 
+// The disc on show and a second model of the same size, in which a lesson's disc is generated
+// while the window changes over to it. Kept apart from the window, so that a window built anew
+// (another zoom factor) takes the disc over instead of generating it again.
+struct DiscStore {
+    GalaxyModel model;
+    GalaxyModel spare;
+    // What the model holds: the seed and density positions it was generated from; none before
+    // the first generation.
+    std::optional<DiscOrigin> generated;
+};
+
 class TForm1 : public QWidget {
 public:
-    // `seed` is the first disc's seed (model/disc_seed.h), and the later discs' seeds follow
-    // from it; without one, all come from the clock. With `firstDisc`, which must outlive the
-    // constructor, the first generation takes that disc over when it was generated for the
-    // start parameters and that seed.
+    // A window with a lesson of its own, which it starts as the program starts. `seed` is the
+    // first disc's seed (model/disc_seed.h), and the later discs' seeds follow from it; without
+    // one, all come from the clock. With `firstDisc`, which must outlive the constructor, the
+    // first generation takes that disc over when it was generated for the start parameters and
+    // that seed.
     explicit TForm1(std::optional<std::uint32_t> seed = std::nullopt,
                     DiscHeadStart* firstDisc = nullptr);
+    // A window of `lesson`, whose disc is in `discs`; both outlive the window. A lesson that
+    // has not been started yet is started as above; one that has is shown as it stands once
+    // the window is shown, with its disc as it is, nothing generated.
+    TForm1(Lesson& lesson, DiscStore& discs, std::optional<std::uint32_t> seed = std::nullopt,
+           DiscHeadStart* firstDisc = nullptr);
     ~TForm1() override;
 
-    // --- The state of the run.
-    GalaxyModel Model;
+    // --- The lesson the window shows, and what it shows it with.
+    const Lesson& LessonOnShow() const { return *lesson_; }
+    const LessonState& Now() const { return lesson_->Now(); }
+    const MeasurementLog& Measurements() const { return Now().log; }
+    GalaxyModel& Model() { return discs_->model; }
+    const GalaxyModel& Model() const { return discs_->model; }
     ViewState View;           // projected stars and cube, view angles, ViewZoom, CubeVisible
     TBitmap StarView;         // the last 3D render, the size of PaintBox1
-    bool Show3D = false;      // true in the 3D mode, false in the measurement mode
-    // The rest of what the window shows (ui/window_state.h).
-    bool InfoBoxOpen = false;       // the main info box, from the first activation on
-    bool HintShown = false;         // Memo1 in the measurement mode
-    bool FittingPanelOpen = false;  // Panel4 in the measurement mode
     double PreviewHeight = 0; // height factor of the density preview
-    DiscOrigin Disc;              // the seed and density positions of the disc on show
-    RandomStream SeedSource{0};   // the seeds of the discs "Galaxie neu berechnen" makes
-    ProbeState Probe;             // the probe of the last press on the face-on view
-    MeasurementLog Measurements;  // the measurements since the last reset
-    ComparisonChoice Comparison;  // the curves laid over the fitting chart
     TBitmap ChartTemplate;    // the blank fitting chart, drawn back to erase the dots
     TBitmap ClipboardImage;   // 604 × 458, the chart at (4, 8) on a white margin
 
@@ -170,29 +185,37 @@ public:
     // --- Commands of the menu bar.
     // Regenerates as "Galaxie neu berechnen" does, from the given seed instead of a new one.
     void RegenerateWithSeed(std::uint32_t seed);
-    // The run as a session file holds it, and the way back: ShowSession regenerates the disc,
-    // sets every slider and the mode, and redraws the measurements as they were taken,
-    // without measuring again. Its session must pass SessionProblem.
-    Session CaptureSession() const;
+    // Shows `state` as the lesson, whatever the window showed before: the disc of its seed (
+    // generated only when it is not the one on show), every slider, box and panel, the table,
+    // both charts' dots, the marks and the cross, drawn as the handlers would have left them,
+    // without measuring again. The focus stays where it is unless its control is hidden.
+    void ShowLesson(const LessonState& state);
+    // The session `s` shown as the lesson, and the focus where the last step of such a lesson
+    // leaves it. Its session must pass SessionProblem.
+    void ShowSession(const Session& s);
     // The chart picture that "Clipboard" copies, taken afresh from what the panel shows.
     const QImage& ChartPicture();
-    void ShowSession(const Session& s);
-    // Counts every measurement recorded since the window was created, so that a caller can
-    // tell whether any were taken since it last looked.
-    int MeasurementsTaken() const { return measurementsTaken_; }
     // Runs whenever what the menu commands can act on may have changed (mode, panels, log).
     std::function<void()> OnStateChange;
+    // Runs after each step that undo can take back (a measurement, a mode switch, a
+    // regeneration, a clear), with its German name ("Messung 17", "Tabelle löschen") and the
+    // lesson as it was before it.
+    std::function<void(const QString& name, const LessonState& before)> OnUndoableStep;
 
     // --- Commands of the "Auswertung" menu and the comparison window.
     // The least-squares disc curve through the logged speeds: the fitting panel opens and its
-    // two sliders move to the fit, which is returned. Needs two measurements; a failed fit
-    // changes nothing.
+    // two sliders move to the fit, which is returned and kept as the lesson's last disc fit.
+    // Needs two measurements; a failed fit changes nothing but the report.
     DiscFit FitCurveToMeasurements();
     // Lays `choice` over the fitting chart (redrawn at once when the panel is open).
     void SetComparison(const ComparisonChoice& choice);
+    const ComparisonChoice& Comparison() const { return Now().comparison; }
+    // The comparison window shown or closed, as the lesson keeps it.
+    void ShowComparisonBox(bool shown);
     // The halo that, added to the disc of the fitting sliders, comes nearest to the chosen
     // galaxy's observed speeds (weighed by their errors), or to the logged speeds when no galaxy
-    // is chosen. On success the halo's sliders move there and the halo is switched on.
+    // is chosen. On success the halo's sliders move there and the halo is switched on. Kept as
+    // the lesson's last halo fit.
     HaloFit FitHaloToComparison();
 
     // --- Operations the handlers share.
@@ -202,17 +225,17 @@ public:
     // A press's steps after the focus: the mark, the probe at pixel (X, Y), the sum and its
     // record. The keyboard's measurement takes the same steps and leaves the focus on the view.
     void MeasureAtPixel(int X, int Y);
-    void MeasureAtProbe();
     void RecordMeasurement(const Measurement& m);
     void ClearMeasurementTable();
     void DrawTheoreticalCurve();
     void RestoreChartPicture();
-    // What ui/window_state.h shows for the state above.
+    // What ui/window_state.h shows for the lesson.
     ShownControls ShownNow() const
     {
-        return ShownIn({Show3D, InfoBoxOpen, HintShown, FittingPanelOpen});
+        return ShownIn({!Now().measuring, Now().mainInfoOpen, Now().hintShown,
+                        Now().fittingPanelOpen});
     }
-    // Shows and hides the controls of ui/window_state.h as the state above asks.
+    // Shows and hides the controls of ui/window_state.h as the lesson asks.
     void ShowWindowState();
     void NotifyStateChange();  // runs OnStateChange
     void ShowProbeCross();
@@ -223,23 +246,45 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // An undoable step while it runs: the lesson before it, reported when the outermost step
+    // ends having changed what undo takes back.
+    class Step {
+    public:
+        Step(TForm1& form, QString name);
+        ~Step();
+        void Rename(QString name) { name_ = std::move(name); }
+
+    private:
+        TForm1& form_;
+        QString name_;
+        bool outermost_;
+        LessonState before_;
+    };
+
+    void Build();
     void CreateControls();
     void BindHandlers();
     void GenerateDisc();
+    // The disc of `origin` in the model, generated only when it is not there already; with a
+    // head start, taken over from it.
+    void BringDisc(const DiscOrigin& origin, DiscHeadStart* ahead);
     void ShowModelSummary();
     void ShowScaleLength();
-    // Σ0 in its box: in the start text's two decimals, or as the slider writes it once moved.
-    void ShowDensity(bool asAtStart);
+    // Σ0 in its box: in the start text's two decimals until the slider first moves, then as the
+    // slider writes it.
+    void ShowDensity();
+    // The controls that hold a value of the lesson set to it, without running their handlers.
+    void ShowControlValues();
 
-    void ShowMeasuringSession(const Session& s);
-
+    std::unique_ptr<Lesson> ownLesson_;
+    std::unique_ptr<DiscStore> ownDiscs_;
+    Lesson* lesson_;
+    DiscStore* discs_;
     std::optional<std::uint32_t> nextSeed_;  // the next generation's seed, when it is given
     DiscHeadStart* firstDisc_;
-    // Where a session's disc is generated while the window changes over; it then holds the
-    // disc before, its memory mapped only from the first session on.
-    GalaxyModel spareDisc_;
-    int measurementsTaken_ = 0;
+    bool handedOver_ = false;  // a lesson already started, shown when the window is first shown
     bool activated_ = false;
+    int stepDepth_ = 0;
     int renderCount_ = 0;
 };
 
@@ -247,10 +292,6 @@ private:
 // A smaller client area scrolls.
 inline constexpr int kLayoutWidth = 1001;
 inline constexpr int kLayoutHeight = 713;
-
-// Where the two density sliders start (InitialDensity 1.30 kg/m², ScaleLength 3.30 kpc).
-inline constexpr int kDensityStartPosition = 130;
-inline constexpr int kScaleLengthStartPosition = 330;
 
 // The window's font. The program makes it the application's font as well, so that a control
 // lays out its text in it even before it joins the window, and no other face is ever loaded.

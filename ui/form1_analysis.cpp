@@ -9,9 +9,10 @@ namespace galaxy {
 
 DiscFit TForm1::FitCurveToMeasurements()
 {
-    const DiscFit fit = FitDisc(FitPointsFromLog(Measurements.Valid()));
+    const DiscFit fit = FitDisc(FitPointsFromLog(Now().log.Valid()));
+    lesson_->ReportDiscFit(fit);
     if (!fit.succeeded) return fit;
-    if (!FittingPanelOpen) Button8Click();
+    if (!Now().fittingPanelOpen) Button8Click();
     ScrollBar6->SetPosition(fit.densityPosition);
     ScrollBar5->SetPosition(fit.scalePosition);
     return fit;
@@ -19,21 +20,29 @@ DiscFit TForm1::FitCurveToMeasurements()
 
 void TForm1::SetComparison(const ComparisonChoice& choice)
 {
-    Comparison = choice;
-    if (FittingPanelOpen) DrawTheoreticalCurve();
+    lesson_->SetComparison(choice);
+    if (Now().fittingPanelOpen) DrawTheoreticalCurve();
     NotifyStateChange();
+}
+
+void TForm1::ShowComparisonBox(bool shown)
+{
+    lesson_->SetBox(Box::Comparison, shown);
 }
 
 HaloFit TForm1::FitHaloToComparison()
 {
-    const CurveParameters disc = CurveParametersFromSliders(ScrollBar6->Position(), ScrollBar5->Position());
+    const ComparisonChoice& now = Now().comparison;
+    const CurveParameters disc =
+        CurveParametersFromSliders(Now().sliders.curveDensity, Now().sliders.curveScale);
     const HaloFit fit =
-        Comparison.galaxy != 0
-            ? FitHalo(FitPointsFromCurve(ObservedGalaxyCurve(Comparison.galaxy - 1)), disc,
+        now.galaxy != 0
+            ? FitHalo(FitPointsFromCurve(ObservedGalaxyCurve(now.galaxy - 1)), disc,
                       HaloWeighting::ByErrors)
-            : FitHalo(FitPointsFromLog(Measurements.Valid()), disc, HaloWeighting::Equal);
+            : FitHalo(FitPointsFromLog(Now().log.Valid()), disc, HaloWeighting::Equal);
+    lesson_->ReportHaloFit(fit);
     if (fit.succeeded) {
-        ComparisonChoice choice = Comparison;
+        ComparisonChoice choice = Now().comparison;
         choice.halo = true;
         choice.haloDensityPosition = fit.densityPosition;
         choice.haloCorePosition = fit.corePosition;

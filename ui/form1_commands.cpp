@@ -10,45 +10,39 @@
 
 namespace galaxy {
 
-namespace {
-
-// Top edge of the highlight behind the selected mode's radio button.
-constexpr int kHighlightTop3D = 16;
-constexpr int kHighlightTopMeasuring = 44;
-
-} // namespace
-
 void TForm1::FormCreate()
 {
     CreateFittingBitmaps(*Image5, ChartTemplate, ClipboardImage);
     StarView.SetSize(PaintBox1->width(), PaintBox1->height());
     BlankStarView(StarView);
-    SetScaleLengthFromPosition(Model, ScrollBar4->Position());
+    SetScaleLengthFromPosition(Model(), Now().sliders.scaleLength);
     ShowScaleLength();
     SetMeasurementColumnWidths(*StringGrid1);
     // Qt paints every widget double-buffered already: nothing to switch on against flicker.
-    SetInitialDensityFromPosition(Model, ScrollBar3->Position());
+    SetInitialDensityFromPosition(Model(), Now().sliders.density);
     WriteMeasurementHeadings(*StringGrid1);
-    Show3D = true;
+    lesson_->EnterThreeD();
+    lesson_->ShowCube(true);
     View.cubeVisible = 1;
     View.viewZoom = 1;
     // A given first seed fixes the whole run, so that a test sees the same discs every time.
-    SeedSource = nextSeed_ ? RandomStream(*nextSeed_) : RandomStream::SeededFromClock();
+    lesson_->StartSeeds(nextSeed_ ? RandomStream(*nextSeed_) : RandomStream::SeededFromClock());
     Button1Click();
     RadioButton1Click();
 }
 
 void TForm1::FormActivate()
 {
-    InfoBoxOpen = true;
+    lesson_->SetBox(Box::MainInfo, true);
     ShowWindowState();
     RefreshDensityPreview();
-    ScrollBar3->SetPosition(kDensityStartPosition);
+    ScrollBar3->SetPosition(kSliderStart.density);
     Button9->setFocus();
 }
 
 void TForm1::Button1Click()
 {
+    const Step step(*this, QStringLiteral("Galaxie neu berechnen"));
     RadioButton1->Select();
     ClearMeasurementTable();
     RefreshDensityPreview();
@@ -65,13 +59,11 @@ void TForm1::RegenerateWithSeed(std::uint32_t seed)
 
 void TForm1::RadioButton1Click()
 {
+    const Step step(*this, QStringLiteral("3D-Darstellung"));
     Shape7->move(Shape7->x(), kHighlightTop3D);
     RestoreChartPicture();
     ClearMeasurementTable();
-    Measurements.Reset();
-    Show3D = true;
-    HintShown = false;
-    FittingPanelOpen = false;
+    lesson_->EnterThreeD();
     ShowWindowState();
     RefreshDensityPreview();
     Draw3DView();
@@ -79,25 +71,23 @@ void TForm1::RadioButton1Click()
 
 void TForm1::RadioButton2Click()
 {
+    const Step step(*this, QStringLiteral("Messmodus"));
     Shape7->move(Shape7->x(), kHighlightTopMeasuring);
-    Button7Click();  // while Show3D still holds: it ends by putting the 3D picture back
+    Button7Click();  // still in the 3D mode: it ends by putting the 3D picture back
     ClearMeasurementTable();
-    Measurements.Reset();
-    Show3D = false;
+    lesson_->EnterMeasuring();
     ShowWindowState();
     PaintBox1->Repaint();
 }
 
 void TForm1::Button7Click()
 {
+    const Step step(*this, QStringLiteral("Tabelle löschen"));
     RestoreChartPicture();
     ClearMeasurementTable();
-    HintShown = true;
-    FittingPanelOpen = false;
+    lesson_->Clear();
     ShowWindowState();
-    Measurements.Reset();
-    NotifyStateChange();
-    if (Show3D) {
+    if (!Now().measuring) {
         PaintBox1->Canvas().Draw(0, 0, StarView);
         return;
     }
@@ -108,7 +98,7 @@ void TForm1::Button7Click()
 
 void TForm1::Button6Click()
 {
-    InfoBoxOpen = true;
+    lesson_->SetBox(Box::MainInfo, true);
     ShowWindowState();
     Panel2->setVisible(true);
 }
@@ -116,7 +106,7 @@ void TForm1::Button6Click()
 void TForm1::Button9Click()
 {
     Panel2->setVisible(false);
-    InfoBoxOpen = false;
+    lesson_->SetBox(Box::MainInfo, false);
     ShowWindowState();
     DrawTheoreticalCurve();
     Button1->setFocus();
@@ -124,12 +114,14 @@ void TForm1::Button9Click()
 
 void TForm1::Button4Click()
 {
+    lesson_->SetBox(Box::DensityInfo, true);
     Panel10->setVisible(true);
     Button5->setFocus();
 }
 
 void TForm1::Button5Click()
 {
+    lesson_->SetBox(Box::DensityInfo, false);
     Panel10->setVisible(false);
 }
 

@@ -11,25 +11,22 @@ namespace galaxy {
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
-    if (Show3D) return;
+    if (!Now().measuring) return;
     Button8->setFocus();
     // The arrow keys go on from the pressed pixel, once the view has the focus again.
-    ProbeCross->MoveTo(QPoint(X, Y));
-    ProbeCross->MarkPressedHere();
+    lesson_->MoveCross({X, Y, true});
+    ShowProbeCross();
     MeasureAtPixel(X, Y);
 }
 
 void TForm1::MeasureAtPixel(int X, int Y)
 {
+    const Step step(*this, QStringLiteral("Messung %1").arg(Now().log.count + 1));
     MarkProbe(PaintBox1->Canvas(), X, Y);
-    Probe.radius = ProbeRadiusAt(X, Y);
-    HintShown = false;
+    const ProbeState probe{ProbeXAt(X), ProbeYAt(Y), ProbeRadiusAt(X, Y), X, Y};
+    lesson_->SetBox(Box::Hint, false);
     ShowWindowState();
-    Probe.x = ProbeXAt(X);
-    Probe.y = ProbeYAt(Y);
-    Probe.pixelX = X;
-    Probe.pixelY = Y;
-    MeasureAtProbe();
+    RecordMeasurement(galaxy::MeasureAtProbe(Model(), probe));
 }
 
 bool TForm1::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift)
@@ -37,14 +34,16 @@ bool TForm1::PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift)
     if (!ShownNow().keyboardProbe) return false;
     const QPoint step = KeyboardProbeStep(key, shift);
     if (!step.isNull()) {
-        ProbeCross->MoveTo(ClampedToView(ProbeCross->At() + step));
+        const QPoint to = ClampedToView(QPoint(Now().cross.x, Now().cross.y) + step);
+        lesson_->MoveCross({to.x(), to.y(), false});
+        ShowProbeCross();
         return true;
     }
     if (!MeasuresAtCross(key)) return false;
     // The pixel a press has just measured is not measured again: a doubled row would be all a
     // second measurement there could add.
-    if (ProbeCross->PressedHere()) return true;
-    MeasureAtPixel(ProbeCross->At().x(), ProbeCross->At().y());
+    if (Now().cross.pressedHere) return true;
+    MeasureAtPixel(Now().cross.x, Now().cross.y);
     return true;
 }
 
@@ -55,26 +54,19 @@ void TForm1::PaintBox1FocusChange(bool)
 
 void TForm1::ShowProbeCross()
 {
+    ProbeCross->MoveTo(QPoint(Now().cross.x, Now().cross.y));
     const bool focused = PaintBox1->hasFocus();
     ProbeCross->setVisible(focused && ShownNow().keyboardProbe);
-}
-
-void TForm1::MeasureAtProbe()
-{
-    const Measurement m = galaxy::MeasureAtProbe(Model, Probe);
-    Probe.acceleration = m.acceleration;
-    RecordMeasurement(m);
 }
 
 void TForm1::RecordMeasurement(const Measurement& m)
 {
     // A refused measurement must leave no trace anywhere, the chart included.
-    if (Measurements.Full()) throw MeasurementLogFull();
+    if (Now().log.Full()) throw MeasurementLogFull();
     DrawChartDot(PaintBox4->Canvas(), RotationChartPoint(m.radius, m.speed));
-    Measurements.Append({m.radius, m.acceleration, m.speed, Probe.pixelX, Probe.pixelY});
-    WriteMeasurementRow(*StringGrid1, Measurements.count,
-                        RowTexts(Measurements.count, m, UserDecimalSeparator()));
-    ++measurementsTaken_;
+    lesson_->Record(m);
+    WriteMeasurementRow(*StringGrid1, Now().log.count,
+                        RowTexts(Now().log.count, m, UserDecimalSeparator()));
     NotifyStateChange();
 }
 

@@ -17,34 +17,48 @@ void TForm1::RefreshDensityPreview()
     TCanvas& c = PaintBox2->Canvas();
     c.Pen().width = 2;
     c.Pen().color = clRed;
-    PreviewHeight = galaxy::PreviewHeight(ScrollBar3->Position());
+    PreviewHeight = galaxy::PreviewHeight(Now().sliders.density);
     PaintBox2->Repaint();
 }
 
 void TForm1::GenerateDisc()
 {
-    const std::uint32_t seed = nextSeed_ ? *nextSeed_ : DrawDiscSeed(SeedSource);
+    const std::uint32_t seed = nextSeed_ ? *nextSeed_ : lesson_->DrawSeed();
     // Only the first generation can find its disc already made.
     DiscHeadStart* ahead = std::exchange(firstDisc_, nullptr);
-    if (ahead == nullptr || !ahead->TakeInto(Model, seed)) {
+    if (ahead == nullptr || !ahead->TakeInto(Model(), seed)) {
         RandomStream rng(seed);
-        GenerateGalaxy(Model, rng);
+        GenerateGalaxy(Model(), rng);
     }
     // Only a generation that succeeded uses its seed up and names the disc on show.
     nextSeed_.reset();
-    Disc = {seed, ScrollBar3->Position(), ScrollBar4->Position()};
+    const DiscOrigin origin{seed, Now().sliders.density, Now().sliders.scaleLength};
+    discs_->generated = origin;
+    lesson_->ShowDisc(origin);
     // Kepler's curve carries the mass of the disc on show.
-    if (FittingPanelOpen && Comparison.kepler) DrawTheoreticalCurve();
+    if (Now().fittingPanelOpen && Now().comparison.kepler) DrawTheoreticalCurve();
+}
+
+void TForm1::BringDisc(const DiscOrigin& origin, DiscHeadStart* ahead)
+{
+    if (discs_->generated == origin) return;
+    SetInitialDensityFromPosition(Model(), origin.densityPosition);
+    SetScaleLengthFromPosition(Model(), origin.scaleLengthPosition);
+    if (ahead == nullptr || !ahead->TakeInto(Model(), origin.seed)) {
+        RandomStream rng(origin.seed);
+        GenerateGalaxy(Model(), rng);
+    }
+    discs_->generated = origin;
 }
 
 void TForm1::ShowScaleLength()
 {
-    Edit3->setText(QString::fromStdString(FormatFixed(Model.scaleLength, 3, 2, UserDecimalSeparator())));
+    Edit3->setText(QString::fromStdString(FormatFixed(Model().scaleLength, 3, 2, UserDecimalSeparator())));
 }
 
 void TForm1::ShowModelSummary()
 {
-    const ModelSummary summary = Summary(Model, UserDecimalSeparator());
+    const ModelSummary summary = Summary(Model(), UserDecimalSeparator());
     Edit1->setText(QString::fromStdString(summary.starCountText));
     Edit6->setText(QString::fromStdString(summary.massText));
 }
@@ -54,27 +68,30 @@ void TForm1::PaintBox2Paint()
     TCanvas& c = PaintBox2->Canvas();
     c.MoveTo(kPreviewOriginX, PreviewStartRow(PreviewHeight));
     for (int n = 0; n < kPreviewPoints; ++n) {
-        c.LineTo(PreviewColumn(n), PreviewRow(n, Model.scaleLength, PreviewHeight));
+        c.LineTo(PreviewColumn(n), PreviewRow(n, Model().scaleLength, PreviewHeight));
     }
 }
 
 void TForm1::ScrollBar3Change()
 {
-    SetInitialDensityFromPosition(Model, ScrollBar3->Position());
-    ShowDensity(false);
+    lesson_->MoveSlider(Slider::Density, ScrollBar3->Position());
+    SetInitialDensityFromPosition(Model(), Now().sliders.density);
+    ShowDensity();
     RefreshDensityPreview();
 }
 
-void TForm1::ShowDensity(bool asAtStart)
+void TForm1::ShowDensity()
 {
     const char separator = UserDecimalSeparator();
-    Edit4->setText(QString::fromStdString(asAtStart ? FormatFixed(Model.initialDensity, 3, 2, separator)
-                                                    : FormatGeneral(Model.initialDensity, separator)));
+    Edit4->setText(QString::fromStdString(Now().densityMoved
+                                              ? FormatGeneral(Model().initialDensity, separator)
+                                              : FormatFixed(Model().initialDensity, 3, 2, separator)));
 }
 
 void TForm1::ScrollBar4Change()
 {
-    SetScaleLengthFromPosition(Model, ScrollBar4->Position());
+    lesson_->MoveSlider(Slider::ScaleLength, ScrollBar4->Position());
+    SetScaleLengthFromPosition(Model(), Now().sliders.scaleLength);
     ShowScaleLength();
     RefreshDensityPreview();
 }

@@ -1,4 +1,6 @@
-// The window as a session file holds it: what to write down, and how to bring it all back.
+// The window shows a lesson it did not live through: a session opened, an undo step, a lesson
+// recovered, or the lesson of the window this one replaced. Everything is drawn from the lesson
+// as the handlers would have left it, without measuring again.
 
 #include "ui/form1.h"
 
@@ -8,119 +10,109 @@
 
 #include "basics/assertion.h"
 #include "measure/measurement_table.h"
+#include "model/generation.h"
+#include "theory/fitting_panel.h"
 #include "widgets/user_locale.h"
 
 namespace galaxy {
 
-Session TForm1::CaptureSession() const
+TForm1::Step::Step(TForm1& form, QString name)
+    : form_(form), name_(std::move(name)), outermost_(form.stepDepth_++ == 0)
 {
-    Session s;
-    s.seed = Disc.seed;
-    s.discDensityPosition = Disc.densityPosition;
-    s.discScaleLengthPosition = Disc.scaleLengthPosition;
-    s.rotationVertical = ScrollBar1->Position();
-    s.rotationHorizontal = ScrollBar2->Position();
-    s.densityPosition = ScrollBar3->Position();
-    s.scaleLengthPosition = ScrollBar4->Position();
-    s.curveDensityPosition = ScrollBar6->Position();
-    s.curveScalePosition = ScrollBar5->Position();
-    s.cubeVisible = CheckBox2->isChecked();
-    s.measuring = !Show3D;
-    s.fittingPanelOpen = FittingPanelOpen;
-    s.infoBoxOpen = InfoBoxOpen;
-    s.comparison = Comparison;
-    for (const MeasurementEntry& e : Measurements.Valid()) {
-        s.measurements.push_back({e.pixelX, e.pixelY, e.radius, e.acceleration, e.speed});
+    if (outermost_) before_ = form.Now();
+}
+
+TForm1::Step::~Step()
+{
+    --form_.stepDepth_;
+    if (!outermost_ || !form_.OnUndoableStep) return;
+    // Only what undo takes back counts: a press at the centre, which measures nothing, or a
+    // clear of an empty table leaves nothing to take back.
+    if (WithStepPartOf(form_.Now(), before_) == form_.Now()) return;
+    form_.OnUndoableStep(name_, before_);
+}
+
+void TForm1::ShowControlValues()
+{
+    const LessonState& s = Now();
+    const QSignalBlocker blockers[] = {
+        QSignalBlocker(ScrollBar1), QSignalBlocker(ScrollBar2), QSignalBlocker(ScrollBar3),
+        QSignalBlocker(ScrollBar4), QSignalBlocker(ScrollBar5), QSignalBlocker(ScrollBar6),
+        QSignalBlocker(CheckBox2),  QSignalBlocker(RadioButton1), QSignalBlocker(RadioButton2)};
+    ScrollBar1->setValue(s.sliders.rotationVertical);
+    ScrollBar2->setValue(s.sliders.rotationHorizontal);
+    ScrollBar3->setValue(s.sliders.density);
+    ScrollBar4->setValue(s.sliders.scaleLength);
+    ScrollBar6->setValue(s.sliders.curveDensity);
+    ScrollBar5->setValue(s.sliders.curveScale);
+    CheckBox2->setChecked(s.cubeChecked);
+    (s.measuring ? RadioButton2 : RadioButton1)->setChecked(true);
+    Shape7->move(Shape7->x(), s.measuring ? kHighlightTopMeasuring : kHighlightTop3D);
+}
+
+void TForm1::ShowLesson(const LessonState& state)
+{
+    // The disc takes longest: when it is not the one on show, it is generated on a thread of
+    // its own while the window changes over to everything that does not depend on it.
+    std::optional<DiscHeadStart> ahead;
+    if (discs_->generated != state.disc) {
+        ahead.emplace(discs_->spare, state.disc.densityPosition, state.disc.scaleLengthPosition,
+                      state.disc.seed);
     }
-    return s;
+    lesson_->Replace(state);
+    ShowControlValues();
+    Panel2->setVisible(state.mainInfoOpen);
+    Panel10->setVisible(state.densityInfoOpen);
+    ShowWindowState();
+
+    // The table, with one layout for all rows, as pressing them one by one would have left it.
+    ClearMeasurementTable();
+    std::vector<MeasurementRowTexts> rows;
+    for (const Measurement& m : state.log.Valid()) {
+        rows.push_back(RowTexts(static_cast<std::int32_t>(rows.size()) + 1, m, UserDecimalSeparator()));
+    }
+    if (!rows.empty()) WriteMeasurementRows(*StringGrid1, rows);
+    // The fitting chart holds the dots from "Kurvenanpassung" to the next clear.
+    RestoreChartPicture();
+    if (state.fittingPanelOpen) PlotMeasurementDots(state.log, Image5->Canvas());
+    PaintBox4->Repaint();
+    for (const Measurement& m : state.log.Valid()) {
+        DrawChartDot(PaintBox4->Canvas(), RotationChartPoint(m.radius, m.speed));
+    }
+
+    BringDisc(state.disc, ahead ? &*ahead : nullptr);
+    SetInitialDensityFromPosition(Model(), state.sliders.density);
+    SetScaleLengthFromPosition(Model(), state.sliders.scaleLength);
+    ShowDensity();
+    ShowScaleLength();
+    ShowModelSummary();
+    if (state.curveShown) {
+        DrawTheoreticalCurve();
+    } else {
+        Edit7->setText(QStringLiteral("Edit7"));
+        Edit5->setText(QStringLiteral("Edit5"));
+        PaintBox5->Repaint();
+    }
+    RefreshDensityPreview();
+    if (state.measuring) {
+        PaintBox1->Repaint();
+        for (const Measurement& m : state.log.Valid()) MarkProbe(PaintBox1->Canvas(), m.pixelX, m.pixelY);
+    } else {
+        Draw3DView();
+    }
+    ShowProbeCross();
+    NotifyStateChange();
 }
 
 void TForm1::ShowSession(const Session& s)
 {
-    GALAXY_ASSERT(!SessionProblem(s));  // the file reader refuses everything else
-    // The disc takes longest: it is generated on a thread of its own while the window changes
-    // over to everything that does not depend on it, and taken over by the generation below.
-    DiscHeadStart disc(spareDisc_, s.discDensityPosition, s.discScaleLengthPosition, s.seed);
-    firstDisc_ = &disc;
-    struct Forget {
-        DiscHeadStart*& ahead;
-        ~Forget() { ahead = nullptr; }
-    } forget{firstDisc_};
-    {
-        // The new disc's own render shows the saved angles and cube; drawing the old disc at
-        // each of them first would only cost time.
-        const QSignalBlocker vertical(ScrollBar1);
-        const QSignalBlocker horizontal(ScrollBar2);
-        ScrollBar1->setValue(s.rotationVertical);
-        ScrollBar2->setValue(s.rotationHorizontal);
-        CheckBox2->setChecked(s.cubeVisible);
-        View.cubeVisible = s.cubeVisible ? 1 : 0;
-    }
-    Comparison = s.comparison;
-    ScrollBar3->SetPosition(s.discDensityPosition);
-    ScrollBar4->SetPosition(s.discScaleLengthPosition);
-    ScrollBar6->SetPosition(s.curveDensityPosition);
-    ScrollBar5->SetPosition(s.curveScalePosition);
-    if (!s.infoBoxOpen && InfoBoxOpen) Button9Click();
-    if (s.measuring) {
-        ShowMeasuringSession(s);
-    } else {
-        RegenerateWithSeed(s.seed);
-    }
-    ScrollBar3->SetPosition(s.densityPosition);
-    ScrollBar4->SetPosition(s.scaleLengthPosition);
-    // Whether the slider was ever moved is not kept; at the start position the box reads as
-    // at the start, wherever the window came from.
-    ShowDensity(s.densityPosition == kDensityStartPosition);
+    ShowLesson(FromSession(s, Now()));
     // The focus where the last step of such a lesson leaves it: on "Kurvenanpassung" after a
     // press or the press on it that opened the panel, else where closing the info box puts it.
     if (s.measuring && (s.fittingPanelOpen || !s.measurements.empty())) {
         Button8->setFocus();
     } else {
         Button1->setFocus();
-    }
-    if (s.infoBoxOpen && !InfoBoxOpen) Button6Click();
-}
-
-// The measuring mode entered afresh, and the presses as they were recorded: their rows, dots and
-// marks, with the saved results in place of new sums over the stars, and the fitting panel.
-// Only the marks need the new disc, which is drawn face-on under them (under the panel, if it
-// is open, for when it closes); the 3D mode renders its view anew when entered.
-void TForm1::ShowMeasuringSession(const Session& s)
-{
-    if (Show3D) {
-        RadioButton2->Select();
-    } else {
-        Button7Click();
-    }
-    std::vector<MeasurementRowTexts> rows;
-    for (const SessionMeasurement& m : s.measurements) {
-        const auto number = static_cast<std::int32_t>(rows.size()) + 1;
-        rows.push_back(RowTexts(number, {m.radius, m.acceleration, m.speed}, UserDecimalSeparator()));
-        DrawChartDot(PaintBox4->Canvas(), RotationChartPoint(m.radius, m.speed));
-        Measurements.Append({m.radius, m.acceleration, m.speed, m.pixelX, m.pixelY});
-        ++measurementsTaken_;
-    }
-    // One layout of the table for all rows, as pressing them one by one would have left it.
-    WriteMeasurementRows(*StringGrid1, rows);
-    if (!s.measurements.empty()) {
-        const SessionMeasurement& last = s.measurements.back();
-        Probe = {ProbeXAt(last.pixelX), ProbeYAt(last.pixelY), last.radius, last.acceleration,
-                 last.pixelX, last.pixelY};
-        ProbeCross->MoveTo(QPoint(last.pixelX, last.pixelY));
-        ProbeCross->MarkPressedHere();
-        HintShown = false;
-    }
-    ShowWindowState();
-    if (s.fittingPanelOpen) Button8Click();
-
-    nextSeed_ = s.seed;
-    RefreshDensityPreview();
-    GenerateDisc();
-    ShowModelSummary();
-    PaintBox1->Repaint();
-    for (const SessionMeasurement& m : s.measurements) {
-        MarkProbe(PaintBox1->Canvas(), m.pixelX, m.pixelY);
     }
 }
 

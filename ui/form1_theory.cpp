@@ -10,11 +10,13 @@ namespace galaxy {
 
 void TForm1::DrawTheoreticalCurve()
 {
-    const DrawnDiscCurve drawn = DrawDiscCurve(ScrollBar6->Position(), ScrollBar5->Position(), *PaintBox5);
+    const DrawnDiscCurve drawn =
+        DrawDiscCurve(Now().sliders.curveDensity, Now().sliders.curveScale, *PaintBox5);
     Edit7->setText(drawn.density);
     Edit5->setText(drawn.scale);
-    DrawComparisonOverlays({Comparison, drawn.speeds ? &*drawn.speeds : nullptr, Model.starCount,
-                            Measurements.count > 0},
+    lesson_->ShowCurve();
+    DrawComparisonOverlays({Now().comparison, drawn.speeds ? &*drawn.speeds : nullptr,
+                            Model().starCount, Now().log.count > 0},
                            PaintBox5->Canvas());
 }
 
@@ -25,17 +27,25 @@ void TForm1::RestoreChartPicture()
 
 void TForm1::Button8Click()
 {
-    FittingPanelOpen = true;
+    lesson_->SetBox(Box::FittingPanel, true);
     ShowWindowState();
-    PlotMeasurementDots(Measurements, Image5->Canvas());
+    PlotMeasurementDots(Now().log, Image5->Canvas());
     // Its repaint of the chart area brings the new dots to the screen before the curve.
     DrawTheoreticalCurve();
 }
 
 // Every position a dragged thumb passes redraws the curve: the hand fit needs it to follow.
-void TForm1::ScrollBar6Change() { DrawTheoreticalCurve(); }
+void TForm1::ScrollBar6Change()
+{
+    lesson_->MoveSlider(Slider::CurveDensity, ScrollBar6->Position());
+    DrawTheoreticalCurve();
+}
 
-void TForm1::ScrollBar5Change() { DrawTheoreticalCurve(); }
+void TForm1::ScrollBar5Change()
+{
+    lesson_->MoveSlider(Slider::CurveScale, ScrollBar5->Position());
+    DrawTheoreticalCurve();
+}
 
 const QImage& TForm1::ChartPicture()
 {

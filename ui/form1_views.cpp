@@ -10,31 +10,35 @@ namespace galaxy {
 void TForm1::Draw3DView()
 {
     ++renderCount_;
-    galaxy::Draw3DView(Model, View, ScrollBar1->Position(), ScrollBar2->Position(), StarView,
-                       PaintBox1->Canvas());
+    // The view's CubeVisible is the lesson's: the check box changes it only in the 3D mode.
+    View.cubeVisible = Now().cubeShown ? 1 : 0;
+    galaxy::Draw3DView(Model(), View, Now().sliders.rotationVertical,
+                       Now().sliders.rotationHorizontal, StarView, PaintBox1->Canvas());
 }
 
 void TForm1::DrawFaceOnView()
 {
-    galaxy::DrawFaceOnView(Model, PaintBox1->Canvas());
+    galaxy::DrawFaceOnView(Model(), PaintBox1->Canvas());
 }
 
 void TForm1::PaintBox1Paint()
 {
-    if (Show3D) {
-        PaintBox1->Canvas().Draw(0, 0, StarView);
-    } else {
+    if (Now().measuring) {
         DrawFaceOnView();
+    } else {
+        PaintBox1->Canvas().Draw(0, 0, StarView);
     }
 }
 
 void TForm1::ScrollBar1Change()
 {
+    lesson_->MoveSlider(Slider::RotationVertical, ScrollBar1->Position());
     Draw3DView();
 }
 
 void TForm1::ScrollBar2Change()
 {
+    lesson_->MoveSlider(Slider::RotationHorizontal, ScrollBar2->Position());
     Draw3DView();
 }
 
@@ -46,8 +50,9 @@ void TForm1::Button3Click()
 
 void TForm1::CheckBox2Click()
 {
-    if (!Show3D) return;
-    View.cubeVisible = CheckBox2->isChecked() ? 1 : 0;
+    lesson_->CheckCube(CheckBox2->isChecked());
+    if (Now().measuring) return;
+    lesson_->ShowCube(Now().cubeChecked);
     Draw3DView();
 }
 

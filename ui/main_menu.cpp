@@ -41,6 +41,10 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     file->addSeparator();
     a.quit = AddAction(file, "&Beenden", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
 
+    QMenu* edit = bar.addMenu(QStringLiteral("&Bearbeiten"));
+    a.undo = AddAction(edit, "&Rückgängig", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z);
+    a.redo = AddAction(edit, "&Wiederholen", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+
     QMenu* galaxy = bar.addMenu(QStringLiteral("&Galaxie"));
     a.regenerate = AddAction(galaxy, "&Neu berechnen", QKeySequence::Refresh, Qt::Key_F5);
     a.chooseSeed = AddAction(galaxy, "&Startwert …");

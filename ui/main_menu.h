@@ -1,7 +1,6 @@
 #pragma once
-// The menu bar above the layout: "Datei", "Galaxie", "Ansicht", "Auswertung" and
-// "Hilfe", German, with the
-// desktop's standard shortcuts where one exists.
+// The menu bar above the layout: "Datei", "Bearbeiten", "Galaxie", "Ansicht", "Auswertung" and
+// "Hilfe", German, with the desktop's standard shortcuts where one exists.
 
 #include <array>
 
@@ -20,6 +19,9 @@ struct MenuActions {
     QAction* exportMeasurements = nullptr;
     QAction* saveChart = nullptr;
     QAction* quit = nullptr;
+    // Bearbeiten
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
     // Galaxie
     QAction* regenerate = nullptr;
     QAction* chooseSeed = nullptr;

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
+#include <QTimer>
 
 #include "basics/number_format.h"
 #include "widgets/error_report.h"
@@ -18,6 +20,9 @@
 #include "widgets/surfaces.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
+#include "ui/kept_lesson.h"
+#include "session/recovery_store.h"
+#include "session/session_file.h"
 
 namespace galaxy {
 
@@ -37,12 +42,13 @@ QRect RestoredGeometry(const QRect& wanted)
 
 } // namespace
 
-MainWindow::MainWindow(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc)
-    : scrollArea_(new QScrollArea(this)), form_(new TForm1(seed, firstDisc)),
-      dialogs_(StandardDialogs())
+MainWindow::MainWindow(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc,
+                       KeptLesson* kept)
+    : ownKept_(kept == nullptr ? std::make_unique<KeptLesson>() : nullptr),
+      kept_(kept == nullptr ? ownKept_.get() : kept), scrollArea_(new QScrollArea(this)),
+      form_(new TForm1(kept_->lesson, kept_->discs, seed, firstDisc)), dialogs_(StandardDialogs())
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(form_->windowTitle());
     restoredPlace_ = form_->normalGeometry();
     form_->setMinimumSize(kLayoutWidth, kLayoutHeight);
     MarkClientArea(form_);
@@ -59,7 +65,18 @@ MainWindow::MainWindow(std::optional<std::uint32_t> seed, DiscHeadStart* firstDi
     setCentralWidget(scrollArea_);
     actions_ = BuildMenuBar(*menuBar());
     ConnectActions();
+    ConnectUndo();
     form_->OnStateChange = [this] { UpdateActions(); };
+    form_->OnUndoableStep = [this](const QString& name, const LessonState& before) {
+        PushUndoStep(*kept_, name, before);
+    };
+    kept_->showStep = [this](const LessonState& step) {
+        form_->ShowLesson(WithStepPartOf(form_->Now(), step));
+    };
+    kept_->lesson.SetOnChange([this] { LessonChanged(); });
+    // A lesson starts unmodified; one handed over from another window keeps its mark.
+    if (!std::exchange(kept_->started, true)) kept_->MarkSaved();
+    ShowTitle();
     UpdateActions();
     PlaceOnScreen();
 }
@@ -72,6 +89,71 @@ void MainWindow::PlaceOnScreen()
 MainWindow::~MainWindow()
 {
     form_->OnStateChange = nullptr;
+    form_->OnUndoableStep = nullptr;
+    kept_->showStep = nullptr;
+    kept_->lesson.SetOnChange(nullptr);
+}
+
+const QString& MainWindow::SessionPath() const
+{
+    return kept_->sessionPath;
+}
+
+void MainWindow::ShowTitle()
+{
+    const QString caption = QString::fromUtf8(kForm1Caption);
+    if (kept_->sessionPath.isEmpty()) {
+        setWindowFilePath(QString());
+        setWindowTitle(caption);
+        setWindowModified(false);
+        return;
+    }
+    setWindowFilePath(kept_->sessionPath);
+    setWindowTitle(QStringLiteral("%1[*] – %2")
+                       .arg(QFileInfo(kept_->sessionPath).fileName(), caption.trimmed()));
+    setWindowModified(kept_->Modified());
+}
+
+void MainWindow::LessonChanged()
+{
+    if (!kept_->sessionPath.isEmpty()) setWindowModified(kept_->Modified());
+    if (kept_->recovery != nullptr) {
+        kept_->recovery->Schedule([kept = kept_] { return SessionJson(ToSession(kept->lesson.Now())); });
+    }
+}
+
+void MainWindow::ConnectUndo()
+{
+    QUndoStack& undo = kept_->undo;
+    const auto show = [this] {
+        const QUndoStack& stack = kept_->undo;
+        actions_.undo->setEnabled(stack.canUndo());
+        actions_.redo->setEnabled(stack.canRedo());
+        actions_.undo->setText(stack.canUndo()
+                                   ? QStringLiteral("&Rückgängig: %1").arg(stack.undoText())
+                                   : QStringLiteral("&Rückgängig"));
+        actions_.redo->setText(stack.canRedo()
+                                   ? QStringLiteral("&Wiederholen: %1").arg(stack.redoText())
+                                   : QStringLiteral("&Wiederholen"));
+    };
+    connect(&undo, &QUndoStack::indexChanged, this, show);
+    connect(&undo, &QUndoStack::cleanChanged, this, show);
+    show();
+}
+
+void MainWindow::Undo()
+{
+    kept_->undo.undo();
+}
+
+void MainWindow::Redo()
+{
+    kept_->undo.redo();
+}
+
+void MainWindow::SecureLesson()
+{
+    if (kept_->recovery != nullptr) kept_->recovery->Flush();
 }
 
 void MainWindow::ConnectActions()
@@ -85,6 +167,8 @@ void MainWindow::ConnectActions()
     on(actions_.exportMeasurements, [this] { ExportMeasurements(); });
     on(actions_.saveChart, [this] { SaveChartPicture(); });
     on(actions_.quit, [this] { form_->Button2Click(); });
+    on(actions_.undo, [this] { Undo(); });
+    on(actions_.redo, [this] { Redo(); });
     on(actions_.regenerate, [this] { form_->Button1Click(); });
     on(actions_.chooseSeed, [this] { ChooseSeed(); });
     on(actions_.info, [this] { form_->Button6Click(); });
@@ -115,27 +199,11 @@ QSize MainWindow::SizeAt100() const
     return QSize(kLayoutWidth, kLayoutHeight + menuBar()->sizeHint().height());
 }
 
-MainWindow::HandOver MainWindow::HandOverState() const
-{
-    return HandOver{form_->CaptureSession(), sessionPath_, lastFolder_, HasUnsavedMeasurements(),
-                    comparison_ != nullptr && comparison_->isVisible()};
-}
-
-void MainWindow::TakeOver(const HandOver& state)
-{
-    form_->ShowSession(state.session);
-    sessionPath_ = state.sessionPath;
-    lastFolder_ = state.lastFolder;
-    measurementsAtSave_ = form_->MeasurementsTaken();
-    unsavedBeforeTakeOver_ = state.unsavedMeasurements;
-    if (state.comparisonShown) ShowComparison();
-}
-
 void MainWindow::UpdateActions()
 {
-    actions_.exportMeasurements->setEnabled(form_->Measurements.count > 0);
-    actions_.saveChart->setEnabled(form_->FittingPanelOpen);
-    actions_.fitCurve->setEnabled(form_->Measurements.count >= 2);
+    actions_.exportMeasurements->setEnabled(form_->Measurements().count > 0);
+    actions_.saveChart->setEnabled(form_->Now().fittingPanelOpen);
+    actions_.fitCurve->setEnabled(form_->Measurements().count >= 2);
     if (comparison_ != nullptr) comparison_->ShowChoice();
 }
 
@@ -193,6 +261,9 @@ void MainWindow::ShowComparison()
 {
     if (comparison_ == nullptr) {
         comparison_ = new ComparisonWindow(*form_, this);
+        // Whether it is open is the lesson's: closed by the user, it stays closed in a window
+        // built anew.
+        comparison_->installEventFilter(this);
         // Beside the main window where the screen has room, else over its right edge.
         const QRect free = screen() != nullptr ? screen()->availableGeometry() : QRect();
         const QSize size = comparison_->sizeHint().expandedTo(QSize(380, 0));
@@ -207,11 +278,29 @@ void MainWindow::ShowComparison()
     comparison_->show();
     comparison_->raise();
     comparison_->activateWindow();
+    form_->ShowComparisonBox(true);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == comparison_ && event->type() == QEvent::Close) {
+        form_->ShowComparisonBox(false);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A lesson handed over with the comparison window open finds it open again.
+    if (!event->spontaneous() && form_->Now().comparisonShown && comparison_ == nullptr) {
+        QTimer::singleShot(0, this, [this] { Guarded([this] { ShowComparison(); }); });
+    }
 }
 
 void MainWindow::ChooseSeed()
 {
-    const std::optional<std::uint32_t> seed = dialogs_.askForSeed(this, form_->Disc.seed);
+    const std::optional<std::uint32_t> seed = dialogs_.askForSeed(this, form_->Now().disc.seed);
     if (seed) form_->RegenerateWithSeed(*seed);
 }
 
@@ -266,11 +355,13 @@ void MainWindow::ShowAbout()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (ConfirmLeavingSession()) {
-        event->accept();
-    } else {
+    if (!ConfirmLeavingSession()) {
         event->ignore();
+        return;
     }
+    // A normal end: nothing is left that a recovery could bring back.
+    if (kept_->recovery != nullptr) kept_->recovery->Remove();
+    event->accept();
 }
 
 } // namespace galaxy

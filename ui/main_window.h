@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -25,14 +26,19 @@ class ComparisonWindow;
 class DiscHeadStart;
 class TForm1;
 
+struct KeptLesson;
+
 class MainWindow : public QMainWindow {
 public:
-    // As TForm1's: the first disc's seed, and the disc generated ahead of the window.
+    // As TForm1's: the first disc's seed, and the disc generated ahead of the window. With
+    // `kept`, which outlives the window, the window shows that lesson (started, if it has not
+    // been yet); without, it keeps a lesson of its own.
     explicit MainWindow(std::optional<std::uint32_t> seed = std::nullopt,
-                        DiscHeadStart* firstDisc = nullptr);
+                        DiscHeadStart* firstDisc = nullptr, KeptLesson* kept = nullptr);
     ~MainWindow() override;
 
     TForm1& Form() { return *form_; }
+    KeptLesson& Kept() { return *kept_; }
     QScrollArea& ScrollArea() { return *scrollArea_; }
     const MenuActions& Actions() const { return actions_; }
     // Tests answer the questions instead of a person.
@@ -53,59 +59,55 @@ public:
     // "Vergleich mit beobachteten Galaxien …": the comparison window, made at its first use.
     void ShowComparison();
     ComparisonWindow* Comparison() { return comparison_; }
-    // The session file this run last saved or opened; empty before.
-    const QString& SessionPath() const { return sessionPath_; }
+    // The session file this lesson was last saved to or opened from; empty before.
+    const QString& SessionPath() const;
+    // "Rückgängig" and "Wiederholen" of the "Bearbeiten" menu.
+    void Undo();
+    void Redo();
+    // Asks, when measurements would be lost, whether to save them first. False: the user
+    // cancelled, or the save failed; the caller stops.
+    bool ConfirmLeavingSession();
+    // The lesson written to its recovery file at once (the desktop logs out).
+    void SecureLesson();
 
     // The zoom menu: the entry checked, and who acts on the user's pick (the window is then
     // built anew at the new factor).
     void ShowZoomChoice(const ZoomChoice& choice);
     std::function<void(const ZoomChoice&)> OnZoomChosen;
 
-    // Everything a window built anew takes over from this one, so that the user finds the
-    // lesson, the session's file and the question before losing measurements as they were.
-    struct HandOver {
-        Session session;
-        QString sessionPath;
-        QString lastFolder;
-        bool unsavedMeasurements = false;
-        bool comparisonShown = false;
-    };
-    HandOver HandOverState() const;
     // The window's client area at 100 %: the layout and the menu bar above it.
     QSize SizeAt100() const;
     // The layout's restored place, cut to the screen's free area as it measures at the zoom in
     // force; again after the zoom changed.
     void PlaceOnScreen();
-    void TakeOver(const HandOver& state);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectActions();
+    void ConnectUndo();
     void UpdateActions();
-    // Whether measurements were taken since the session was last saved or opened.
-    bool HasUnsavedMeasurements() const;
-    // Asks, when there is something to lose, whether to save it first. False: the user
-    // cancelled, or the save failed; the caller stops.
-    bool ConfirmLeavingSession();
+    // The title: the layout's caption, or once the lesson has a file, its name with the mark
+    // of unsaved changes.
+    void ShowTitle();
+    void LessonChanged();
     void OpenSessionChosenByUser();
     // Where a dialog for `defaultName` starts: the folder last used, at first the documents.
     QString SuggestedPath(const QString& defaultName) const;
     bool WriteFile(const QString& path, const QByteArray& bytes);
     void RememberFolderOf(const QString& path);
 
+    std::unique_ptr<KeptLesson> ownKept_;
+    KeptLesson* kept_;
     QScrollArea* scrollArea_;
     TForm1* form_;
     ComparisonWindow* comparison_ = nullptr;
     MenuActions actions_;
     UserDialogs dialogs_;
     QRect restoredPlace_;
-    QString sessionPath_;
-    QString lastFolder_;
-    int measurementsAtSave_ = 0;
-    // Measurements unsaved in the window this one replaced.
-    bool unsavedBeforeTakeOver_ = false;
 };
 
 } // namespace galaxy

@@ -98,7 +98,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     // The start disc is generated while Qt starts and the window is built.
     RandomStream clock = RandomStream::SeededFromClock();
     const std::uint32_t firstSeed = command.line.seed ? *command.line.seed : DrawDiscSeed(clock);
-    DiscHeadStart firstDisc(kDensityStartPosition, kScaleLengthStartPosition, firstSeed);
+    DiscHeadStart firstDisc(kSliderStart.density, kSliderStart.scaleLength, firstSeed);
     // The menu bar stays in the window above the layout, also on desktops with a global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setOrganizationName(QStringLiteral("galaxy-rotation"));

@@ -38,17 +38,37 @@ QString SaveDialog(QWidget* parent, const QString& title, const QString& suggest
     return dialog.selectedFiles().constFirst();
 }
 
-UnsavedChoice AskToSaveChanges(QWidget* parent, const QString& fileName)
+} // namespace
+
+QString UnsavedMeasurementsQuestion(const QString& fileName, int unsaved)
+{
+    const QString lost =
+        unsaved == 1
+            ? QStringLiteral("1 Messung ist noch in keiner Datei gespeichert und ginge verloren.")
+            : QStringLiteral("%1 Messungen sind noch in keiner Datei gespeichert und gingen "
+                             "verloren.")
+                  .arg(unsaved);
+    const QString where =
+        fileName.isEmpty()
+            ? (unsaved == 1 ? QStringLiteral("Soll sie gespeichert werden?")
+                            : QStringLiteral("Sollen sie gespeichert werden?"))
+            : (unsaved == 1 ? QStringLiteral("Soll sie in %1 gespeichert werden?")
+                            : QStringLiteral("Sollen sie in %1 gespeichert werden?"))
+                  .arg(QuotedText(fileName));
+    return lost + QLatin1Char(' ') + where;
+}
+
+namespace {
+
+UnsavedChoice AskToSaveChanges(QWidget* parent, const QString& fileName, int unsaved)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Änderungen speichern?"),
-                    QStringLiteral("Seit dem letzten Speichern wurden neue Messungen "
-                                   "aufgenommen. Sollen sie in %1 gespeichert werden?")
-                        .arg(QuotedText(fileName)),
-                    QMessageBox::NoButton, parent);
+                    UnsavedMeasurementsQuestion(fileName, unsaved), QMessageBox::NoButton,
+                    parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -32,8 +32,10 @@ struct UserDialogs {
     std::function<QString(QWidget* parent, const QString& title, const QString& suggested,
                           const FileKind& kind)>
         chooseFileToSave;
-    // "Änderungen speichern?" for the session `fileName`.
-    std::function<UnsavedChoice(QWidget* parent, const QString& fileName)> askToSaveChanges;
+    // "Änderungen speichern?": `unsaved` measurements (at least 1) are in no file and would be
+    // lost; `fileName` is the lesson's file, empty when it has none yet.
+    std::function<UnsavedChoice(QWidget* parent, const QString& fileName, int unsaved)>
+        askToSaveChanges;
     // A new seed, starting from `current`; nothing when cancelled.
     std::function<std::optional<std::uint32_t>(QWidget* parent, std::uint32_t current)> askForSeed;
     // A failure the user must read.
@@ -41,6 +43,9 @@ struct UserDialogs {
     // A result the user reads, e.g. of a fit.
     std::function<void(QWidget* parent, const QString& title, const QString& message)> showResult;
 };
+
+// The question's text: how many measurements would be lost, and where they would be saved.
+QString UnsavedMeasurementsQuestion(const QString& fileName, int unsaved);
 
 // Qt's file dialogs, message boxes and input dialog.
 UserDialogs StandardDialogs();

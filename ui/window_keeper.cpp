@@ -1,11 +1,13 @@
 #include "ui/window_keeper.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QToolTip>
 
+#include "ui/kept_lesson.h"
 #include "ui/main_window.h"
 
 namespace galaxy {
@@ -26,9 +28,10 @@ void DropLeftoverWindows()
 WindowKeeper::WindowKeeper(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc,
                            ZoomChoice choice, QSettings& settings,
                            std::function<void(QWidget&)> beforeShow)
-    : choice_(choice), settings_(settings), beforeShow_(std::move(beforeShow))
+    : kept_(std::make_unique<KeptLesson>()), choice_(choice), settings_(settings),
+      beforeShow_(std::move(beforeShow))
 {
-    Adopt(new MainWindow(seed, firstDisc));
+    Adopt(new MainWindow(seed, firstDisc, kept_.get()));
 }
 
 WindowKeeper::~WindowKeeper() = default;
@@ -79,13 +82,15 @@ void WindowKeeper::ChooseZoom(const ZoomChoice& choice)
                                                      "Programmstart."));
         return;
     }
-    const MainWindow::HandOver state = window_->HandOverState();
     const bool maximized = window_->isMaximized();
-    // The factor changes only while no window is shown; the new window regenerates the disc
-    // of the lesson's seed, which the session then shows as it was.
+    QWidget* focused = QApplication::focusWidget();
+    const QString focusName =
+        focused != nullptr && window_->isAncestorOf(focused) ? focused->objectName() : QString();
+    // The factor changes only while no window is shown; the new window shows the same lesson
+    // with the same disc.
     window_.reset();
     DropLeftoverWindows();
-    Adopt(new MainWindow(state.session.seed));
+    Adopt(new MainWindow(std::nullopt, nullptr, kept_.get()));
     ApplyChoice();
     if (beforeShow_) beforeShow_(*window_);
     // Not maximised, the new window takes the layout's place, cut to the screen at its factor.
@@ -94,8 +99,12 @@ void WindowKeeper::ChooseZoom(const ZoomChoice& choice)
     } else {
         window_->show();
     }
-    // Shown first: its first showing sets the start state, which the lesson then replaces.
-    window_->TakeOver(state);
+    // The focus on the control that had it, where that is still one to take it.
+    if (!focusName.isEmpty()) {
+        if (auto* again = window_->findChild<QWidget*>(focusName); again != nullptr && again->isVisible()) {
+            again->setFocus();
+        }
+    }
 }
 
 } // namespace galaxy

@@ -1,8 +1,8 @@
 #pragma once
 // The program's one main window across zoom changes: it shows the window at the step the user
 // chose (or the automatic one for the screen), and when the user picks another step it keeps
-// the choice, lets the window hand its lesson over, builds it anew at the new factor and shows
-// it where the old one was.
+// the choice, builds the window anew at the new factor on the same lesson (ui/kept_lesson.h)
+// and shows it where the old one was, as it was.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +18,7 @@ namespace galaxy {
 
 class DiscHeadStart;
 class MainWindow;
+struct KeptLesson;
 
 class WindowKeeper {
 public:
@@ -28,6 +29,7 @@ public:
     ~WindowKeeper();
 
     MainWindow& Window() { return *window_; }
+    KeptLesson& Kept() { return *kept_; }
     int ZoomPercent() const { return percent_; }
     // Shows the first window, maximised, at the step in force.
     void Show();
@@ -38,6 +40,7 @@ private:
     void Adopt(MainWindow* window);
     void ApplyChoice();
 
+    std::unique_ptr<KeptLesson> kept_;  // before the window, which refers to it
     std::unique_ptr<MainWindow> window_;
     ZoomChoice choice_;
     int percent_ = 100;

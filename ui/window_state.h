@@ -24,6 +24,10 @@
 
 namespace galaxy {
 
+// Top edge of the highlight Shape7 behind the selected mode's radio button.
+inline constexpr int kHighlightTop3D = 16;
+inline constexpr int kHighlightTopMeasuring = 44;
+
 struct WindowState {
     bool show3D = true;
     bool infoBoxOpen = false;

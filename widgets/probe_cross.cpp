@@ -24,7 +24,6 @@ TProbeCross::TProbeCross(QWidget* surface) : QWidget(surface)
 void TProbeCross::MoveTo(QPoint pixel)
 {
     at_ = pixel;
-    pressedHere_ = false;
     move(pixel - QPoint(kArmEnd, kArmEnd));
 }
 

@@ -15,19 +15,13 @@ public:
 
     // The pixel of the surface the cross marks.
     QPoint At() const { return at_; }
-    // Moving the cross forgets that its pixel was measured.
     void MoveTo(QPoint pixel);
-    // A press measured the pixel under the cross: a key must not measure it a second time
-    // before the cross has moved.
-    void MarkPressedHere() { pressedHere_ = true; }
-    bool PressedHere() const { return pressedHere_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPoint at_;
-    bool pressedHere_ = false;
 };
 
 } // namespace galaxy

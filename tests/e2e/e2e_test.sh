@@ -93,14 +93,16 @@ FOUND
         click 270 505                  # the keyboard back to the window: its heading "Theoretische Kurve"
         xdotool key alt+u; sleep 1; xdotool key v; sleep 2   # "Vergleich mit beobachteten Galaxien …"
         xdotool key alt+k; sleep 0.5                         # "Kepler-Kurve"
-        xdotool key alt+b Down; sleep 0.5                    # "NGC 3198"
+        xdotool key alt+o Down; sleep 0.5                    # "NGC 3198"
         xdotool key alt+m; sleep 0.5                         # "Dunkle Materie (Halo)"
         xdotool key alt+p; sleep 1                           # "Halo anpassen"
         shot "$tag-window"
         click 547 556                  # "Clipboard"
         shot "$tag-fitting"
         xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png"
-        click 80 686                   # "ENDE"
+        click 80 686                   # "ENDE": the fifteen measurements are in no file
+        [ -f "$work/$tag-exit" ] && echo "$tag" > "$work/$tag-ended-unasked"
+        xdotool key alt+v; sleep 1     # "Verwerfen"
         ends "$tag"
         exit 0
     fi
@@ -121,9 +123,13 @@ FOUND
     click 547 556                      # "Clipboard"
     xclip -selection clipboard -t TARGETS -o > "$work/$tag-targets"
     xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png"
-    # "ENDE": the program must end by itself, with code 0, and ask nothing: the session was
-    # saved after the last measurement.
+    # "ENDE": the program must end by itself, with code 0. It asks nothing when the session was
+    # saved after the last measurement; otherwise the three are in no file, and it asks.
     click 80 686
+    if [ "$tag" != plain ]; then
+        [ -f "$work/$tag-exit" ] && echo "$tag" > "$work/$tag-ended-unasked"
+        xdotool key alt+v; sleep 1   # "Verwerfen"
+    fi
     ends "$tag"
 
     if [ "$tag" = plain ]; then
@@ -146,6 +152,8 @@ colour() { "$pixels" colour "$work/$tag-$1.png" $((X + $2)) $((Y + $3)); }
 blobs() { "$pixels" blobs "$work/$tag-$1.png" $((X + $2)) $((Y + $3)) "$4" "$5" "$6"; }
 # exit_code NAME: the program of that run ended with 0.
 exit_code() {
+    [ ! -f "$work/$1-ended-unasked" ] ||
+        fail "$1: \"ENDE\" ended the program without asking about the measurements in no file"
     status=$(cat "$work/$1-exit")
     [ "$status" = 0 ] || { cat "$work/$1-program.log"; fail "$1: after \"ENDE\" the program's exit is: $status"; }
 }

@@ -63,13 +63,13 @@ int Write(std::uint32_t seed, const QString& folder)
     Session session;
     session.seed = seed;
     session.measuring = true;
-    std::vector<MeasurementEntry> entries;
+    std::vector<Measurement> entries;
     for (const auto& press : kPresses) {
         const int x = press[0], y = press[1];
         const Measurement m =
-            MeasureAtProbe(model, ProbeState{ProbeXAt(x), ProbeYAt(y), ProbeRadiusAt(x, y), 0, x, y});
-        entries.push_back({m.radius, m.acceleration, m.speed, x, y});
-        session.measurements.push_back({x, y, m.radius, m.acceleration, m.speed});
+            MeasureAtProbe(model, ProbeState{ProbeXAt(x), ProbeYAt(y), ProbeRadiusAt(x, y), x, y});
+        entries.push_back(m);
+        session.measurements.push_back(m);
     }
     const QDir dir(folder);
     if (const auto failure = SaveAtomically(dir.filePath(QStringLiteral("stunde.galaxie")),
@@ -94,7 +94,7 @@ int Read(const QString& sessionPath, const QString& csvPath)
                 s.rotationHorizontal, s.densityPosition, s.scaleLengthPosition,
                 s.curveDensityPosition, s.curveScalePosition, s.cubeVisible, s.measuring,
                 s.fittingPanelOpen, s.infoBoxOpen);
-    for (const SessionMeasurement& m : s.measurements) {
+    for (const Measurement& m : s.measurements) {
         std::printf("session %d %d %s %s %s\n", m.pixelX, m.pixelY, Exact(m.radius).c_str(),
                     Exact(m.acceleration).c_str(), Exact(m.speed).c_str());
     }
