@@ -1,0 +1,340 @@
+#include "session/recovery_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMetaObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "session/atomic_save.h"
+#include "session/quoted_text.h"
+
+namespace galaxy {
+
+namespace {
+
+QString LockPath(const QString& file)
+{
+    return file + QStringLiteral(".lock");
+}
+
+// A lock that counts as held only while the process that took it runs: a crashed run's lock is
+// stale however young it is, a running program's never, however long ago it was taken.
+std::unique_ptr<QLockFile> LockBeside(const QString& file)
+{
+    auto lock = std::make_unique<QLockFile>(LockPath(file));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+// The names the stores give their files, so that nothing else in the folder is ever offered or
+// removed.
+bool IsRecoveryFileName(const QString& name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^lesson-[0-9]+-[0-9a-f]+\\.galaxie$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString FolderForMessage(const QString& folder)
+{
+    return QuotedText(QDir::toNativeSeparators(folder));
+}
+
+} // namespace
+
+QString DefaultRecoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/recovery");
+}
+
+// What the GUI thread and the writing thread share, under `mutex`. The GUI thread hands one
+// write at a time (a newer one replaces one not yet begun) and the thread reports the last one
+// it finished; the file is written with the mutex free, so that handing never waits for a disc.
+struct RecoveryStore::Writer {
+    struct Job {
+        std::uint64_t seq = 0;
+        QString path;
+        QByteArray bytes;
+    };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<Job> pending;
+    bool busy = false;
+    bool stop = false;
+    std::uint64_t finished = 0;
+    std::optional<QString> finishedProblem;  // of write `finished`
+    std::thread thread;
+};
+
+RecoveryStore::RecoveryStore(QString folder, QObject* parent, std::chrono::milliseconds interval)
+    : QObject(parent), folder_(std::move(folder)), interval_(interval),
+      writer_(std::make_unique<Writer>())
+{
+    due_.setSingleShot(true);
+    connect(&due_, &QTimer::timeout, this, &RecoveryStore::CaptureNow);
+}
+
+RecoveryStore::~RecoveryStore()
+{
+    due_.stop();
+    if (writer_->thread.joinable()) {
+        {
+            const std::lock_guard guard(writer_->mutex);
+            writer_->stop = true;
+        }
+        writer_->changed.notify_all();
+        writer_->thread.join();
+    }
+    // What the thread posted back and this object has not seen yet goes with it (QObject drops
+    // the events posted to it); the lock is released by lock_'s destructor, the file stays.
+}
+
+QStringList RecoveryStore::Orphans() const
+{
+    QStringList found;
+    const QFileInfoList entries =
+        QDir(folder_).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Time);
+    for (const QFileInfo& entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (!IsRecoveryFileName(entry.fileName()) || path == QFileInfo(ownPath_).absoluteFilePath()) {
+            continue;
+        }
+        // Taking the lock for a moment is the one sure way to tell a living owner from a dead
+        // one: QLockFile asks the system whether the process in the lock file still runs.
+        const std::unique_ptr<QLockFile> probe = LockBeside(path);
+        if (probe->tryLock(0)) {
+            probe->unlock();
+            found.append(path);
+        }
+    }
+    return found;
+}
+
+std::optional<QString> RecoveryStore::Claim()
+{
+    if (lock_) {
+        return std::nullopt;
+    }
+    if (!QDir().mkpath(folder_) || !QFileInfo(folder_).isDir()) {
+        problem_ = QStringLiteral("Der Ordner %1 für die Sicherung der Stunde kann nicht angelegt "
+                                  "werden.")
+                       .arg(FolderForMessage(folder_));
+        return problem_;
+    }
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    QLockFile::LockError error = QLockFile::UnknownError;
+    // A name taken by another run (the same process id after a restart, and the same random
+    // part) is passed over for a new random part.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QStringLiteral("lesson-%1-%2.galaxie")
+                                 .arg(pid)
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+        const QString path = QDir(folder_).absoluteFilePath(name);
+        if (QFileInfo::exists(path) || QFileInfo::exists(LockPath(path))) {
+            continue;
+        }
+        std::unique_ptr<QLockFile> lock = LockBeside(path);
+        if (lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            ownPath_ = path;
+            problem_.reset();
+            return std::nullopt;
+        }
+        error = lock->error();
+        if (error != QLockFile::LockFailedError) {
+            break;
+        }
+    }
+    const QString reason = error == QLockFile::PermissionError
+                               ? QStringLiteral("keine Schreibberechtigung für den Ordner")
+                               : QStringLiteral("die Sperrdatei lässt sich nicht anlegen");
+    problem_ = QStringLiteral("Im Ordner %1 kann keine Sicherung der Stunde angelegt werden: %2.")
+                   .arg(FolderForMessage(folder_), reason);
+    return problem_;
+}
+
+void RecoveryStore::Schedule(std::function<QByteArray()> capture)
+{
+    if (!lock_) {
+        return;
+    }
+    capture_ = std::move(capture);
+    if (due_.isActive()) {
+        return;
+    }
+    std::chrono::milliseconds wait{0};
+    if (sinceLastWrite_.isValid()) {
+        wait = std::max(std::chrono::milliseconds{0},
+                        interval_ - std::chrono::milliseconds{sinceLastWrite_.elapsed()});
+    }
+    due_.start(wait);
+}
+
+bool RecoveryStore::Flush()
+{
+    if (!lock_) {
+        if (!problem_) {
+            problem_ = QStringLiteral("Die Stunde wird nicht für den Fall eines Absturzes "
+                                      "gesichert: es gibt keine Datei dafür.");
+        }
+        return false;
+    }
+    due_.stop();
+    if (capture_) {
+        CaptureNow();
+    } else if (problem_ && recorded_ == handed_ && !lastBytes_.isNull()) {
+        Hand(lastBytes_);
+    }
+    if (handed_ == 0) {
+        return true;
+    }
+    WaitForWrite(handed_);
+    return !problem_;
+}
+
+void RecoveryStore::Remove()
+{
+    due_.stop();
+    capture_ = nullptr;
+    lastBytes_.clear();
+    {
+        // A write not begun is dropped; one under way is waited for, so that it cannot put the
+        // file back after it has been removed.
+        std::unique_lock lock(writer_->mutex);
+        writer_->pending.reset();
+        writer_->changed.wait(lock, [this] { return !writer_->busy; });
+        writer_->finished = handed_;
+        writer_->finishedProblem.reset();
+    }
+    recorded_ = handed_;
+    problem_.reset();
+    sinceLastWrite_.invalidate();
+    if (!ownPath_.isEmpty()) {
+        QFile::remove(ownPath_);
+    }
+}
+
+QString RecoveryStore::OwnPath() const
+{
+    return ownPath_;
+}
+
+std::optional<QString> RecoveryStore::LastProblem() const
+{
+    return problem_;
+}
+
+bool RecoveryStore::Discard(const QString& orphan)
+{
+    const std::unique_ptr<QLockFile> lock = LockBeside(orphan);
+    if (!lock->tryLock(0)) {
+        return false;
+    }
+    QFile::remove(orphan);
+    lock->unlock();
+    return !QFileInfo::exists(orphan);
+}
+
+void RecoveryStore::CaptureNow()
+{
+    if (!capture_) {
+        return;
+    }
+    // Taken out first: a capture that schedules again starts a new round instead of being lost.
+    const std::function<QByteArray()> capture = std::exchange(capture_, nullptr);
+    QByteArray bytes = capture();
+    sinceLastWrite_.start();
+    lastBytes_ = bytes;
+    Hand(std::move(bytes));
+}
+
+std::uint64_t RecoveryStore::Hand(QByteArray bytes)
+{
+    const std::uint64_t seq = ++handed_;
+    {
+        const std::lock_guard guard(writer_->mutex);
+        writer_->pending = Writer::Job{seq, ownPath_, std::move(bytes)};
+        if (!writer_->thread.joinable()) {
+            writer_->thread = std::thread([this] { WriteLoop(); });
+        }
+    }
+    writer_->changed.notify_all();
+    return seq;
+}
+
+void RecoveryStore::WaitForWrite(std::uint64_t seq)
+{
+    std::optional<QString> problem;
+    {
+        std::unique_lock lock(writer_->mutex);
+        writer_->changed.wait(lock, [&] { return writer_->finished >= seq; });
+        problem = writer_->finishedProblem;
+    }
+    Record(seq, problem);
+}
+
+void RecoveryStore::Record(std::uint64_t seq, const std::optional<QString>& problem)
+{
+    // A write that Flush() or Remove() has already accounted for, reported late through the
+    // event queue, changes nothing.
+    if (seq <= recorded_) {
+        return;
+    }
+    recorded_ = seq;
+    const bool wasFine = !problem_;
+    if (problem) {
+        problem_ = QStringLiteral("Die Stunde kann nicht für den Fall eines Absturzes gesichert "
+                                  "werden. %1")
+                       .arg(*problem);
+    } else {
+        problem_.reset();
+    }
+    if (problem_ && wasFine) {
+        emit ProblemBegan(*problem_);
+    }
+    emit WriteFinished();
+}
+
+// The writing thread. It touches no Qt object but the bytes and the path it was handed; what it
+// has to tell goes to the GUI thread through its event queue.
+void RecoveryStore::WriteLoop()
+{
+    Writer& w = *writer_;
+    std::unique_lock lock(w.mutex);
+    for (;;) {
+        w.changed.wait(lock, [&] { return w.stop || w.pending.has_value(); });
+        if (!w.pending) {
+            return;  // stopped, and everything handed is written
+        }
+        Writer::Job job = std::move(*w.pending);
+        w.pending.reset();
+        w.busy = true;
+        lock.unlock();
+        std::optional<QString> problem = SaveAtomically(job.path, job.bytes);
+        lock.lock();
+        w.busy = false;
+        w.finished = std::max(w.finished, job.seq);
+        if (w.finished == job.seq) {
+            w.finishedProblem = problem;
+        }
+        w.changed.notify_all();
+        QMetaObject::invokeMethod(
+            this, [this, seq = job.seq, problem = std::move(problem)] { Record(seq, problem); },
+            Qt::QueuedConnection);
+    }
+}
+
+} // namespace galaxy
