@@ -83,6 +83,9 @@ RecoveryStore::RecoveryStore(QString folder, QObject* parent, std::chrono::milli
     : QObject(parent), folder_(std::move(folder)), interval_(interval),
       writer_(std::make_unique<Writer>())
 {
+    // A coarse timer may fire up to a twentieth early, and the interval is a promise of at most
+    // one write in it.
+    due_.setTimerType(Qt::PreciseTimer);
     due_.setSingleShot(true);
     connect(&due_, &QTimer::timeout, this, &RecoveryStore::CaptureNow);
 }
