@@ -62,13 +62,15 @@ QString DefaultRecoveryFolder()
 // What the GUI thread and the writing thread share, under `mutex`. The GUI thread hands one
 // write at a time (a newer one replaces one not yet begun) and the thread reports the last one
 // it finished; the file is written with the mutex free, so that handing never waits for a disc.
+// No text or bytes are ever shared between the threads: they are moved under the mutex or copied
+// whole, so that neither thread ever counts references to data the other one holds.
 struct RecoveryStore::Writer {
     struct Job {
         std::uint64_t seq = 0;
-        QString path;
         QByteArray bytes;
     };
 
+    QString path;  // set before the thread starts, then only read
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<Job> pending;
@@ -76,8 +78,18 @@ struct RecoveryStore::Writer {
     bool stop = false;
     std::uint64_t finished = 0;
     std::optional<QString> finishedProblem;  // of write `finished`
+    QByteArray unwritten;                    // the bytes of write `finished` when it failed
     std::thread thread;
 };
+
+namespace {
+
+QString Unshared(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
+} // namespace
 
 RecoveryStore::RecoveryStore(QString folder, QObject* parent, std::chrono::milliseconds interval)
     : QObject(parent), folder_(std::move(folder)), interval_(interval),
@@ -153,6 +165,7 @@ std::optional<QString> RecoveryStore::Claim()
         if (lock->tryLock(0)) {
             lock_ = std::move(lock);
             ownPath_ = path;
+            writer_->path = Unshared(path);
             problem_.reset();
             return std::nullopt;
         }
@@ -198,8 +211,8 @@ bool RecoveryStore::Flush()
     due_.stop();
     if (capture_) {
         CaptureNow();
-    } else if (problem_ && recorded_ == handed_ && !lastBytes_.isNull()) {
-        Hand(lastBytes_);
+    } else if (problem_ && recorded_ == handed_ && !HandAgain()) {
+        return false;
     }
     if (handed_ == 0) {
         return true;
@@ -212,7 +225,6 @@ void RecoveryStore::Remove()
 {
     due_.stop();
     capture_ = nullptr;
-    lastBytes_.clear();
     {
         // A write not begun is dropped; one under way is waited for, so that it cannot put the
         // file back after it has been removed.
@@ -221,6 +233,7 @@ void RecoveryStore::Remove()
         writer_->changed.wait(lock, [this] { return !writer_->busy; });
         writer_->finished = handed_;
         writer_->finishedProblem.reset();
+        writer_->unwritten.clear();
     }
     recorded_ = handed_;
     problem_.reset();
@@ -260,31 +273,60 @@ void RecoveryStore::CaptureNow()
     const std::function<QByteArray()> capture = std::exchange(capture_, nullptr);
     QByteArray bytes = capture();
     sinceLastWrite_.start();
-    lastBytes_ = bytes;
+    // Bytes the capture still shares with someone on this thread are copied: the writing thread
+    // gets them for itself.
+    bytes.detach();
     Hand(std::move(bytes));
 }
 
-std::uint64_t RecoveryStore::Hand(QByteArray bytes)
+void RecoveryStore::Hand(QByteArray bytes)
 {
     const std::uint64_t seq = ++handed_;
     {
         const std::lock_guard guard(writer_->mutex);
-        writer_->pending = Writer::Job{seq, ownPath_, std::move(bytes)};
+        writer_->pending = Writer::Job{seq, std::move(bytes)};
         if (!writer_->thread.joinable()) {
             writer_->thread = std::thread([this] { WriteLoop(); });
         }
     }
     writer_->changed.notify_all();
-    return seq;
+}
+
+// Hands the bytes of the last write, which failed, to the thread once more; false when there
+// are none (nothing was captured since Remove()).
+bool RecoveryStore::HandAgain()
+{
+    {
+        const std::lock_guard guard(writer_->mutex);
+        if (writer_->unwritten.isNull() || writer_->pending) {
+            return false;
+        }
+        writer_->pending = Writer::Job{++handed_, std::exchange(writer_->unwritten, QByteArray())};
+    }
+    writer_->changed.notify_all();
+    return true;
 }
 
 void RecoveryStore::WaitForWrite(std::uint64_t seq)
 {
-    std::optional<QString> problem;
     {
         std::unique_lock lock(writer_->mutex);
         writer_->changed.wait(lock, [&] { return writer_->finished >= seq; });
-        problem = writer_->finishedProblem;
+    }
+    Collect();
+}
+
+// Takes over what the thread says of the last write it finished.
+void RecoveryStore::Collect()
+{
+    std::uint64_t seq = 0;
+    std::optional<QString> problem;
+    {
+        const std::lock_guard guard(writer_->mutex);
+        seq = writer_->finished;
+        if (writer_->finishedProblem) {
+            problem = Unshared(*writer_->finishedProblem);
+        }
     }
     Record(seq, problem);
 }
@@ -326,17 +368,16 @@ void RecoveryStore::WriteLoop()
         w.pending.reset();
         w.busy = true;
         lock.unlock();
-        std::optional<QString> problem = SaveAtomically(job.path, job.bytes);
+        std::optional<QString> problem = SaveAtomically(w.path, job.bytes);
         lock.lock();
         w.busy = false;
-        w.finished = std::max(w.finished, job.seq);
-        if (w.finished == job.seq) {
-            w.finishedProblem = problem;
+        if (job.seq > w.finished) {
+            w.finished = job.seq;
+            w.finishedProblem = std::move(problem);
+            w.unwritten = w.finishedProblem ? std::move(job.bytes) : QByteArray();
         }
         w.changed.notify_all();
-        QMetaObject::invokeMethod(
-            this, [this, seq = job.seq, problem = std::move(problem)] { Record(seq, problem); },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { Collect(); }, Qt::QueuedConnection);
     }
 }
 

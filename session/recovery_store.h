@@ -104,8 +104,10 @@ private:
     struct Writer;
 
     void CaptureNow();
-    std::uint64_t Hand(QByteArray bytes);
+    void Hand(QByteArray bytes);
+    bool HandAgain();
     void WaitForWrite(std::uint64_t seq);
+    void Collect();
     void Record(std::uint64_t seq, const std::optional<QString>& problem);
     void WriteLoop();
 
@@ -116,7 +118,6 @@ private:
     std::function<QByteArray()> capture_;  // the newest state not yet captured
     QTimer due_;
     QElapsedTimer sinceLastWrite_;          // invalid until the first write
-    QByteArray lastBytes_;                  // kept to try again after a failed write
     std::uint64_t handed_ = 0;              // the last write handed to the thread
     std::uint64_t recorded_ = 0;            // the last write whose outcome is recorded here
     std::optional<QString> problem_;
