@@ -10,7 +10,8 @@
 //     that what a press hits is what is shown there, and areas side by side meet without a gap.
 //   - Shapes (points, lines, outlines, ellipses) keep one size wherever they lie: a span of w
 //     layout pixels becomes round(scale·w) screen pixels centred on the span's own centre, so
-//     every star dot and every marker is the same number of screen pixels.
+//     every star dot and every marker is the same number of screen pixels, and a dot starts
+//     on its pixel's block.
 // Qt places a widget whose layout position o is not a whole number of screen pixels at the
 // screen pixel round(scale·o); the surface's screen image starts there (Origin), and its column
 // 0 shows layout column 0 even where that pixel lies in the block of the column before.
@@ -95,8 +96,9 @@ private:
     long long Shape(long long from, long long to, long long origin) const
     {
         const long long size = ShapeSize(to - from);
-        // round(centre·scale - size / 2), the centre being origin + (from + to) / 2.
-        return FloorDiv((2 * origin + from + to) * percent_ - 100 * size + 100, 200);
+        // ceil(centre·scale - size / 2), the centre being origin + (from + to) / 2: the first
+        // screen pixel whose press lands at or after that point, so a dot starts on its block.
+        return -FloorDiv(100 * size - (2 * origin + from + to) * percent_, 200);
     }
 
     int percent_;
