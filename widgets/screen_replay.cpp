@@ -114,6 +114,17 @@ private:
 
     void Points(const TRecordedOp& op)
     {
+        // Recorded points lie on the surface: the dots' first columns and rows from tables.
+        if (dotColumns_.empty() && data_.width > 0 && data_.height > 0) {
+            dotColumns_.resize(static_cast<std::size_t>(data_.width));
+            dotRows_.resize(static_cast<std::size_t>(data_.height));
+            for (int x = 0; x < data_.width; ++x) {
+                dotColumns_[static_cast<std::size_t>(x)] = grid_.ShapeX(x, x + 1LL);
+            }
+            for (int y = 0; y < data_.height; ++y) {
+                dotRows_[static_cast<std::size_t>(y)] = grid_.ShapeY(y, y + 1LL);
+            }
+        }
         const long long size = grid_.ShapeSize(1);
         const long long width = screen_.width(), height = screen_.height();
         auto* const bits = reinterpret_cast<std::uint32_t*>(screen_.bits());
@@ -121,12 +132,17 @@ private:
         const QPoint* p = data_.points.data() + op.index;
         const QPoint* const end = p + op.count;
         for (; p != end; ++p) {
-            const long long x0 = std::max<long long>(grid_.ShapeX(p->x(), p->x() + 1LL), 0);
-            const long long y0 = std::max<long long>(grid_.ShapeY(p->y(), p->y() + 1LL), 0);
+            if (static_cast<unsigned>(p->x()) >= dotColumns_.size() ||
+                static_cast<unsigned>(p->y()) >= dotRows_.size()) {
+                continue;
+            }
+            const long long x0 = std::max<long long>(dotColumns_[static_cast<std::size_t>(p->x())], 0);
+            const long long y0 = std::max<long long>(dotRows_[static_cast<std::size_t>(p->y())], 0);
             const long long x1 = std::min(x0 + size, width);
             const long long y1 = std::min(y0 + size, height);
             for (long long y = y0; y < y1; ++y) {
-                std::fill(bits + y * stride + x0, bits + y * stride + std::max(x0, x1), op.pen);
+                std::uint32_t* row = bits + y * stride;
+                for (long long x = x0; x < x1; ++x) row[x] = op.pen;
             }
         }
     }
@@ -240,6 +256,8 @@ private:
     QImage& screen_;
     const TScreenGrid& grid_;
     TCanvas canvas_;
+    std::vector<long long> dotColumns_;
+    std::vector<long long> dotRows_;
 };
 
 } // namespace
@@ -260,6 +278,9 @@ const QImage& TScreenImage::Update(const TCanvas& canvas, const TScreenGrid& gri
     if (grid_ == grid && generation_ == record.Generation() && image_.size() == size &&
         image_.format() == data.format && opsDrawn_ <= data.ops.size()) {
         from = opsDrawn_;
+    } else if (image_.size() == size && image_.format() == data.format) {
+        image_.setDevicePixelRatio(1.0);
+        image_.fill(0);  // the record starts again: a surface redrawn at every repaint
     } else {
         image_ = ZeroImage(size.width(), size.height(), data.format, true);
     }
