@@ -14,6 +14,8 @@
 #include "widgets/bitmap.h"
 #include "widgets/canvas.h"
 #include "widgets/controls.h"
+#include "widgets/drawing_record.h"
+#include "widgets/screen_replay.h"
 #include "views/view_geometry.h"
 #include "views/view_rendering.h"
 
@@ -59,6 +61,33 @@ void BM_DrawFaceOnViewLargest(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * m.starCount);
 }
 
+// A repaint of the face-on view as the view surface makes it at a zoom: the layer cleared, the
+// view drawn, and at a fractional zoom the screen image drawn again from the record at the
+// screen's pixels (at 100 % the layer is what the screen shows).
+void BM_FaceOnRepaintAtZoom(benchmark::State& state)
+{
+    const int percent = static_cast<int>(state.range(0));
+    const GalaxyModel& m = LargestDisc();
+    SetScreenZoomForDrawing(percent);
+    QImage layer = ScreenLayer();
+    TCanvas canvas(&layer);
+    canvas.Font().font = MakeFont(FontSpec{});
+    TScreenImage screen;
+    const TScreenGrid grid(percent, QPoint(8, 8));  // the view's place in the layout
+    for (auto _ : state) {
+        layer.fill(Qt::transparent);
+        canvas.SurfaceCleared();
+        DrawFaceOnView(m, canvas);
+        if (percent % 100 != 0) {
+            benchmark::DoNotOptimize(screen.Update(canvas, grid).constBits());
+        }
+        benchmark::DoNotOptimize(layer.constBits());
+        benchmark::ClobberMemory();
+    }
+    SetScreenZoomForDrawing(100);
+    state.SetItemsProcessed(state.iterations() * m.starCount);
+}
+
 void BM_FaceOnFloorLargest(benchmark::State& state)
 {
     const GalaxyModel& m = LargestDisc();
@@ -87,6 +116,9 @@ const auto* const kLargest =
 const auto* const kFaceOn =
     benchmark::RegisterBenchmark("BM_DrawFaceOnView/largest", BM_DrawFaceOnViewLargest)
         ->Unit(benchmark::kMillisecond);
+const auto* const kFaceOnZoom =
+    benchmark::RegisterBenchmark("BM_FaceOnRepaintAtZoom/largest", BM_FaceOnRepaintAtZoom)
+        ->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
 const auto* const kFaceOnFloor =
     benchmark::RegisterBenchmark("BM_FaceOnFloor/largest", BM_FaceOnFloorLargest)
         ->Unit(benchmark::kMillisecond);

@@ -56,6 +56,26 @@ protected:
         QApplication::processEvents();
     }
 
+    // At any zoom: a press on the first or the last screen pixel of the block that shows
+    // layout pixel `p` of the view, where a press names floor(screen pixel / factor).
+    static void PressOnBlock(MainWindow& w, const QPoint& p, int percent, bool lastPixel)
+    {
+        const QPoint inWindow = w.Form().PaintBox1->mapTo(&w, p);
+        const auto first = [percent](int layout) { return (layout * percent + 99) / 100; };
+        const auto screen = [&](int layout) {
+            return lastPixel ? first(layout + 1) - 1 : first(layout);
+        };
+        const QPointF native(screen(inWindow.x()), screen(inWindow.y()));
+        QWindow* handle = w.windowHandle();
+        const QPointF global = QPointF(handle->position() * (percent / 100.0)) + native;
+        for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                            std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                handle, native, global, buttons, Qt::LeftButton, type);
+        }
+        QApplication::processEvents();
+    }
+
     struct Lesson {
         std::vector<Measurement> entries;
         QImage chart;
@@ -110,6 +130,43 @@ TEST_F(ZoomWindowTest, PressesMeasureTheSameLayoutPixelsAndTheChartKeepsItsPixel
         const Lesson zoomed = MeasureAtZoom(percent);
         ExpectSameEntries(at100.entries, zoomed.entries, percent);
         EXPECT_EQ(zoomed.chart, at100.chart) << percent << " %";
+    }
+}
+
+TEST_F(ZoomWindowTest, AtFractionalZoomsBothEndsOfEveryBlockMeasureTheLayoutPixel)
+{
+    // Inside, and on the view's edge columns and rows.
+    const std::vector<QPoint> points{QPoint(350, 300), QPoint(421, 263), QPoint(80, 501),
+                                     QPoint(0, 300),   QPoint(599, 300), QPoint(0, 0),
+                                     QPoint(599, 600), QPoint(301, 600)};
+    const auto measure = [&points](int percent, bool lastPixel) {
+        ApplyZoom(percent);
+        MainWindow w(4711);
+        w.resize(1100, 800);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.windowHandle()->devicePixelRatio(), percent / 100.0);
+        TForm1& f = w.Form();
+        f.Button9->click();
+        f.RadioButton2->click();
+        for (const QPoint p : points) PressOnBlock(w, p, percent, lastPixel);
+        f.Button8->click();
+        QApplication::processEvents();
+        const std::span<const MeasurementEntry> log = f.Measurements.Valid();
+        return Lesson{{log.begin(), log.end()}, f.ChartPicture().copy()};
+    };
+    const Lesson at100 = measure(100, false);
+    ASSERT_EQ(at100.entries.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(at100.entries[i].pixelX, points[i].x());
+        EXPECT_EQ(at100.entries[i].pixelY, points[i].y());
+    }
+    for (const int percent : {125, 150, 250}) {
+        for (const bool lastPixel : {false, true}) {
+            const Lesson zoomed = measure(percent, lastPixel);
+            ExpectSameEntries(at100.entries, zoomed.entries, percent);
+            EXPECT_EQ(zoomed.chart, at100.chart) << percent << " %";
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "basics/assertion.h"
+#include "widgets/drawing_record.h"
 
 #if !defined(GALAXY_ZOOM_AT_NEXT_START)
 // Qt's global factor is set through its private interface, tried with this Qt series only.
@@ -217,6 +218,7 @@ void ApplyZoom(int percent, const ScreenRoom& room)
     // A window made at another factor would keep it; a leftover one is a mistake of ours.
     GALAXY_ASSERT(QGuiApplication::allWindows().isEmpty());
     QHighDpiScaling::setGlobalFactor(QtFactorFor(percent, room));
+    SetScreenZoomForDrawing(percent);
 }
 #else
 bool ZoomAppliesAtOnce()
@@ -235,6 +237,7 @@ void PrepareZoomForStart(const ZoomChoice& choice, const QSettings& settings)
         if (!ok || !IsStep(percent)) percent = 100;
     }
     qputenv("QT_SCALE_FACTOR", ZoomStepFactorText(percent).toLatin1());
+    SetScreenZoomForDrawing(percent);
 }
 
 void ApplyZoom(int, const ScreenRoom&)

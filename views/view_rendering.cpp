@@ -105,10 +105,27 @@ void Draw3DView(const GalaxyModel& m, ViewState& view, int scrollBar1Position,
         lineTo(8);
     }
 
-    const TPixelRows rows = canvas.Rows();
-    PlotStars(view, m.starCount, view.viewZoom, rows.bits,
-              rows.stride * static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)), rows.width,
-              rows.height, ToQRgb(clYellow));
+    TPointPlot plot = canvas.PlotPoints(clYellow);
+    if (plot.Records()) {
+        // At a fractional zoom each star is also kept for the screen: the same stars, the same
+        // checks, one point at a time.
+        if (m.starCount > 0) {
+            if (static_cast<std::size_t>(m.starCount) > view.projectedStars.size()) {
+                throw RangeError();
+            }
+            const Int3* star = view.projectedStars.data();
+            const Int3* const end = star + m.starCount;
+            for (; star != end; ++star) {
+                const Pixel s = ProjectPoint(*star, view.viewZoom);
+                plot.Put(s.x, s.y);
+            }
+        }
+    } else {
+        const TPixelRows& rows = plot.Rows();
+        PlotStars(view, m.starCount, view.viewZoom, rows.bits,
+                  rows.stride * static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)), rows.width,
+                  rows.height, ToQRgb(clYellow));
+    }
 
     paintBoxCanvas.Draw(0, 0, starView);
 }
@@ -120,16 +137,11 @@ void DrawFaceOnView(const GalaxyModel& m, TCanvas& canvas)
     const std::int32_t count = m.starCount;
     if (count > 0) {
         const std::size_t n = std::min(static_cast<std::size_t>(count), m.starTable.size());
-        const TPixelRows rows = canvas.Rows();
-        const std::uint32_t yellow = ToQRgb(clYellow);
+        TPointPlot plot = canvas.PlotPoints(clYellow);
         const Int3* star = m.starTable.data();
         const Int3* const end = star + n;
         for (; star != end; ++star) {
-            const std::int32_t x = CheckedAdd(star->x, kFaceOnCentre);
-            const std::int32_t y = CheckedSub(kFaceOnCentre, star->z);
-            if (rows.Contains(x, y)) {
-                rows.bits[y * rows.stride + x] = yellow;
-            }
+            plot.Put(CheckedAdd(star->x, kFaceOnCentre), CheckedSub(kFaceOnCentre, star->z));
         }
         // A count beyond the table fails where the first missing star's index would.
         if (static_cast<std::size_t>(count) > n) {

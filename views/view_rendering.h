@@ -40,8 +40,9 @@ void BlankStarView(TBitmap& starView);
 //   4. When view.cubeVisible == 1: the twelve cube edges with a grey width-1 pen, as the path
 //      MoveTo P1; LineTo P2..P8, P1, P2, P7, P6, P3; MoveTo P1; LineTo P4; MoveTo P5; LineTo P8
 //      (Pk the projected corner k; line ends not drawn, every corner starts some segment).
-//   5. Stars 1..StarCount as yellow pixels at their projected positions, written straight into
-//      the scan lines, after the cube so they cover it; pixels outside the bitmap are skipped.
+//   5. Stars 1..StarCount as yellow pixels at their projected positions, as one point plot
+//      (TPointPlot: straight into the scan lines, and kept for the screen at a fractional
+//      zoom), after the cube so they cover it; pixels outside the bitmap are skipped.
 //   6. paintBoxCanvas.Draw(0, 0, starView).
 // starView is expected at kViewWidth x kViewHeight; other sizes are clipped, not scaled.
 void Draw3DView(const GalaxyModel& m, ViewState& view, int scrollBar1Position,
@@ -49,7 +50,7 @@ void Draw3DView(const GalaxyModel& m, ViewState& view, int scrollBar1Position,
 
 // The face-on view onto the view surface's canvas: pen width 1 (a probe mark may have left it
 // wider), stars 1..StarCount of the StarTable as yellow pixels at (300 + x, 300 - z) in lattice
-// units (y unused), written straight into the scan lines, then DrawFaceOnAxes. Paints no
+// units (y unused), as one point plot (TPointPlot), then DrawFaceOnAxes. Paints no
 // background: the black beneath is the window's. StarCount <= 0 plots no stars.
 void DrawFaceOnView(const GalaxyModel& m, TCanvas& canvas);
 

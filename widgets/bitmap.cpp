@@ -26,6 +26,7 @@ void TBitmap::MakePixels() const
     if (white_) {
         image_ = WhiteImage(width_, height_);
         white_ = false;
+        canvas_.SurfaceReplaced();
     }
 }
 
@@ -42,9 +43,10 @@ void TBitmap::SetSize(int width, int height)
         return;  // still all white, only larger or smaller
     }
     QImage resized = WhiteImage(width, height);
-    TCanvas copier(&resized);
+    TCanvas copier(&resized, TCanvas::Recording::Never);
     copier.Draw(0, 0, image_);
     image_ = std::move(resized);
+    canvas_.SurfaceReplaced();
 }
 
 void TBitmap::Assign(const QImage& image)
@@ -53,12 +55,13 @@ void TBitmap::Assign(const QImage& image)
     height_ = image.height();
     white_ = false;
     // Already in the bitmap's format: shared, and copied only once either side is written to.
+    canvas_.SurfaceReplaced();
     if (image.format() == QImage::Format_RGB32) {
         image_ = image;
         return;
     }
     QImage copy = WhiteImage(image.width(), image.height());
-    TCanvas copier(&copy);
+    TCanvas copier(&copy, TCanvas::Recording::Never);
     copier.Draw(0, 0, image);
     image_ = std::move(copy);
 }

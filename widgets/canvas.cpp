@@ -103,7 +103,8 @@ private:
 
 } // namespace
 
-TCanvas::TCanvas(QImage* surface) : surface_(surface)
+TCanvas::TCanvas(QImage* surface, Recording recording)
+    : surface_(surface), recordable_(recording == Recording::ForScreen)
 {
     Q_ASSERT(surface_ != nullptr);
     Q_ASSERT(IsDrawable(*surface_)); // a programming error: only 32-bit opaque/premultiplied
@@ -132,11 +133,102 @@ void TCanvas::StampPen(long long x, long long y, std::uint32_t value)
     FillClipped(x - e.lo, y - e.lo, x + e.hi + 1, y + e.hi + 1, value);
 }
 
+TDrawingRecord* TCanvas::Recorder(bool coversAll)
+{
+    if (!recordable_ || !ScreenZoomIsFractional()) {
+        record_.Invalidate();
+        return nullptr;
+    }
+    if (coversAll) {
+        record_.Clear(*surface_);
+    } else if (!record_.Valid()) {
+        record_.Flatten(*surface_);
+    }
+    return &record_;
+}
+
+TRecordedOp TCanvas::ShapeOp(TRecordedOp::Kind kind, int a, int b, int c, int d) const
+{
+    TRecordedOp op;
+    op.kind = kind;
+    op.solid = brush_.style == TBrushStyle::Solid;
+    op.penWidth = std::max(pen_.width, 1);
+    op.pen = ToQRgb(pen_.color);
+    op.brush = ToQRgb(brush_.color);
+    op.a = a;
+    op.b = b;
+    op.c = c;
+    op.d = d;
+    return op;
+}
+
+bool TCanvas::Covers(long long left, long long top, long long right, long long bottom) const
+{
+    return left <= 0 && top <= 0 && right >= surface_->width() && bottom >= surface_->height();
+}
+
+const TDrawingRecord& TCanvas::ScreenRecord() const
+{
+    if (!record_.Valid()) {
+        record_.Flatten(*surface_);
+    }
+    return record_;
+}
+
+void TCanvas::SurfaceCleared()
+{
+    if (recordable_ && ScreenZoomIsFractional()) {
+        record_.Clear(*surface_);
+    } else {
+        record_.Invalidate();
+    }
+}
+
+TPointPlot::TPointPlot(TPixelRows rows, std::uint32_t value, TDrawingData* record, std::size_t op)
+    : rows_(rows), value_(value), record_(record),
+      points_(record != nullptr ? &record->points : nullptr), op_(op),
+      first_(points_ != nullptr ? points_->size() : 0)
+{
+}
+
+TPointPlot::~TPointPlot()
+{
+    if (record_ != nullptr) {
+        TRecordedOp& op = record_->ops[op_];
+        op.index = static_cast<std::uint32_t>(first_);
+        op.count = static_cast<std::uint32_t>(points_->size() - first_);
+    }
+}
+
+TPointPlot TCanvas::PlotPoints(TColor color)
+{
+    Changed();
+    TDrawingRecord* recorder = Recorder();
+    TPixelRows rows;
+    if (!surface_->isNull()) {
+        rows = {reinterpret_cast<std::uint32_t*>(surface_->bits()), surface_->bytesPerLine() / 4,
+                surface_->width(), surface_->height()};
+    }
+    const std::uint32_t value = ToQRgb(color);
+    if (recorder == nullptr) {
+        return TPointPlot(rows, value, nullptr, 0);
+    }
+    TRecordedOp op;
+    op.kind = TRecordedOp::Kind::Points;
+    op.pen = value;
+    recorder->Add(op);
+    TDrawingData& data = recorder->Data();
+    return TPointPlot(rows, value, &data, data.ops.size() - 1);
+}
+
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
 void TCanvas::LineTo(int x, int y)
 {
     Changed();
+    if (TDrawingRecord* recorder = Recorder()) {
+        recorder->Add(ShapeOp(TRecordedOp::Kind::Line, penPos_.x(), penPos_.y(), x, y));
+    }
     DrawLine(penPos_.x(), penPos_.y(), x, y);
     penPos_ = QPoint(x, y);
 }
@@ -251,11 +343,18 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom)
     if (l == r || t == b) {
         return;
     }
+    const PenExtent e = ExtentOf(pen_.width);
+    // Filled, and outlined all round with a band at least as wide as the filled interior.
+    const bool coversAll = brush_.style == TBrushStyle::Solid &&
+                           Covers(l - e.lo, t - e.lo, r + e.hi, b + e.hi);
+    if (TDrawingRecord* recorder = Recorder(coversAll)) {
+        recorder->Add(ShapeOp(TRecordedOp::Kind::Rectangle, static_cast<int>(l),
+                              static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)));
+    }
     if (brush_.style == TBrushStyle::Solid) {
         FillClipped(l + 1, t + 1, r - 1, b - 1, ToQRgb(brush_.color));
     }
     const std::uint32_t pen = ToQRgb(pen_.color);
-    const PenExtent e = ExtentOf(pen_.width);
     // The outline's pen squares, as four bands: top and bottom rows, left and right columns.
     FillClipped(l - e.lo, t - e.lo, r + e.hi, t + e.hi + 1, pen);
     FillClipped(l - e.lo, b - 1 - e.lo, r + e.hi, b + e.hi, pen);
@@ -271,6 +370,10 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom)
     if (l == r || t == b || r - l > kMaxEllipseSide || b - t > kMaxEllipseSide ||
         surface_->isNull()) {
         return;
+    }
+    if (TDrawingRecord* recorder = Recorder()) {
+        recorder->Add(ShapeOp(TRecordedOp::Kind::Ellipse, static_cast<int>(l),
+                              static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)));
     }
     const EllipseRows rows(l, t, r, b);
     const PenExtent e = ExtentOf(pen_.width);
@@ -328,6 +431,11 @@ void TCanvas::FillRect(const TRect& rect)
 {
     Changed();
     if (brush_.style == TBrushStyle::Solid) {
+        const bool coversAll = Covers(rect.left, rect.top, rect.right, rect.bottom);
+        if (TDrawingRecord* recorder = Recorder(coversAll)) {
+            recorder->Add(ShapeOp(TRecordedOp::Kind::Fill, rect.left, rect.top, rect.right,
+                                  rect.bottom));
+        }
         FillClipped(rect.left, rect.top, rect.right, rect.bottom, ToQRgb(brush_.color));
     }
 }
@@ -346,6 +454,16 @@ void TCanvas::SetPixel(int x, int y, TColor color)
     Changed();
     if (x < 0 || y < 0 || x >= surface_->width() || y >= surface_->height()) {
         return;
+    }
+    if (TDrawingRecord* recorder = Recorder()) {
+        TRecordedOp op;
+        op.kind = TRecordedOp::Kind::Points;
+        op.pen = ToQRgb(color);
+        TDrawingData& data = recorder->Data();
+        op.index = static_cast<std::uint32_t>(data.points.size());
+        op.count = 1;
+        data.points.push_back(QPoint(x, y));
+        recorder->Add(op);
     }
     reinterpret_cast<std::uint32_t*>(surface_->scanLine(y))[x] = ToQRgb(color);
 }
@@ -380,6 +498,17 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     const int height = metrics.height();
     const long long right = static_cast<long long>(x) + width;
     penPos_ = QPoint(static_cast<int>(std::clamp<long long>(right, INT_MIN, INT_MAX)), y);
+    if (TDrawingRecord* recorder = Recorder()) {
+        TRecordedOp op = ShapeOp(TRecordedOp::Kind::Text, x, y,
+                                 static_cast<int>(std::clamp<long long>(right, INT_MIN, INT_MAX)),
+                                 static_cast<int>(std::min<long long>(
+                                     static_cast<long long>(y) + height, INT_MAX)));
+        op.pen = ToQRgb(font_.color);
+        TDrawingData& data = recorder->Data();
+        op.index = static_cast<std::uint32_t>(data.texts.size());
+        data.texts.push_back(TRecordedText{text, font, metrics.ascent()});
+        recorder->Add(op);
+    }
 
     if (brush_.style == TBrushStyle::Solid) {
         FillClipped(x, y, right, static_cast<long long>(y) + height, ToQRgb(brush_.color));
@@ -404,14 +533,82 @@ void TCanvas::Draw(int x, int y, const QImage& image)
              TRect{0, 0, image.width(), image.height()});
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) { Draw(x, y, bitmap.Image()); }
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
+{
+    const TCanvas& source = bitmap.Canvas();
+    CopyRect(TRect{x, y, x + source.Width(), y + source.Height()}, source,
+             TRect{0, 0, source.Width(), source.Height()});
+}
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& srcRect)
 {
-    CopyRect(dest, source.Image(), srcRect);
+    CopyRect(dest, source.Image(), srcRect, &source);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& srcRect)
+{
+    CopyRect(dest, source, srcRect, nullptr);
+}
+
+void TCanvas::RecordCopy(const TRect& dest, const QImage& source, const TRect& srcRect,
+                         const TCanvas* sourceCanvas, bool forceOpaque)
+{
+    // What the copy writes, in this surface's pixels.
+    long long l = std::max<long long>(dest.left, 0);
+    long long t = std::max<long long>(dest.top, 0);
+    long long r = std::min<long long>(dest.right, surface_->width());
+    long long b = std::min<long long>(dest.bottom, surface_->height());
+    const bool unscaled = srcRect.Width() == dest.Width() && srcRect.Height() == dest.Height();
+    const long long ox = static_cast<long long>(dest.left) - srcRect.left;
+    const long long oy = static_cast<long long>(dest.top) - srcRect.top;
+    if (unscaled) {
+        l = std::max<long long>(l, ox);
+        t = std::max<long long>(t, oy);
+        r = std::min<long long>(r, ox + source.width());
+        b = std::min<long long>(b, oy + source.height());
+    }
+    if (l >= r || t >= b) return;
+    TDrawingRecord* recorder = Recorder(Covers(l, t, r, b));
+    if (recorder == nullptr) return;
+    TRecordedOp op;
+    // Another canvas's drawing is drawn again at the screen's pixels; a plain picture, or a
+    // scaled copy, as blocks of its pixels.
+    if (unscaled && sourceCanvas != nullptr && sourceCanvas->recordable_ &&
+        &sourceCanvas->record_ != &record_) {
+        TRecordedCanvas canvas;
+        canvas.data = sourceCanvas->ScreenRecord().Shared();
+        canvas.dx = static_cast<int>(ox);
+        canvas.dy = static_cast<int>(oy);
+        canvas.clipLeft = static_cast<int>(l);
+        canvas.clipTop = static_cast<int>(t);
+        canvas.clipRight = static_cast<int>(r);
+        canvas.clipBottom = static_cast<int>(b);
+        TDrawingData& data = recorder->Data();
+        op.kind = TRecordedOp::Kind::Canvas;
+        op.index = static_cast<std::uint32_t>(data.canvases.size());
+        data.canvases.push_back(std::move(canvas));
+    } else {
+        TRecordedPicture picture;
+        picture.image = source;
+        picture.destLeft = dest.left;
+        picture.destTop = dest.top;
+        picture.destRight = dest.right;
+        picture.destBottom = dest.bottom;
+        picture.srcLeft = srcRect.left;
+        picture.srcTop = srcRect.top;
+        picture.srcRight = srcRect.right;
+        picture.srcBottom = srcRect.bottom;
+        picture.forceOpaque = forceOpaque;
+        TDrawingData& data = recorder->Data();
+        op.kind = TRecordedOp::Kind::Picture;
+        op.index = static_cast<std::uint32_t>(data.pictures.size());
+        data.pictures.push_back(std::move(picture));
+    }
+    recorder->Add(op);
+}
+
+void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& srcRect,
+                       const TCanvas* sourceCanvas)
 {
     Changed();
     if (dest.Width() <= 0 || dest.Height() <= 0 || srcRect.Width() <= 0 ||
@@ -429,6 +626,7 @@ void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& src
     const bool forceOpaque = src->format() == QImage::Format_RGB32 ||
                              surface_->format() == QImage::Format_RGB32;
     const std::uint32_t alpha = forceOpaque ? 0xFF000000u : 0u;
+    RecordCopy(dest, *src, srcRect, sourceCanvas, forceOpaque);
 
     // Destination pixels to write: the destination rectangle within the surface.
     const long long dl = std::max<long long>(dest.left, 0);
@@ -485,6 +683,7 @@ void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& src
 TPixelRows TCanvas::Rows()
 {
     Changed();
+    record_.Invalidate();  // whatever is written there is not known
     if (surface_->isNull()) {
         return {};
     }
@@ -495,6 +694,7 @@ TPixelRows TCanvas::Rows()
 std::uint32_t* TCanvas::PixelRow(int y)
 {
     Changed();
+    record_.Invalidate();
     if (y < 0 || y >= surface_->height()) {
         return nullptr;
     }

@@ -22,6 +22,10 @@
 //   2^30 pixels are not drawn.
 // - Everything is clipped to the surface; writes outside it are ignored.
 //
+// - At a fractional zoom of the screen (125, 150, 250 %) a canvas of the screen also records
+//   its operations in these same pixels (widgets/drawing_record.h), from which the surface's
+//   screen image is drawn at the screen's own pixels; its own image is the same either way.
+//
 // Surfaces must be QImage::Format_RGB32 or Format_ARGB32_Premultiplied (a drawing surface's
 // transparent screen layer). Everything drawn is opaque. The canvas does not own its image;
 // the image must outlive the canvas and keep its format (it may be resized).
@@ -37,6 +41,7 @@
 #include <QString>
 
 #include "basics/color.h"
+#include "widgets/drawing_record.h"
 
 namespace galaxy {
 
@@ -91,11 +96,51 @@ struct TPixelRows {
     }
 };
 
+// Single points of one colour, many of them (a plot of stars), e.g.
+//   TPointPlot plot = canvas.PlotPoints(clYellow);
+//   for (...) plot.Put(x, y);
+// Points outside the surface are skipped. While the plot lives nothing else may draw on the
+// canvas; a recording canvas takes the points when the plot ends.
+class TPointPlot {
+public:
+    TPointPlot(const TPointPlot&) = delete;
+    TPointPlot& operator=(const TPointPlot&) = delete;
+    ~TPointPlot();
+
+    void Put(int x, int y)
+    {
+        if (rows_.Contains(x, y)) {
+            rows_.bits[y * rows_.stride + x] = value_;
+            if (points_ != nullptr) points_->push_back(QPoint(x, y));
+        }
+    }
+    // Whether the points are recorded for the screen as well as drawn.
+    bool Records() const { return points_ != nullptr; }
+    // The rows the points go to, for a plot that does not record.
+    const TPixelRows& Rows() const { return rows_; }
+
+private:
+    friend class TCanvas;
+    TPointPlot(TPixelRows rows, std::uint32_t value, TDrawingData* record, std::size_t op);
+
+    TPixelRows rows_;
+    std::uint32_t value_;
+    TDrawingData* record_;
+    std::vector<QPoint>* points_;
+    std::size_t op_;
+    std::size_t first_;
+};
+
 class TCanvas {
 public:
+    // Whether the canvas records its drawing while the screen's zoom is fractional: every
+    // canvas the screen shows, directly or through a copy, does; a canvas of a screen image
+    // itself does not.
+    enum class Recording { ForScreen, Never };
+
     // A new canvas: black pen of width 1, solid white brush, the default font in black,
     // pen position (0, 0).
-    explicit TCanvas(QImage* surface);
+    explicit TCanvas(QImage* surface, Recording recording = Recording::ForScreen);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -146,6 +191,16 @@ public:
     TPixelRows Rows();
     std::uint32_t* PixelRow(int y);
 
+    // Single points in one colour; see TPointPlot.
+    TPointPlot PlotPoints(TColor color);
+
+    // What the canvas has drawn, as recorded for the screen (brought up to date first); only
+    // while the screen's zoom is fractional.
+    const TDrawingRecord& ScreenRecord() const;
+    // The owner made the surface all transparent, or replaced or resized it.
+    void SurfaceCleared();
+    void SurfaceReplaced() { record_.Invalidate(); }
+
     // Called once at the start of every drawing operation (and by Rows/PixelRow), so that the
     // owner of a visible surface can schedule it for display. Not called for reads.
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
@@ -161,6 +216,15 @@ private:
                      std::uint32_t value);
     void StampPen(long long x, long long y, std::uint32_t value);
     void DrawLine(int x0, int y0, int x1, int y1);
+    void CopyRect(const TRect& dest, const QImage& source, const TRect& srcRect,
+                  const TCanvas* sourceCanvas);
+    void RecordCopy(const TRect& dest, const QImage& source, const TRect& srcRect,
+                    const TCanvas* sourceCanvas, bool forceOpaque);
+    // The record to add the next operation to, or nullptr when not recording; `coversAll`: the
+    // operation paints the whole surface opaquely, so nothing before it needs keeping.
+    TDrawingRecord* Recorder(bool coversAll = false);
+    TRecordedOp ShapeOp(TRecordedOp::Kind kind, int a, int b, int c, int d) const;
+    bool Covers(long long left, long long top, long long right, long long bottom) const;
 
     QImage* surface_;
     TPen pen_;
@@ -168,6 +232,8 @@ private:
     TFont font_;
     QPoint penPos_;
     std::function<void()> onChange_;
+    bool recordable_;
+    mutable TDrawingRecord record_;
 };
 
 } // namespace galaxy

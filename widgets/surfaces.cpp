@@ -11,6 +11,7 @@
 #include "widgets/error_report.h"
 #include "widgets/pixel_snap.h"
 #include "widgets/mapped_image.h"
+#include "widgets/screen_replay.h"
 
 namespace galaxy {
 
@@ -55,6 +56,7 @@ bool TPaintBox::FitLayer()
     }
     // Transparent is all zero bytes in this format: a new layer needs no fill.
     layer_ = ZeroImage(width(), height(), QImage::Format_ARGB32_Premultiplied, drawnAllOver_);
+    canvas_.SurfaceCleared();
     return true;
 }
 
@@ -62,6 +64,7 @@ void TPaintBox::ClearLayer()
 {
     if (!FitLayer()) {
         layer_.fill(Qt::transparent);
+        canvas_.SurfaceCleared();
     }
 }
 
@@ -103,8 +106,7 @@ void TPaintBox::paintEvent(QPaintEvent* event)
 {
     updatePending_ = false;
     QPainter painter(this);
-    const QRect area = event->rect() & layer_.rect();
-    painter.drawImage(area.topLeft(), layer_, area);
+    PaintSurface(painter, canvas_, screen_, event->rect());
 }
 
 void TPaintBox::showEvent(QShowEvent* event)
@@ -205,8 +207,7 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     updatePending_ = false;
     QPainter painter(this);
-    const QRect area = event->rect() & picture_.Image().rect();
-    painter.drawImage(area.topLeft(), picture_.Image(), area);
+    PaintSurface(painter, picture_.Canvas(), screen_, event->rect());
 }
 
 // ---------------------------------------------------------------------------------------------

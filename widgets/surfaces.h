@@ -11,6 +11,7 @@
 
 #include "widgets/bitmap.h"
 #include "widgets/canvas.h"
+#include "widgets/screen_replay.h"
 #include "basics/color.h"
 
 namespace galaxy {
@@ -32,6 +33,8 @@ namespace galaxy {
 //   - when the surface is shown (also when a hidden parent is shown again);
 //   - when it is resized while shown.
 // Other paint events of Qt (a control beside or over it updating) keep the layer as it is.
+// At a fractional zoom the screen shows the layer drawn again at its own pixels
+// (widgets/screen_replay.h); the layer itself, and what GrabVisible copies, stay the same.
 //
 // Before each run of the paint handler the canvas's brush colour is set to Color() and its
 // font to the control's font (QWidget::font()); pen, brush style, font colour and pen position
@@ -100,6 +103,7 @@ private:
     MouseDownHandler onMouseDown_;
     KeyDownHandler onKeyDown_;
     FocusHandler onFocusChange_;
+    TScreenImage screen_;
     TColor color_ = clWhite;
     bool painting_ = false;
     bool updatePending_ = false;
@@ -131,6 +135,7 @@ protected:
 
 private:
     TBitmap picture_;
+    TScreenImage screen_;
     bool updatePending_ = false;
 };
 
