@@ -76,12 +76,12 @@ protected:
         QApplication::processEvents();
     }
 
-    struct Lesson {
+    struct Taken {
         std::vector<Measurement> entries;
         QImage chart;
     };
 
-    static Lesson MeasureAtZoom(int percent)
+    static Taken MeasureAtZoom(int percent)
     {
         ApplyZoom(percent);
         MainWindow w(4711);
@@ -98,7 +98,7 @@ protected:
         f.Button8->click();
         QApplication::processEvents();
         const std::span<const Measurement> log = f.Measurements().Valid();
-        return Lesson{{log.begin(), log.end()}, f.ChartPicture().copy()};
+        return Taken{{log.begin(), log.end()}, f.ChartPicture().copy()};
     }
 
     static void ExpectSameEntries(const std::vector<Measurement>& a,
@@ -121,13 +121,13 @@ protected:
 
 TEST_F(ZoomWindowTest, PressesMeasureTheSameLayoutPixelsAndTheChartKeepsItsPixels)
 {
-    const Lesson at100 = MeasureAtZoom(100);
+    const Taken at100 = MeasureAtZoom(100);
     ASSERT_EQ(at100.entries.size(), 4u);
     EXPECT_EQ(at100.entries[1].pixelX, 421);
     EXPECT_EQ(at100.entries[1].pixelY, 263);
     ASSERT_EQ(at100.chart.size(), QSize(604, 458));
     for (const int percent : {200, 300}) {
-        const Lesson zoomed = MeasureAtZoom(percent);
+        const Taken zoomed = MeasureAtZoom(percent);
         ExpectSameEntries(at100.entries, zoomed.entries, percent);
         EXPECT_EQ(zoomed.chart, at100.chart) << percent << " %";
     }
@@ -152,10 +152,10 @@ TEST_F(ZoomWindowTest, AtFractionalZoomsBothEndsOfEveryBlockMeasureTheLayoutPixe
         for (const QPoint p : points) PressOnBlock(w, p, percent, lastPixel);
         f.Button8->click();
         QApplication::processEvents();
-        const std::span<const MeasurementEntry> log = f.Measurements.Valid();
-        return Lesson{{log.begin(), log.end()}, f.ChartPicture().copy()};
+        const std::span<const Measurement> log = f.Measurements().Valid();
+        return Taken{{log.begin(), log.end()}, f.ChartPicture().copy()};
     };
-    const Lesson at100 = measure(100, false);
+    const Taken at100 = measure(100, false);
     ASSERT_EQ(at100.entries.size(), points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_EQ(at100.entries[i].pixelX, points[i].x());
@@ -163,7 +163,7 @@ TEST_F(ZoomWindowTest, AtFractionalZoomsBothEndsOfEveryBlockMeasureTheLayoutPixe
     }
     for (const int percent : {125, 150, 250}) {
         for (const bool lastPixel : {false, true}) {
-            const Lesson zoomed = measure(percent, lastPixel);
+            const Taken zoomed = measure(percent, lastPixel);
             ExpectSameEntries(at100.entries, zoomed.entries, percent);
             EXPECT_EQ(zoomed.chart, at100.chart) << percent << " %";
         }
