@@ -377,6 +377,75 @@ QByteArray Replaced(const char* from, const char* to)
     return json.replace(at, qstrlen(from), to);
 }
 
+// Every whole number and yes/no value of the session goes by its one entry in the field
+// tables: missing, of the wrong type and out of range it is refused with its key and its German
+// name, and each value of its range comes back.
+TEST(SessionFile, EveryFieldOfTheTablesIsReadCheckedAndWrittenByItsEntry)
+{
+    Session s = FullSession();
+    s.comparison.kepler = true;  // the comparison group is written only then
+    const QJsonObject written = QJsonDocument::fromJson(SessionJson(s)).object();
+    const auto refusal = [](const QJsonObject& root) {
+        return Text(Problem(SessionFromJson(QJsonDocument(root).toJson())));
+    };
+    // `root` with `value` at the field's place, or the field removed when `value` is undefined.
+    const auto with = [&written](const char* group, const char* key, const QJsonValue& value) {
+        QJsonObject root = written;
+        QJsonObject inner = *group == '\0' ? root : root[QLatin1String(group)].toObject();
+        if (value.isUndefined()) {
+            inner.remove(QLatin1String(key));
+        } else {
+            inner[QLatin1String(key)] = value;
+        }
+        if (*group == '\0') return inner;
+        root[QLatin1String(group)] = inner;
+        return root;
+    };
+    const auto place = [](const char* group, const char* key) {
+        return "„" + std::string(group) + (*group == '\0' ? "" : ".") + key + "“";
+    };
+    for (const SessionIntField& f : SessionIntFields()) {
+        ASSERT_TRUE(written[QLatin1String(f.group)].toObject().contains(QLatin1String(f.key)))
+            << f.key;
+        EXPECT_NE(refusal(with(f.group, f.key, QJsonValue::Undefined)).find(place(f.group, f.key) + " fehlt"),
+                  std::string::npos) << f.key;
+        EXPECT_NE(refusal(with(f.group, f.key, QStringLiteral("7"))).find("muss eine ganze Zahl sein"),
+                  std::string::npos) << f.key;
+        for (const int outside : {f.lowest - 1, f.highest + 1}) {
+            const std::string problem = refusal(with(f.group, f.key, outside));
+            EXPECT_NE(problem.find(std::string(f.name) + ": Stellung " + std::to_string(outside) +
+                                   " liegt außerhalb von " + std::to_string(f.lowest) + " bis " +
+                                   std::to_string(f.highest)),
+                      std::string::npos) << problem;
+        }
+        for (const int inside : {f.lowest, f.highest}) {
+            Session edge = s;
+            f.at(edge) = inside;
+            const auto back = SessionFromJson(SessionJson(edge));
+            ASSERT_TRUE(std::holds_alternative<Session>(back)) << f.key << " " << inside;
+            EXPECT_EQ(f.Of(std::get<Session>(back)), inside) << f.key;
+        }
+    }
+    for (const SessionBoolField& f : SessionBoolFields()) {
+        EXPECT_NE(refusal(with(f.group, f.key, QJsonValue::Undefined)).find(place(f.group, f.key) + " fehlt"),
+                  std::string::npos) << f.key;
+        EXPECT_NE(refusal(with(f.group, f.key, 1)).find("muss true oder false sein"), std::string::npos)
+            << f.key;
+        for (const bool value : {false, true}) {
+            Session edge = s;
+            f.at(edge) = value;
+            // A lesson in the 3D mode holds no measurements and no open fitting panel.
+            if (!edge.measuring) {
+                edge.measurements.clear();
+                edge.fittingPanelOpen = false;
+            }
+            const auto back = SessionFromJson(SessionJson(edge));
+            ASSERT_TRUE(std::holds_alternative<Session>(back)) << f.key;
+            EXPECT_EQ(f.Of(std::get<Session>(back)), value) << f.key;
+        }
+    }
+}
+
 TEST(SessionFile, EveryRefusalSaysWhy)
 {
     struct Case {

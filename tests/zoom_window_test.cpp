@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -18,6 +20,7 @@
 #include "widgets/surfaces.h"
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
+#include "ui/kept_lesson.h"
 #include "ui/main_window.h"
 #include "ui/window_keeper.h"
 
@@ -233,6 +236,73 @@ TEST_F(ZoomWindowTest, AnotherZoomFromTheMenuBringsTheLessonBackAndIsKept)
     EXPECT_TRUE(keeper.Window().Actions().zoomAutomatic->isChecked());
     EXPECT_EQ(LoadZoomChoice(settings), ZoomChoice{});
     EXPECT_EQ(SessionJson(ToSession(keeper.Window().Form().Now())), session);
+}
+
+} // namespace
+} // namespace galaxy
+
+namespace galaxy {
+namespace {
+
+// A zoom to 200 % and back changes nothing of the lesson, takes the disc over without
+// generating it again, and leaves the stream of later seeds where it was: F5 then gives the
+// disc it gives without the zoom. Every open box comes back, and so do the cross and the last
+// fit's result.
+TEST_F(ZoomWindowTest, AZoomThereAndBackLeavesTheLessonAsItWasAndTheNextDiscTheSame)
+{
+    const auto teach = [](MainWindow& w) {
+        TForm1& f = w.Form();
+        f.Button9->click();
+        f.Button4->click();  // the density info box stays open
+        f.ScrollBar3->SetPosition(150);
+        f.RadioButton2->click();
+        for (const QPoint p : {QPoint(350, 300), QPoint(300, 120), QPoint(560, 590)}) {
+            PressThroughScreen(w, p, 100);
+        }
+        f.PaintBox1->setFocus(Qt::TabFocusReason);
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QApplication::sendEvent(f.PaintBox1, &left);
+        w.ShowComparison();
+        f.FitHaloToComparison();
+        QApplication::processEvents();
+    };
+    QSettings settings(folder_.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+    LessonState lesson;
+    QString fitText;
+    std::uint32_t nextSeed = 0;
+    {
+        // Qt's factor changes only while no window exists: this one is gone before the zoom.
+        WindowKeeper plain(4711, nullptr, ZoomChoice{false, 100}, settings);
+        plain.Show();
+        teach(plain.Window());
+        lesson = plain.Window().Form().Now();
+        fitText = plain.Window().Comparison()->FitResult->text();
+        ASSERT_FALSE(fitText.isEmpty());
+        plain.Window().Actions().regenerate->trigger();
+        nextSeed = plain.Window().Form().Now().disc.seed;
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    WindowKeeper zoomed(4711, nullptr, ZoomChoice{false, 100}, settings);
+    zoomed.Show();
+    teach(zoomed.Window());
+    ASSERT_TRUE(zoomed.Window().Form().Now() == lesson);
+    const Int3* stars = zoomed.Kept().discs.model.starTable.data();
+    zoomed.ChooseZoom(ZoomChoice{false, 200});
+    QApplication::processEvents();
+    zoomed.ChooseZoom(ZoomChoice{false, 100});
+    QApplication::processEvents();
+    TForm1& f = zoomed.Window().Form();
+    EXPECT_TRUE(f.Now() == lesson);
+    EXPECT_EQ(zoomed.Kept().discs.model.starTable.data(), stars) << "the disc was generated again";
+    EXPECT_TRUE(f.Panel10->isVisible());
+    EXPECT_EQ(f.ProbeCross->At(), QPoint(lesson.cross.x, lesson.cross.y));
+    EXPECT_EQ(f.StringGrid1->Cell(0, 3), QStringLiteral("3"));
+    ASSERT_NE(zoomed.Window().Comparison(), nullptr);
+    EXPECT_TRUE(zoomed.Window().Comparison()->isVisible());
+    EXPECT_EQ(zoomed.Window().Comparison()->FitResult->text(), fitText);
+    zoomed.Window().Actions().regenerate->trigger();
+    EXPECT_EQ(zoomed.Window().Form().Now().disc.seed, nextSeed);
 }
 
 } // namespace

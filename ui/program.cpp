@@ -12,10 +12,12 @@
 #include "model/disc_seed.h"
 #include "session/atomic_save.h"
 #include "session/program_settings.h"
+#include "session/recovery_store.h"
 #include "ui/application_fonts.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
+#include "ui/recovery_offer.h"
 #include "ui/window_keeper.h"
 #include "widgets/controls.h"
 #include "widgets/error_report.h"
@@ -131,14 +133,23 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
         box.exec();
     }
     WindowKeeper keeper(firstSeed, &firstDisc, zoom, settings, beforeShow);
-    keeper.Show();
-    if (command.line.sessionFile) {
-        // Once the window is up: its first activation sets its start state, which the session
-        // then replaces.
-        QTimer::singleShot(0, &keeper.Window(), [&keeper, path = *command.line.sessionFile] {
-            Guarded([&] { keeper.Window().OpenSession(path); });
-        });
+    // The lessons that ended unsaved are found before this run claims a file of its own.
+    auto recovery = std::make_unique<RecoveryStore>(DefaultRecoveryFolder());
+    const QStringList unsavedLessons = recovery->Orphans();
+    if (const std::optional<QString> problem = recovery->Claim()) {
+        Write(stderr, *problem + QLatin1Char('\n'));
     }
+    KeepLessonSafe(keeper, std::move(recovery));
+    keeper.Show();
+    // Once the window is up: its first activation sets its start state, which a session opened
+    // or a lesson recovered then replaces.
+    QTimer::singleShot(0, &keeper.Window(), [&keeper, unsavedLessons,
+                                             path = command.line.sessionFile] {
+        Guarded([&] {
+            if (path) keeper.Window().OpenSession(*path);
+            OfferRecovery(keeper.Window(), unsavedLessons);
+        });
+    });
     return app.exec();
 }
 

@@ -77,6 +77,27 @@ UnsavedChoice AskToSaveChanges(QWidget* parent, const QString& fileName, int uns
     return UnsavedChoice::Cancel;
 }
 
+bool AskToRecover(QWidget* parent, int measurements)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Wiederherstellen?"),
+                    QStringLiteral("Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?"),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(
+        measurements == 1
+            ? QStringLiteral("Das Programm wurde beendet, ohne dass 1 Messung gespeichert war.")
+            : QStringLiteral("Das Programm wurde beendet, ohne dass %1 Messungen gespeichert "
+                             "waren.")
+                  .arg(measurements));
+    QPushButton* restore =
+        box.addButton(QStringLiteral("&Wiederherstellen"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(discard);
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
 std::optional<std::uint32_t> AskForSeed(QWidget* parent, std::uint32_t current)
 {
     bool ok = false;
@@ -116,7 +137,8 @@ void ShowResult(QWidget* parent, const QString& title, const QString& message)
 
 UserDialogs StandardDialogs()
 {
-    return {OpenDialog, SaveDialog, AskToSaveChanges, AskForSeed, ShowProblem, ShowResult};
+    return {OpenDialog, SaveDialog, AskToSaveChanges, AskToRecover, AskForSeed, ShowProblem,
+            ShowResult};
 }
 
 } // namespace galaxy

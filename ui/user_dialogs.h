@@ -36,6 +36,9 @@ struct UserDialogs {
     // lost; `fileName` is the lesson's file, empty when it has none yet.
     std::function<UnsavedChoice(QWidget* parent, const QString& fileName, int unsaved)>
         askToSaveChanges;
+    // „Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?“ for a lesson of `measurements`
+    // measurements that a crash or a logout ended: true for "Wiederherstellen".
+    std::function<bool(QWidget* parent, int measurements)> askToRecover;
     // A new seed, starting from `current`; nothing when cancelled.
     std::function<std::optional<std::uint32_t>(QWidget* parent, std::uint32_t current)> askForSeed;
     // A failure the user must read.

@@ -26,7 +26,8 @@ session() {
     tag=$1
     shift
     screen=$(env "$@" sh -c 'echo "${SCREEN:-1280x1024}"')
-    env -u LC_ALL -u LC_NUMERIC -u LANG "$@" XDG_CONFIG_HOME="$work/config-$tag" QT_QPA_PLATFORM=xcb \
+    env -u LC_ALL -u LC_NUMERIC -u LANG "$@" XDG_CONFIG_HOME="$work/config-$tag" \
+        XDG_DATA_HOME="$work/data-$tag" QT_QPA_PLATFORM=xcb \
         xvfb-run -a -s "-screen 0 ${screen}x24" sh -eu -c '
     program=$1; work=$2; tag=$3; pixels=$4
     zoom=${ZOOM:-1}
@@ -77,6 +78,32 @@ FOUND
     LY=$((fy - 16 * zoom))
     echo "$LX $LY" > "$work/$tag-origin"
 
+    if [ "$tag" = recovered ]; then
+        # A power cut in the middle of a lesson: three measurements, then the program killed
+        # without a chance to save; started again, it offers the lesson back.
+        click 508 692                  # "Infobox schließen"
+        click 280 679                  # "Rotationsgeschwindigkeiten ermitteln"
+        click $((8 + 332)) $((8 + 268))
+        click $((8 + 364)) $((8 + 236))
+        click $((8 + 427)) $((8 + 173))
+        sleep 3                        # the recovery file is written at most every 2 s
+        shot "$tag-before"
+        kill -KILL "$pid"
+        for _ in $(seq 20); do [ -f "$work/$tag-exit" ] && break; sleep 0.5; done
+        # Without a window manager the window opens where it did before; the last window of
+        # the program found now is the question.
+        start "$tag-again" --seed 2026
+        sleep 2
+        echo "$LX $LY" > "$work/$tag-again-origin"
+        shot "$tag-offered"
+        xdotool key alt+w; sleep 2     # "Wiederherstellen"
+        shot "$tag-after"
+        click 80 686                   # "ENDE": the lesson restored is in no file
+        [ -f "$work/$tag-again-exit" ] && echo "$tag-again" > "$work/$tag-again-ended-unasked"
+        xdotool key alt+v; sleep 1     # "Verwerfen"
+        ends "$tag-again"
+        exit 0
+    fi
     if [ "$tag" = compared ]; then
         # A class compares: fifteen points, the automatic fit, NGC 3198, Kepler and a fitted
         # halo, all through the menu and the keys of the comparison window; then "Clipboard".
@@ -271,6 +298,19 @@ overlay() { "$pixels" count "$work/compared-fitting.png" $((X + 12)) $((Y + 16))
     fail "compared: the clipboard picture differs from the chart on screen"
 exit_code compared
 
+# A lesson killed in the middle comes back at the next start, measurement for measurement, and
+# the program's normal end takes its recovery file away.
+session recovered
+read -r bx by < "$work/recovered-origin"
+read -r ax ay < "$work/recovered-again-origin"
+"$pixels" same "$work/recovered-before.png" $((bx + 8)) $((by + 8)) "$work/recovered-after.png" $((ax + 8)) $((ay + 8)) 993 705 ||
+    fail "recovered: the restored lesson shows another screen than the one before the crash"
+n=$("$pixels" blobs "$work/recovered-after.png" $((ax + 637)) $((ay + 274)) 366 255 ff0000)
+[ "$n" -eq 3 ] || fail "recovered: $n red dots on the rotation chart after the recovery, expected 3"
+exit_code recovered-again
+[ -z "$(ls -A "$work/data-recovered/galaxy-rotation/galaxy-rotation/recovery" 2> /dev/null)" ] ||
+    fail "recovered: a recovery file is left after the program ended normally"
+
 # Projector or high-resolution screen: 200 %. The same points, the same dots and curve.
 session zoomed SCREEN=2560x1600 ZOOM=2
 zoomed zoomed
@@ -279,4 +319,4 @@ same_box plain zoomed fitting 12 16 600 450
 # The rotation chart, around its button "Kurvenanpassung" (whose text is drawn finer).
 same_box plain zoomed measured 637 274 234 255
 same_box plain zoomed measured 871 307 130 222
-echo "end-to-end: start view, three measurements, fitting chart and clipboard as expected, also on a German desktop and at 200 %; the comparison with NGC 3198, Kepler and a halo"
+echo "end-to-end: start view, three measurements, fitting chart and clipboard as expected, also on a German desktop and at 200 %; the comparison with NGC 3198, Kepler and a halo; a killed lesson recovered"

@@ -1,0 +1,226 @@
+// The lesson in the real window: undo and redo give back what a measurement, the mode switches,
+// the regeneration and the clear command changed, to the last pixel of the table and the
+// charts; the title names the lesson's file and marks it modified; a recovered lesson is shown
+// exactly and counts as unsaved.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include "session/recovery_store.h"
+#include "session/session_file.h"
+#include "ui/form1.h"
+#include "ui/kept_lesson.h"
+#include "ui/main_window.h"
+#include "ui/recovery_offer.h"
+#include "widgets/error_report.h"
+#include "widgets/surfaces.h"
+
+namespace galaxy {
+namespace {
+
+class LessonWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
+        ASSERT_TRUE(folder_.isValid());
+        window_ = std::make_unique<MainWindow>(4711);
+        MainWindow& w = *window_;
+        w.Dialogs().chooseFileToSave = [this](QWidget*, const QString&, const QString&,
+                                              const FileKind&) { return nextFile_; };
+        w.Dialogs().askToSaveChanges = [](QWidget*, const QString&, int) {
+            return UnsavedChoice::Discard;
+        };
+        w.Dialogs().askToRecover = [this](QWidget*, int measurements) {
+            offered_ = measurements;
+            return restore_;
+        };
+        w.Dialogs().showProblem = [this](QWidget*, const QString& m) { errors_ << m; };
+        w.resize(1100, 800);
+        w.show();
+        QApplication::processEvents();
+        F().Button9->click();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        SetErrorSink(previousSink_);
+        QLocale::setDefault(QLocale::c());
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+    }
+
+    MainWindow& W() { return *window_; }
+    TForm1& F() { return window_->Form(); }
+
+    void Press(int x, int y)
+    {
+        const QPoint at(x, y);
+        QMouseEvent event(QEvent::MouseButtonPress, at, F().PaintBox1->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(F().PaintBox1, &event);
+    }
+
+    // What a step must give back, as the window shows it.
+    struct Shown {
+        LessonState lesson;
+        QImage layout;  // the whole layout as the screen shows it
+        QImage chart;   // the rotation chart's dots
+        QImage view;    // the face-on view's marks
+        bool operator==(const Shown&) const = default;
+    };
+    // The focus is no part of a step: its frame is left out of the pixels.
+    Shown Now()
+    {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        QApplication::processEvents();
+        return {F().Now(), GrabVisible(&F(), TRect{0, 0, kLayoutWidth, kLayoutHeight}),
+                F().PaintBox4->Layer().copy(), F().PaintBox1->Layer().copy()};
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<MainWindow> window_;
+    QString nextFile_;
+    bool restore_ = true;
+    int offered_ = 0;
+    QStringList errors_;
+    ErrorSink previousSink_;
+};
+
+TEST_F(LessonWindowTest, UndoAndRedoGiveBackEachStepAcrossAModeSwitchARegenerationAndAClear)
+{
+    F().RadioButton2->click();
+    Press(350, 300);
+    Press(420, 260);
+    Press(300, 120);
+    F().Button8->click();  // the fitting panel with its dots
+    const Shown measured = Now();
+    EXPECT_EQ(W().Actions().undo->text(), QStringLiteral("&Rückgängig: Messung 3"));
+
+    F().Button7->click();
+    const Shown cleared = Now();
+    EXPECT_EQ(W().Actions().undo->text(), QStringLiteral("&Rückgängig: Tabelle löschen"));
+    F().RadioButton1->click();
+    const Shown threeD = Now();
+    F().Button1->click();
+    const Shown regenerated = Now();
+    ASSERT_NE(regenerated.lesson.disc.seed, threeD.lesson.disc.seed);
+    EXPECT_EQ(W().Actions().undo->text(), QStringLiteral("&Rückgängig: Galaxie neu berechnen"));
+
+    for (const Shown* back : {&threeD, &cleared, &measured}) {
+        W().Actions().undo->trigger();
+        EXPECT_TRUE(Now() == *back) << back->lesson.log.count;
+    }
+    EXPECT_EQ(F().StringGrid1->Cell(0, 3), QStringLiteral("3"));
+    EXPECT_EQ(W().Actions().redo->text(), QStringLiteral("&Wiederholen: Tabelle löschen"));
+    for (const Shown* again : {&cleared, &threeD, &regenerated}) {
+        W().Actions().redo->trigger();
+        EXPECT_TRUE(Now() == *again) << again->lesson.log.count;
+    }
+    EXPECT_FALSE(W().Actions().redo->isEnabled());
+
+    // The stream of seeds is part of the step: F5 after an undone regeneration makes that disc
+    // again.
+    W().Actions().undo->trigger();
+    W().Actions().regenerate->trigger();
+    EXPECT_EQ(F().Now().disc.seed, regenerated.lesson.disc.seed);
+}
+
+TEST_F(LessonWindowTest, FiftyMeasurementsCanBeTakenBackOneByOneAndASliderStaysWhereItWas)
+{
+    F().RadioButton2->click();
+    for (int n = 0; n < 60; ++n) Press(310 + 4 * n, 200 + n);
+    F().ScrollBar4->SetPosition(410);
+    for (int n = 0; n < 50; ++n) W().Actions().undo->trigger();
+    EXPECT_EQ(F().Measurements().count, 10);
+    EXPECT_EQ(F().StringGrid1->Cell(0, 10), QStringLiteral("10"));
+    EXPECT_EQ(F().Now().sliders.scaleLength, 410);
+    EXPECT_EQ(F().ScrollBar4->Position(), 410);
+}
+
+TEST_F(LessonWindowTest, TheTitleIsTheCaptionUntilAFileThenItsNameMarkedWhenModified)
+{
+    const QString caption = QString::fromUtf8(kForm1Caption);
+    EXPECT_EQ(W().windowTitle(), caption);
+    F().ScrollBar6->SetPosition(90);
+    EXPECT_EQ(W().windowTitle(), caption) << "no file, no mark";
+    EXPECT_FALSE(W().isWindowModified());
+
+    nextFile_ = folder_.filePath(QStringLiteral("stunde.galaxie"));
+    ASSERT_TRUE(W().SaveSessionAs());
+    EXPECT_EQ(W().windowTitle(),
+              QStringLiteral("stunde.galaxie[*] – Rotationsgeschwindigkeiten in einer Galaxienscheibe"));
+    EXPECT_EQ(W().windowFilePath(), nextFile_);
+    EXPECT_FALSE(W().isWindowModified());
+
+    // Whatever changes makes it modified: a slider, a panel, the comparison.
+    const std::function<void()> changes[] = {
+        [&] { F().ScrollBar6->SetPosition(91); },
+        [&] { F().Button4->click(); },
+        [&] { F().SetComparison(ComparisonChoice{.kepler = true}); },
+    };
+    for (const auto& change : changes) {
+        ASSERT_TRUE(W().SaveSession());
+        EXPECT_FALSE(W().isWindowModified());
+        change();
+        EXPECT_TRUE(W().isWindowModified());
+    }
+    ASSERT_TRUE(W().OpenSession(nextFile_));
+    EXPECT_FALSE(W().isWindowModified());
+}
+
+TEST_F(LessonWindowTest, AKilledLessonIsOfferedBackShownExactlyAndCountsAsUnsaved)
+{
+    const QString folder = folder_.filePath(QStringLiteral("recovery"));
+    F().RadioButton2->click();
+    Press(350, 300);
+    Press(420, 260);
+    const Shown before = Now();
+    {
+        // A run that ended without removing its file: its lesson as the recovery file holds it.
+        RecoveryStore crashed(folder);
+        ASSERT_FALSE(crashed.Claim());
+        crashed.Schedule([&] { return SessionJson(ToSession(F().Now())); });
+        ASSERT_TRUE(crashed.Flush());
+    }
+    F().RadioButton1->click();  // the new run starts in the 3D mode
+    RecoveryStore mine(folder);
+    const QStringList orphans = mine.Orphans();
+    ASSERT_EQ(orphans.size(), 1);
+
+    ASSERT_TRUE(OfferRecovery(W(), orphans));
+    EXPECT_EQ(offered_, 2);
+    const Shown after = Now();
+    EXPECT_TRUE(ToSession(after.lesson) == ToSession(before.lesson));
+    EXPECT_EQ(after.chart, before.chart);
+    EXPECT_EQ(after.view, before.view);
+    EXPECT_EQ(W().Kept().UnsavedMeasurements(), 2);
+    EXPECT_TRUE(W().Kept().Modified());
+    EXPECT_TRUE(mine.Orphans().isEmpty()) << "the recovered file is gone";
+
+    // Declined, a file goes too, and one without measurements is not even offered.
+    for (const bool measured : {true, false}) {
+        RecoveryStore crashed(folder);
+        ASSERT_FALSE(crashed.Claim());
+        Session s;
+        if (measured) s = ToSession(before.lesson);
+        crashed.Schedule([s] { return SessionJson(s); });
+        ASSERT_TRUE(crashed.Flush());
+    }
+    offered_ = 0;
+    restore_ = false;
+    EXPECT_FALSE(OfferRecovery(W(), mine.Orphans()));
+    EXPECT_EQ(offered_, 2);
+    EXPECT_TRUE(mine.Orphans().isEmpty());
+}
+
+} // namespace
+} // namespace galaxy
