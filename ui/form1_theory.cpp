@@ -5,6 +5,7 @@
 
 #include "theory/comparison_overlays.h"
 #include "theory/fitting_panel.h"
+#include "theory/observed_galaxy_files.h"
 
 namespace galaxy {
 
@@ -13,8 +14,12 @@ void TForm1::DrawTheoreticalCurve()
     const DrawnDiscCurve drawn = DrawDiscCurve(ScrollBar6->Position(), ScrollBar5->Position(), *PaintBox5);
     Edit7->setText(drawn.density);
     Edit5->setText(drawn.scale);
+    // A choice read from a session file carries only its session fields.
+    Comparison = Reconciled(Comparison);
+    const ObservedCurve* galaxy =
+        Comparison.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(Comparison.galaxyName);
     DrawComparisonOverlays({Comparison, drawn.speeds ? &*drawn.speeds : nullptr, Model.starCount,
-                            Measurements.count > 0},
+                            Measurements.count > 0, Measurements.Valid(), galaxy},
                            PaintBox5->Canvas());
 }
 
