@@ -492,7 +492,9 @@ TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
     const std::vector<MassPoint> masses = ModelMasses(F().Measurements.Valid(), profile);
     const MassAxes axes = MassAxesFor(masses);
     for (const MassPoint& p : masses) {
-        EXPECT_EQ(colourAt(w.MassChart, MassPixel(axes, p.radiusKpc, p.dynamical)), kDynamicalColor);
+        EXPECT_EQ(colourAt(w.MassChart, MassPixel(axes, p.radiusKpc, p.dynamical)), kDynamicalColor)
+            << p.radiusKpc << " kpc at " << MassPixel(axes, p.radiusKpc, p.dynamical).x << ", "
+            << MassPixel(axes, p.radiusKpc, p.dynamical).y;
     }
 
     // NGC 3198: its points, above the 1:1 line at low accelerations; the gap shaded where the
@@ -542,7 +544,8 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     const auto read = SessionFromJson(json);
     ASSERT_TRUE(std::holds_alternative<Session>(read));
     other.Form().ShowSession(std::get<Session>(read));
-    EXPECT_EQ(other.Form().Comparison, kept.comparison);
+    // The file keeps the session fields; the rest follows from them.
+    EXPECT_EQ(Reconciled(other.Form().Comparison), kept.comparison);
     EXPECT_EQ(other.Form().ChartPicture(), chart);
 
     // A lesson without comparison reads as before: nothing laid over the chart.

@@ -21,10 +21,11 @@ double LogFraction(double value)
            std::log10(kHighestAcceleration / kLowestAcceleration);
 }
 
-int Along(double fraction, int from, int to)
+// The pixel a fraction of the way from the pixel `first` (at 0) to the pixel `last` (at 1).
+int Along(double fraction, int first, int last)
 {
     // Clamped far outside the picture, so that no value overflows the rounding.
-    return Nearest(std::clamp(from + fraction * (to - 1 - from), -1e6, 1e6));
+    return Nearest(std::clamp(first + fraction * (last - first), -1e6, 1e6));
 }
 
 } // namespace
@@ -57,8 +58,8 @@ std::vector<AccelerationPoint> ModelAccelerations(std::span<const MeasurementEnt
 
 ChartPixel AccelerationPixel(double visible, double observed)
 {
-    return {Along(LogFraction(visible), kPlotLeft, kPlotRight),
-            Along(LogFraction(observed), kPlotBottom - 1, kPlotTop + 1)};
+    return {Along(LogFraction(visible), kPlotLeft, kPlotRight - 1),
+            Along(LogFraction(observed), kPlotBottom - 1, kPlotTop)};
 }
 
 std::vector<MassPoint> GalaxyMasses(const ObservedCurve& curve, double discUpsilon,
@@ -140,8 +141,8 @@ MassAxes MassAxesFor(std::span<const MassPoint> points)
 
 ChartPixel MassPixel(const MassAxes& axes, double radiusKpc, double mass)
 {
-    return {Along(radiusKpc / axes.maxRadiusKpc, kPlotLeft, kPlotRight),
-            Along(mass / axes.maxMass, kPlotBottom - 1, kPlotTop + 1)};
+    return {Along(radiusKpc / axes.maxRadiusKpc, kPlotLeft, kPlotRight - 1),
+            Along(mass / axes.maxMass, kPlotBottom - 1, kPlotTop)};
 }
 
 } // namespace galaxy

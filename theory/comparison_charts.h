@@ -31,14 +31,16 @@ std::vector<AccelerationPoint> GalaxyAccelerations(const ObservedCurve& curve, d
 // the acceleration it measured is both g_bar and g_obs = v²/R; its points lie on the 1:1 line.
 std::vector<AccelerationPoint> ModelAccelerations(std::span<const MeasurementEntry> log);
 
-// The chart: 1e-12..1e-8 m/s² on both axes, plot area left..right × top..bottom in pixels of a
-// kSmallChartWidth × kSmallChartHeight picture; g_bar to the right, g_obs upwards.
-inline constexpr int kSmallChartWidth = 440;
-inline constexpr int kSmallChartHeight = 330;
+// The chart: 1e-12..1e-8 m/s² on both axes, plot area left..right × top..bottom (right and
+// bottom exclusive) in pixels of a kSmallChartWidth × kSmallChartHeight picture, the lowest
+// values at (left, bottom − 1), the highest at (right − 1, top); g_bar to the right, g_obs
+// upwards.
+inline constexpr int kSmallChartWidth = 340;
+inline constexpr int kSmallChartHeight = 280;
 inline constexpr int kPlotLeft = 64;
 inline constexpr int kPlotTop = 10;
-inline constexpr int kPlotRight = 430;   // exclusive
-inline constexpr int kPlotBottom = 290;  // exclusive
+inline constexpr int kPlotRight = 332;   // exclusive
+inline constexpr int kPlotBottom = 240;  // exclusive
 inline constexpr double kLowestAcceleration = 1e-12;
 inline constexpr double kHighestAcceleration = 1e-8;
 

@@ -36,7 +36,7 @@ inline constexpr int kHaloCoreStartPosition = 50;
 // lies within 0.6 % of a slider position. They start at ρ0 = 0.01 M☉/pc³ and rc = 5 kpc, a halo
 // of the kind fitted to bright spirals, whose flat part (about 70 km/s) shows at once beside a
 // disc's curve.
-inline constexpr int kHaloDensityStartStep = 400;  // 0.001·1000^(400/600) = 0.01
+inline constexpr int kHaloDensityStartStep = 200;  // 0.001·1000^(200/600) = 0.01
 inline constexpr int kHaloCoreStartStep = 340;     // 0.1·500^(340/540) ≈ 5.005
 
 // The slider of the disc's mass-to-light ratio Υ_disc: kMinDiscUpsilon..kMaxDiscUpsilon in

@@ -218,14 +218,8 @@ void DrawMassChart(std::span<const MassPoint> points, const QString& whose, QIma
         painter.setPen(Qt::NoPen);
         painter.setBrush(Colour(kGapColor));
         painter.drawPolygon(gap);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Colour(kVisibleColor), 2));
-        painter.drawPolyline(visible);
-        painter.setPen(QPen(Colour(kDynamicalColor), 2));
-        painter.drawPolyline(dynamical);
     }
-    for (const QPoint& p : dynamical) Marker(painter, p, Colour(kDynamicalColor));
-    // The label where the gap is widest, when it is wide enough to hold it.
+    // The label inside the gap where it is widest, under the curves drawn next.
     std::size_t widest = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (visible[int(i)].y() - dynamical[int(i)].y() > visible[int(widest)].y() - dynamical[int(widest)].y()) {
@@ -239,6 +233,14 @@ void DrawMassChart(std::span<const MassPoint> points, const QString& whose, QIma
         painter.setPen(Qt::black);
         painter.drawText(QRect(x, middle - 7, width + 2, 14), Qt::AlignCenter, kGap);
     }
+    if (points.size() >= 2) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Colour(kVisibleColor), 2));
+        painter.drawPolyline(visible);
+        painter.setPen(QPen(Colour(kDynamicalColor), 2));
+        painter.drawPolyline(dynamical);
+    }
+    for (const QPoint& p : dynamical) Marker(painter, p, Colour(kDynamicalColor));
     painter.setClipping(false);
     Frame(painter);
     Legend(painter, {{kDynamical + QStringLiteral(" (") + whose + QStringLiteral(")"),

@@ -1,5 +1,8 @@
 #include "ui/comparison_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -18,6 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "basics/assertion.h"
 #include "basics/number_format.h"
 #include "theory/comparison_choice.h"
 #include "theory/galaxy_catalogue.h"
@@ -98,7 +102,15 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
         "Punkte mit Fehlerbalken und als Kurven."));
     auto* none = new QTreeWidgetItem(Galaxies, {QStringLiteral("keine")});
     none->setData(0, kNameRole, QString());
+    // The three galaxies lessons have long used first, then the rest in SPARC's order.
+    std::vector<const CatalogueEntry*> order;
+    for (const ObservedGalaxy& g : kObservedGalaxies) order.push_back(CatalogueEntryOf(g.file));
     for (const CatalogueEntry& e : ShippedGalaxyCatalogue()) {
+        if (std::find(order.begin(), order.end(), &e) == order.end()) order.push_back(&e);
+    }
+    for (const CatalogueEntry* entry : order) {
+        GALAXY_ASSERT(entry != nullptr);
+        const CatalogueEntry& e = *entry;
         auto* item = new QTreeWidgetItem(
             Galaxies, {QString::fromStdString(GalaxyDisplayName(e.sparcName)), Utf8(HubbleTypeName(e.hubbleType)),
                        Significant(e.distanceMpc), QString::fromLatin1(kQualityNames[e.quality])});
@@ -106,6 +118,7 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
     Galaxies->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Galaxies->setMaximumWidth(320);
     Galaxies->setMinimumHeight(150);
     auto* source = new QLabel(QStringLiteral(
         "Daten: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157 (CC BY 4.0); Qualität nach "

@@ -15,10 +15,10 @@ void TForm1::DrawTheoreticalCurve()
     Edit7->setText(drawn.density);
     Edit5->setText(drawn.scale);
     // A choice read from a session file carries only its session fields.
-    Comparison = Reconciled(Comparison);
+    const ComparisonChoice shown = Reconciled(Comparison);
     const ObservedCurve* galaxy =
-        Comparison.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(Comparison.galaxyName);
-    DrawComparisonOverlays({Comparison, drawn.speeds ? &*drawn.speeds : nullptr, Model.starCount,
+        shown.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(shown.galaxyName);
+    DrawComparisonOverlays({shown, drawn.speeds ? &*drawn.speeds : nullptr, Model.starCount,
                             Measurements.count > 0, Measurements.Valid(), galaxy},
                            PaintBox5->Canvas());
 }
