@@ -73,18 +73,22 @@ struct Entry {
     Sample sample;
 };
 
+// In the upper left corner of the plot.
 void Legend(QPainter& painter, const std::vector<Entry>& entries)
 {
     int width = 0;
     for (const Entry& e : entries) width = std::max(width, painter.fontMetrics().horizontalAdvance(e.text));
+    const int boxWidth = kSampleWidth + 12 + width;
+    const int boxHeight = kChartLegendRow * static_cast<int>(entries.size()) + 6;
+    const int boxLeft = kChartLegendLeft - 4;
+    const int boxTop = kChartLegendTop - 4;
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawRect(kChartLegendLeft - 4, kChartLegendTop - 4, kSampleWidth + 12 + width,
-                     kChartLegendRow * static_cast<int>(entries.size()) + 6);
+    painter.drawRect(boxLeft, boxTop, boxWidth, boxHeight);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
-        const int middle = kChartLegendTop + kChartLegendRow * static_cast<int>(i) + kChartLegendRow / 2 - 1;
-        const int left = kChartLegendLeft;
+        const int middle = boxTop + 4 + kChartLegendRow * static_cast<int>(i) + kChartLegendRow / 2 - 1;
+        const int left = boxLeft + 4;
         switch (e.sample) {
         case Sample::Line:
             painter.setPen(QPen(e.colour, 2));
@@ -113,7 +117,8 @@ QString Number(double v)
     return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
 }
 
-const QString kRelation = QStringLiteral("Beschleunigungsrelation (McGaugh et al. 2016)");
+// Shorter than on the fitting chart: the legend must leave the relation's upper end free.
+const QString kRelation = QStringLiteral("Relation (McGaugh et al. 2016)");
 const QString kOneToOne = QStringLiteral("1:1, nur sichtbare Masse");
 const QString kMeasurements = QStringLiteral("Messwerte im Modell");
 const QString kDynamical = QStringLiteral("Dynamische Masse v²R/G");
@@ -154,7 +159,7 @@ void DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QStr
         painter.drawText(QRect(p.x - 25, kPlotBottom + 2, 50, 14), Qt::AlignCenter, label);
         painter.drawText(QRect(kPlotLeft - 52, p.y - 7, 48, 14), Qt::AlignRight | Qt::AlignVCenter, label);
     }
-    AxisTitles(painter, QStringLiteral("g_bar, Beschleunigung durch die sichtbare Masse (m/s²)"),
+    AxisTitles(painter, QStringLiteral("g_bar durch die sichtbare Masse (m/s²)"),
                QStringLiteral("g_obs, beobachtet: v²/R (m/s²)"));
     painter.setClipRect(kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop);
 
@@ -185,6 +190,7 @@ void DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QStr
                            Sample::Marker});
     }
     if (!model.empty()) entries.push_back({kMeasurements, Qt::red, Sample::Marker});
+    // Upper left, far above the relation at such small g_bar, where no galaxy's point lies.
     Legend(painter, entries);
 }
 

@@ -23,7 +23,7 @@ namespace galaxy {
 inline constexpr TColor kOneToOneColor = 0x00808080;  // grey
 inline constexpr TColor kDynamicalColor = 0x00A00000; // dark blue, as observed points
 inline constexpr TColor kGapColor = 0x00C8D8F8;       // pale salmon, the missing mass
-// The legend's first row's sample line, in chart pixels: the rows are kChartLegendRow apart.
+// The legend's box, in chart pixels: its rows are kChartLegendRow apart.
 inline constexpr int kChartLegendLeft = kPlotLeft + 8;
 inline constexpr int kChartLegendTop = kPlotTop + 8;
 inline constexpr int kChartLegendRow = 15;
