@@ -5,7 +5,8 @@
 //   /extreme  both sliders at their maxima, most of the curve clipped above the chart
 //   /tiny     a = 0.01 kpc, where the outer steps run on the series
 //   /compared the start values with every comparison on: Kepler's curve, NGC 3198's 43 markers
-//             with error bars, the halo and disc plus halo, and the legend
+//             with error bars, its visible mass with gas and stars alone, the halo and
+//             visible mass plus halo, the radial acceleration relation, and the legend
 
 #include <memory>
 
@@ -57,7 +58,9 @@ void BM_CurveCompared(benchmark::State& state)
 {
     ComparisonChoice everything;
     everything.kepler = true;
-    everything.galaxy = 1;
+    everything.galaxyName = "NGC3198";
+    everything.components = true;
+    everything.relation = true;
     everything.halo = true;
     Window().SetComparison(everything);
     DrawCurve(state, 34, 300);

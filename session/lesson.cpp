@@ -135,7 +135,7 @@ void Lesson::ReportDiscFit(const DiscFit& fit)
     Apply([&](LessonState& s) { s.discFit = fit; });
 }
 
-void Lesson::ReportHaloFit(const HaloFit& fit)
+void Lesson::ReportHaloFit(const ComparisonHaloFit& fit)
 {
     Apply([&](LessonState& s) { s.haloFit = fit; });
 }

@@ -20,6 +20,7 @@
 #include "session/session.h"
 #include "session/slider_positions.h"
 #include "theory/comparison_choice.h"
+#include "theory/comparison_fit.h"
 #include "theory/curve_fit.h"
 
 namespace galaxy {
@@ -65,7 +66,7 @@ struct LessonState {
     ProbeCrossPlace cross;
     ComparisonChoice comparison;
     std::optional<DiscFit> discFit;  // the last automatic fits, as their messages reported them
-    std::optional<HaloFit> haloFit;
+    std::optional<ComparisonHaloFit> haloFit;
     friend bool operator==(const LessonState&, const LessonState&) = default;
 };
 
@@ -103,7 +104,7 @@ public:
     void MoveCross(const ProbeCrossPlace& cross);
     void SetComparison(const ComparisonChoice& choice);
     void ReportDiscFit(const DiscFit& fit);
-    void ReportHaloFit(const HaloFit& fit);
+    void ReportHaloFit(const ComparisonHaloFit& fit);
     // The whole lesson replaced (a session opened, a recovery, an undo step).
     void Replace(const LessonState& state);
 

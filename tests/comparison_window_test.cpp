@@ -1,6 +1,7 @@
 // Comparing the model with real galaxies: the automatic fit from the "Auswertung" menu, the
 // curves and markers the comparison window lays over the fitting chart (at their pixels, with
-// the legend), the halo fit, and the comparison kept in a session.
+// the legend), the catalogue's list, the halo fit on a galaxy's visible mass, the two charts of
+// the window, and the comparison kept in a session.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QFile>
 
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <variant>
 
@@ -26,12 +33,18 @@
 #include "session/session.h"
 #include "session/session_file.h"
 #include "theory/comparison_overlays.h"
+#include "theory/comparison_charts.h"
 #include "theory/curve_fit.h"
+#include "theory/galaxy_halo_fit.h"
+#include "theory/mass_model.h"
+#include "theory/radial_acceleration.h"
 #include "theory/fitting_panel.h"
 #include "theory/halo_curve.h"
 #include "theory/observed_galaxy_files.h"
 #include "widgets/canvas.h"
 #include "widgets/error_report.h"
+#include "widgets/user_locale.h"
+#include "ui/comparison_charts_view.h"
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
@@ -89,12 +102,12 @@ protected:
         return *window_->Comparison();
     }
 
-    // Whether chart pixel (x, y) may lie under the legend (at most six rows, 300 pixels wide)
-    // or off the chart.
+    // Whether chart pixel (x, y) may lie under the legend (at most eight rows, 300 pixels
+    // wide) or off the chart.
     static bool Hidden(const CurvePoint& p)
     {
         const bool underLegend = p.x >= kLegendRight - 300
-                                 && p.y >= kLegendBottom - 2 * kLegendPadding - 6 * kLegendRowHeight
+                                 && p.y >= kLegendBottom - 2 * kLegendPadding - 8 * kLegendRowHeight
                                  && p.y < kLegendBottom;
         return underLegend || p.y < 0 || p.y >= 450;
     }
@@ -103,6 +116,47 @@ protected:
     TColor ChartColour(int x, int y)
     {
         return FromQRgb(F().ChartPicture().pixel(x + kChartRect.left, y + kChartRect.top));
+    }
+
+    // Chooses the catalogue's galaxy `sparcName` in the list, "" for "keine".
+    static void Choose(ComparisonWindow& w, const char* sparcName)
+    {
+        for (int i = 0; i < w.Galaxies->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = w.Galaxies->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toString() == QLatin1String(sparcName)) {
+                w.Galaxies->setCurrentItem(item);
+                return;
+            }
+        }
+        ADD_FAILURE() << sparcName << " is not in the list";
+    }
+
+    std::vector<QString> Legend()
+    {
+        const ComparisonChoice c = F().Comparison();
+        CurveSpeeds speeds;
+        const bool disc = ComputeCurveSpeeds(
+            CurveParametersFromSliders(F().ScrollBar6->Position(), F().ScrollBar5->Position()), speeds);
+        return ComparisonLegend({c, disc ? &speeds : nullptr, F().Model().starCount, F().Measurements().count > 0,
+                                 F().Measurements().Valid(),
+                                 c.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(c.galaxyName)});
+    }
+
+    // Whether `colour` lies within two pixels of `at`, within the width of a curve's pen: the
+    // observed markers may lie over the very pixel.
+    bool Near(CurvePoint at, TColor colour)
+    {
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                if (ChartColour(at.x + dx, at.y + dy) == colour) return true;
+            }
+        }
+        return false;
+    }
+
+    static QString Number(double v)
+    {
+        return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
     }
 
     std::unique_ptr<MainWindow> window_;
@@ -186,7 +240,7 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     w.Halo->setChecked(true);
     const CurveParameters disc = CurveParametersFromSliders(F().ScrollBar6->Position(), F().ScrollBar5->Position());
     CurvePoints total;
-    ComputeTotalCurvePoints(disc, HaloParametersFromSliders(kHaloDensityStartPosition, kHaloCoreStartPosition), total);
+    ComputeTotalCurvePoints(disc, HaloParametersFromValues(0.01, LogSliderValue(kGalaxyCoreSlider, kHaloCoreStartStep)), total);
     int onTotal = 0, checked = 0;
     for (const CurvePoint& p : total) {
         if (Hidden(p)) continue;
@@ -202,7 +256,7 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     EXPECT_EQ(ChartColour(kLegendRight - 1, legendTop), clBlack);
     EXPECT_NE(ChartColour(kLegendRight - 1, legendTop - 2), clBlack);
 
-    // Kepler's curve: dashed, in its colour.
+    // Kepler's curve: dashed, in its colour, named for what it is.
     w.Halo->setChecked(false);
     w.Kepler->setChecked(true);
     CurvePoints kepler;
@@ -217,98 +271,252 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     EXPECT_GT(checked, 300);
     EXPECT_GT(onKepler, checked * 4 / 10) << "drawn";
     EXPECT_LT(onKepler, checked * 8 / 10) << "dashed";
+    EXPECT_EQ(Legend().back(), QStringLiteral("Kepler: Modellmasse im Zentrum"));
 
-    // NGC 3198: a marker at every observed point.
+    // The relation for the model: a marker at each measurement's √(g_obs(g)·R).
     w.Kepler->setChecked(false);
-    w.Galaxy->setCurrentIndex(1);
-    const ObservedCurve& ngc3198 = ObservedGalaxyCurve(0);
+    w.Relation->setChecked(true);
+    const std::vector<double> relation = ModelRelationSpeeds(F().Measurements().Valid());
+    for (std::size_t i = 0; i < relation.size(); ++i) {
+        const Measurement& m = F().Measurements().Valid()[i];
+        const CurvePoint at = FittingDotPixel(m.radius, relation[i]);
+        if (Hidden(at)) continue;
+        EXPECT_EQ(ChartColour(at.x, at.y), kRelationColor) << m.radius << " m";
+        // Far out, where the model's pull is weak, the relation's speed lies above the measured.
+        if (m.acceleration < kAccelerationScale) {
+            EXPECT_GT(relation[i], m.speed);
+        }
+    }
+    EXPECT_EQ(Legend().back(), QStringLiteral("Beschleunigungsrelation (McGaugh et al. 2016)"));
+    w.Relation->setChecked(false);
+
+    // NGC 3198: a marker at every observed point, its visible mass through its points, and on
+    // request gas and stars alone.
+    Choose(w, "NGC3198");
+    const ObservedCurve& ngc3198 = KeptGalaxyCurve("NGC3198");
     for (const ObservedPoint& p : ngc3198.points) {
         const CurvePoint at = FittingDotPixel(ObservedRadiusMetres(p), p.speedKmPerS);
         EXPECT_EQ(ChartColour(at.x, at.y), kObservedColor) << p.radiusKpc << " kpc";
     }
+    // Each curve alone beside the markers (the stars' dashed, with the visible curve), which may lie over some of its pixels: near each
+    // point, within the width of its pen.
+    struct Curve {
+        TColor colour;
+        bool components;
+        bool relation;
+        std::function<double(const ObservedPoint&)> speed;
+    };
+    const Curve curves[] = {
+        {kVisibleColor, false, false, [](const ObservedPoint& p) { return VisibleSpeed(p, 0.5, 0.7); }},
+        {kStarsColor, true, false, [](const ObservedPoint& p) { return std::sqrt(0.5 * p.discKmPerS * p.discKmPerS); }},
+        {kRelationColor, false, true, [](const ObservedPoint& p) { return RelationSpeedAt(p, 0.5, 0.7); }},
+    };
+    for (const Curve& c : curves) {
+        w.Components->setChecked(c.components);
+        w.Relation->setChecked(c.relation);
+        w.Visible->setChecked(!c.relation);
+        int on = 0, seen = 0;
+        for (const ObservedPoint& p : ngc3198.points) {
+            const CurvePoint at = FittingDotPixel(ObservedRadiusMetres(p), c.speed(p));
+            if (Hidden(at)) continue;
+            ++seen;
+            on += Near(at, c.colour);
+        }
+        EXPECT_GT(seen, 10);
+        // Dashed: 8 pixels drawn of every 13.
+        EXPECT_GE(on, seen * (c.components ? 6 : 9) / 10) << std::hex << c.colour;
+    }
+    w.Visible->setChecked(true);
+    w.Components->setChecked(true);
+    EXPECT_EQ(Legend(), (std::vector<QString>{
+                            QStringLiteral("Scheibe (Anpassung)"), QStringLiteral("Messwerte im Modell"),
+                            QStringLiteral("Sichtbare Masse: Gas und Sterne"), QStringLiteral("Gas allein"),
+                            QStringLiteral("Sterne allein"),
+                            QStringLiteral("Beschleunigungsrelation (McGaugh et al. 2016)"),
+                            QStringLiteral("NGC 3198 (beobachtet)")}));
+    // A larger Υ lifts the visible curve.
+    const QImage atHalf = F().ChartPicture().copy();
+    w.Upsilon->setValue(DiscUpsilonStep(1.0));
+    EXPECT_NE(F().ChartPicture(), atHalf);
+    EXPECT_EQ(w.UpsilonValue->text(), QStringLiteral("1"));
 
     // Everything off: the chart is the bare chart again, legend and all gone.
-    w.Galaxy->setCurrentIndex(0);
+    w.Relation->setChecked(false);
+    Choose(w, "");
     EXPECT_EQ(F().ChartPicture(), bare);
 }
 
-TEST_F(ComparisonTest, HaloFitToAGalaxyMovesItsSlidersAndEverySliderStepRedraws)
+TEST_F(ComparisonTest, TheListHoldsTheWholeCatalogueAndTypingFiltersIt)
+{
+    ComparisonWindow& w = Comparison();
+    ASSERT_EQ(w.Galaxies->topLevelItemCount(), 1 + 175);
+    const auto shown = [&w] {
+        QStringList names;
+        for (int i = 0; i < w.Galaxies->topLevelItemCount(); ++i) {
+            if (!w.Galaxies->topLevelItem(i)->isHidden()) names << w.Galaxies->topLevelItem(i)->text(0);
+        }
+        return names;
+    };
+    const QList<QTreeWidgetItem*> found = w.Galaxies->findItems(QStringLiteral("NGC 3198"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    // SPARC's Table 1: Sc, 13.8 Mpc, quality 1.
+    EXPECT_EQ(found[0]->text(1), QStringLiteral("Sc"));
+    EXPECT_EQ(found[0]->text(2), QString::fromStdString(FormatGeneral(13.8, UserDecimalSeparator(), 3)));
+    EXPECT_EQ(found[0]->text(3), QStringLiteral("hoch"));
+
+    w.Filter->setText(QStringLiteral("ngc319"));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("keine"), QStringLiteral("NGC 3198")}));
+    w.Filter->setText(QStringLiteral("NGC3198"));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("keine"), QStringLiteral("NGC 3198")}));
+    w.Filter->setText(QStringLiteral("BCD"));
+    const QStringList bcd = shown();
+    EXPECT_GT(bcd.size(), 2);
+    for (int i = 1; i < w.Galaxies->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = w.Galaxies->topLevelItem(i);
+        EXPECT_EQ(!item->isHidden(), item->text(1) == QStringLiteral("BCD")) << item->text(0).toStdString();
+    }
+    // The arrow keys in the search box choose from what is left.
+    w.Filter->setText(QStringLiteral("NGC 3198"));
+    w.Galaxies->setCurrentItem(w.Galaxies->topLevelItem(0));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(w.Filter, &down);
+    EXPECT_EQ(F().Comparison().galaxyName, "NGC3198");
+    w.Filter->clear();
+    EXPECT_EQ(shown().size(), 176);
+}
+
+// The lesson of the README: the class measures its disc, then takes NGC 3198 with its own
+// visible mass and lets the halo be fitted on top of it.
+TEST_F(ComparisonTest, NGC3198OnItsVisibleMassGetsAHaloOfAFewKiloparsecsThatFitsWell)
 {
     MeasureFifteen();
     window_->Actions().fitCurve->trigger();
     ComparisonWindow& w = Comparison();
-    w.Galaxy->setCurrentIndex(1);  // NGC 3198
+    Choose(w, "NGC3198");
     const QImage before = F().ChartPicture().copy();
     w.FitHalo->click();
 
-    const HaloFit expected =
-        FitHalo(FitPointsFromCurve(ObservedGalaxyCurve(0)), CurveParametersFromSliders(F().ScrollBar6->Position(), F().ScrollBar5->Position()),
-                HaloWeighting::ByErrors);
-    ASSERT_TRUE(expected.succeeded);
+    const GalaxyHaloFit expected = FitGalaxyHalo(KeptGalaxyCurve("NGC3198"), 0.5, false);
+    ASSERT_TRUE(expected.HasResult());
+    EXPECT_EQ(expected.stop, GalaxyFitStop::Converged);
+    EXPECT_GT(expected.coreKpc, 1.0);
+    EXPECT_LT(expected.coreKpc, 10.0);
+    EXPECT_LT(expected.reducedChiSquare, 2.0);
     EXPECT_TRUE(w.Halo->isChecked());
-    EXPECT_EQ(w.HaloDensity->value(), expected.densityPosition);
-    EXPECT_EQ(w.HaloCore->value(), expected.corePosition);
-    EXPECT_EQ(F().Comparison().haloDensityPosition, expected.densityPosition);
-    EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("reduziertes χ² = ")))
-        << w.FitResult->text().toStdString();
+    EXPECT_EQ(w.HaloDensity->value(), LogSliderPosition(kGalaxyDensitySlider, expected.densitySolar));
+    EXPECT_EQ(w.HaloCore->value(), LogSliderPosition(kGalaxyCoreSlider, expected.coreKpc));
+    // On the sliders within 1 % of the fit.
+    EXPECT_NEAR(LogSliderValue(kGalaxyCoreSlider, w.HaloCore->value()) / expected.coreKpc, 1.0, 0.01);
+    EXPECT_NEAR(LogSliderValue(kGalaxyDensitySlider, w.HaloDensity->value()) / expected.densitySolar, 1.0, 0.01);
+    const QString text = w.FitResult->text();
+    for (const QString& part : {QStringLiteral("Angepasst: ρ0 = %1 M☉/pc³").arg(Number(expected.densitySolar)),
+                                QStringLiteral("rc = %1 kpc").arg(Number(expected.coreKpc)),
+                                QStringLiteral("Υ = 0%1").arg(UserDecimalSeparator()),
+                                QStringLiteral("reduziertes χ² = %1").arg(Number(expected.reducedChiSquare))}) {
+        EXPECT_TRUE(text.contains(part)) << text.toStdString() << "\n" << part.toStdString();
+    }
+    // The halo sits on the visible mass: the total passes through √(v_bar² + v_halo²).
+    const HaloParameters h = ChosenHalo(F().Comparison());
+    int on = 0, seen = 0;
+    for (const ObservedPoint& p : KeptGalaxyCurve("NGC3198").points) {
+        const CurvePoint at = FittingDotPixel(ObservedRadiusMetres(p),
+                                              GalaxyModelSpeed(p, h.densitySolar, h.coreKpc, 0.5, 0.7));
+        if (Hidden(at)) continue;
+        ++seen;
+        on += Near(at, kTotalColor);
+    }
+    EXPECT_GE(on, seen * 9 / 10);
     EXPECT_NE(F().ChartPicture(), before);
+
+    // With Υ free, Υ moves too and the slider follows.
+    w.FitUpsilon->setChecked(true);
+    w.FitHalo->click();
+    const GalaxyHaloFit free = FitGalaxyHalo(KeptGalaxyCurve("NGC3198"), 0.5, true);
+    ASSERT_TRUE(free.HasResult());
+    EXPECT_EQ(w.Upsilon->value(), DiscUpsilonStep(free.discUpsilon));
+    EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("(mitangepasst)"))) << w.FitResult->text().toStdString();
 
     const QImage fitted = F().ChartPicture().copy();
     w.HaloCore->setValue(w.HaloCore->value() + 10);
     EXPECT_NE(F().ChartPicture(), fitted) << "a slider step redraws the halo";
-    F().ScrollBar6->SetPosition(F().ScrollBar6->Position() + 5);
-    EXPECT_NE(F().ChartPicture(), fitted) << "so does a step of the disc's sliders";
 
-    // Without a galaxy, the halo is fitted to the measurements.
-    w.Galaxy->setCurrentIndex(0);
+    // Without a galaxy, the halo is fitted to the measurements on the disc, as before.
+    Choose(w, "");
     w.FitHalo->click();
     EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("RMS"))) << w.FitResult->text().toStdString();
+    const HaloFit model = FitHalo(FitPointsFromLog(F().Measurements().Valid()),
+                                  CurveParametersFromSliders(F().ScrollBar6->Position(), F().ScrollBar5->Position()),
+                                  HaloWeighting::Equal);
+    ASSERT_TRUE(model.succeeded);
+    EXPECT_EQ(w.HaloCore->value(), LogSliderPosition(kGalaxyCoreSlider, model.coreKpc));
+    EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("rc = %1 kpc").arg(Number(model.coreKpc))));
 }
 
-// DDO 154 is a dwarf whose curve rises far beyond what the model disc gives: the halo fit ends on
-// the bounds of its ranges and says so, never a plain "Angepasst".
+// Camelopardalis B, a dwarf whose speeds rise to its last point: no core inside 50 kpc is large
+// enough, and the fit says so, never a plain "Angepasst".
 TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
 {
-    MeasureFifteen();
-    window_->Actions().fitCurve->trigger();  // the model disc on the fitting sliders
     ComparisonWindow& w = Comparison();
-    int ddo154 = 0;
-    while (kObservedGalaxies[static_cast<std::size_t>(ddo154)].name != "DDO 154") ++ddo154;
-    w.Galaxy->setCurrentIndex(ddo154 + 1);
+    Choose(w, "CamB");
     w.FitHalo->click();
-
-    const HaloFit expected = FitHalo(
-        FitPointsFromCurve(ObservedGalaxyCurve(ddo154)),
-        CurveParametersFromSliders(F().ScrollBar6->Position(), F().ScrollBar5->Position()),
-        HaloWeighting::ByErrors);
-    ASSERT_TRUE(expected.succeeded);
-    EXPECT_EQ(expected.end, FitEnd::OnBound);
-    // Both at the lowest end: no halo of the ranges brings the curve down to DDO 154's speeds.
-    EXPECT_EQ(expected.densityBound, FitBound::AtLowest);
-    EXPECT_EQ(expected.coreBound, FitBound::AtLowest);
+    const GalaxyHaloFit expected = FitGalaxyHalo(KeptGalaxyCurve("CamB"), 0.5, false);
+    ASSERT_EQ(expected.stop, GalaxyFitStop::OnBound);
     const QString text = w.FitResult->text();
     EXPECT_EQ(w.FitResult->textFormat(), Qt::PlainText);
-    EXPECT_FALSE(text.startsWith(QStringLiteral("Angepasst:"))) << text.toStdString();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs: ")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Die Anpassung endete an der Grenze der Regler")));
-    for (const auto& [bound, value] :
-         {std::pair{expected.densityBound, QStringLiteral("ρ0 = ")},
-          std::pair{expected.coreBound, QStringLiteral("rc = ")}}) {
-        if (bound == FitBound::AtLowest) {
-            EXPECT_TRUE(text.contains(QRegularExpression(
-                QRegularExpression::escape(value) + QStringLiteral("[^ ]+ [^ ]+ \\(kleinster Wert\\)"))))
-                << text.toStdString();
-        }
-        if (bound == FitBound::AtHighest) {
-            EXPECT_TRUE(text.contains(QRegularExpression(
-                QRegularExpression::escape(value) + QStringLiteral("[^ ]+ [^ ]+ \\(größter Wert\\)"))))
-                << text.toStdString();
-        }
-    }
     // The sliders still show the fitted values: the best halo within the ranges.
-    EXPECT_EQ(w.HaloDensity->value(), expected.densityPosition);
-    EXPECT_EQ(w.HaloCore->value(), expected.corePosition);
+    EXPECT_EQ(w.HaloCore->value(), LogSliderPosition(kGalaxyCoreSlider, expected.coreKpc));
+}
+
+TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
+{
+    MeasureFifteen();
+    ComparisonWindow& w = Comparison();
+    const auto colourAt = [](ChartPicture* chart, ChartPixel p) {
+        return FromQRgb(chart->Picture().pixel(p.x, p.y));
+    };
+    // The class's measurements lie on the 1:1 line, each a red marker; the relation runs above.
+    const std::vector<AccelerationPoint> model = ModelAccelerations(F().Measurements().Valid());
+    ASSERT_EQ(model.size(), 15u);
+    for (const AccelerationPoint& p : model) {
+        EXPECT_EQ(colourAt(w.AccelerationChart, AccelerationPixel(p.visible, p.observed)), clRed);
+    }
+    const double g = 1e-11;
+    const ChartPixel onRelation = AccelerationPixel(g, ObservedAcceleration(g));
+    EXPECT_EQ(colourAt(w.AccelerationChart, onRelation), kRelationColor);
+    EXPECT_EQ(AccelerationChartLegend(false, {}, true).size(), 3);
+
+    // The mass chart of the class: the dynamical mass's markers, the stars' mass below.
+    ModelMassProfile profile({F().Model().starTable.data(), F().Model().starTable.size()}, F().Model().starCount);
+    const std::vector<MassPoint> masses = ModelMasses(F().Measurements().Valid(), profile);
+    const MassAxes axes = MassAxesFor(masses);
+    for (const MassPoint& p : masses) {
+        EXPECT_EQ(colourAt(w.MassChart, MassPixel(axes, p.radiusKpc, p.dynamical)), kDynamicalColor)
+            << p.radiusKpc << " kpc at " << MassPixel(axes, p.radiusKpc, p.dynamical).x << ", "
+            << MassPixel(axes, p.radiusKpc, p.dynamical).y;
+    }
+
+    // NGC 3198: its points, above the 1:1 line at low accelerations; the gap shaded where the
+    // dynamical mass outgrows the visible.
+    Choose(w, "NGC3198");
+    const ObservedCurve& curve = KeptGalaxyCurve("NGC3198");
+    for (const AccelerationPoint& p : GalaxyAccelerations(curve, 0.5, 0.7)) {
+        EXPECT_EQ(colourAt(w.AccelerationChart, AccelerationPixel(p.visible, p.observed)), kObservedColor);
+    }
+    const std::vector<MassPoint> galaxy = GalaxyMasses(curve, 0.5, 0.7);
+    const MassAxes galaxyAxes = MassAxesFor(galaxy);
+    const MassPoint& last = galaxy.back();
+    ASSERT_GT(last.dynamical, 2 * last.visible) << "NGC 3198's dark matter";
+    const ChartPixel top = MassPixel(galaxyAxes, last.radiusKpc, last.dynamical);
+    const ChartPixel bottom = MassPixel(galaxyAxes, last.radiusKpc, last.visible);
+    EXPECT_EQ(colourAt(w.MassChart, top), kDynamicalColor);
+    EXPECT_EQ(colourAt(w.MassChart, {top.x - 6, (top.y + 2 * bottom.y) / 3}), kGapColor);
+    EXPECT_EQ(colourAt(w.MassChart, {bottom.x - 1, bottom.y}), kVisibleColor);
+    EXPECT_EQ(MassChartLegend(QStringLiteral("NGC 3198")),
+              (QStringList{QStringLiteral("Dynamische Masse v²R/G (NGC 3198)"),
+                           QStringLiteral("Sichtbare Masse"), QStringLiteral("fehlende Masse")}));
 }
 
 TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
@@ -317,11 +525,15 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     F().Button8->click();
     ComparisonWindow& w = Comparison();
     w.Kepler->setChecked(true);
-    w.Galaxy->setCurrentIndex(3);  // DDO 154
+    Choose(w, "DDO154");
     w.Halo->setChecked(true);
-    w.HaloDensity->setValue(150);
-    w.HaloCore->setValue(30);
+    // Values the session file's halo positions hold exactly: 0.01 M☉/pc³ and 3.0 kpc.
+    w.HaloDensity->setValue(LogSliderPosition(kGalaxyDensitySlider, 0.01));
+    w.HaloCore->setValue(LogSliderPosition(kGalaxyCoreSlider, 3.0));
     const Session kept = ToSession(F().Now());
+    EXPECT_EQ(kept.comparison.galaxy, 3);
+    EXPECT_EQ(kept.comparison.haloDensityPosition, 100);
+    EXPECT_EQ(kept.comparison.haloCorePosition, 30);
     const QImage chart = F().ChartPicture().copy();
     const QByteArray json = SessionJson(kept);
     EXPECT_TRUE(json.contains("\"galaxy\": \"DDO 154\"")) << json.toStdString();
@@ -333,7 +545,8 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     const auto read = SessionFromJson(json);
     ASSERT_TRUE(std::holds_alternative<Session>(read));
     other.Form().ShowSession(std::get<Session>(read));
-    EXPECT_EQ(other.Form().Comparison(), kept.comparison);
+    // The file keeps the session fields; the rest follows from them.
+    EXPECT_EQ(Reconciled(other.Form().Comparison()), kept.comparison);
     EXPECT_EQ(other.Form().ChartPicture(), chart);
 
     // A lesson without comparison reads as before: nothing laid over the chart.
@@ -349,6 +562,40 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     QByteArray outOfRange = json;
     outOfRange.replace("\"haloCore\": 30", "\"haloCore\": 201");
     EXPECT_TRUE(std::holds_alternative<QString>(SessionFromJson(outOfRange)));
+}
+
+} // namespace
+} // namespace galaxy
+
+namespace galaxy {
+namespace {
+
+// The comparison window is a tool window of the main window, whose menu keys reach it too: a
+// letter underlined in both would stop either from working. Every underlined letter of the
+// window is its own, and none is a menu's.
+TEST_F(ComparisonTest, EveryUnderlinedLetterOfTheWindowIsItsOwnAndNoMenusKey)
+{
+    const auto mnemonic = [](const QString& text) -> QChar {
+        static const QRegularExpression underlined(QStringLiteral("&([^&])"));
+        const QRegularExpressionMatch m = underlined.match(text);
+        return m.hasMatch() ? m.captured(1).at(0).toLower() : QChar();
+    };
+    QList<QChar> menus;
+    for (QAction* menu : window_->menuBar()->actions()) menus << mnemonic(menu->text());
+    QList<QChar> own;
+    QStringList texts;
+    ComparisonWindow& w = Comparison();
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) texts << b->text();
+    for (const QLabel* l : w.findChildren<QLabel*>()) texts << l->text();
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>()) texts << g->title();
+    for (const QString& text : texts) {
+        const QChar letter = mnemonic(text);
+        if (letter.isNull()) continue;
+        EXPECT_FALSE(menus.contains(letter)) << text.toStdString() << " shares its key with a menu";
+        EXPECT_FALSE(own.contains(letter)) << text.toStdString() << " shares its key in the window";
+        own << letter;
+    }
+    EXPECT_GE(own.size(), 8);
 }
 
 } // namespace

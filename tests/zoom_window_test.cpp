@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -263,7 +264,7 @@ TEST_F(ZoomWindowTest, AZoomThereAndBackLeavesTheLessonAsItWasAndTheNextDiscTheS
         QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
         QApplication::sendEvent(f.PaintBox1, &left);
         w.ShowComparison();
-        f.FitHaloToComparison();
+        w.Comparison()->FitHalo->click();
         QApplication::processEvents();
     };
     QSettings settings(folder_.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);

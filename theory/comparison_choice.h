@@ -1,17 +1,22 @@
 #pragma once
 // What the comparison window lays over the fitting chart besides the disc curve: Kepler's curve
-// of the model's mass, the observed curve of one real galaxy, and a dark-matter halo with the
-// total curve of disc and halo. The window, the chart and the session file share it. Qt-free.
+// of the model's mass, the observed curve and the visible mass of one real galaxy of the SPARC
+// catalogue, a dark-matter halo on top of the disc or of that visible mass, and the radial
+// acceleration relation. The window, the chart and the session file share it. Qt-free.
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "theory/galaxy_halo_fit.h"
 #include "theory/halo_curve.h"
+#include "theory/log_slider.h"
+#include "theory/mass_model.h"
 
 namespace galaxy {
 
-// The galaxies whose observed curves ship with the program (assets/galaxies/<file>.txt): their
-// names as the files, the menu and the legend give them.
+// The galaxies the session file has named since before the whole catalogue shipped: their
+// names as the legend gives them, and their files (the catalogue's names).
 struct ObservedGalaxy {
     std::string_view name;  // "NGC 3198"
     std::string_view file;  // "NGC3198"
@@ -22,23 +27,63 @@ inline constexpr std::array<ObservedGalaxy, 3> kObservedGalaxies{{
     {"DDO 154", "DDO154"},
 }};
 
-// Where the halo sliders start: ρ0 = 0.01 M☉/pc³, rc = 5 kpc, a halo of the kind fitted to
-// bright spirals, whose flat part (about 70 km/s) shows at once beside a disc's curve.
+// Where the halo sliders started before they became logarithmic in both values (the session
+// file's positions): ρ0 = 0.01 M☉/pc³, rc = 5 kpc.
 inline constexpr int kHaloDensityStartPosition = 100;
 inline constexpr int kHaloCoreStartPosition = 50;
 
+// The halo sliders: logarithmic in ρ0 and rc (theory/galaxy_halo_fit.h), so that a fitted halo
+// lies within 0.6 % of a slider position. They start at ρ0 = 0.01 M☉/pc³ and rc = 5 kpc, a halo
+// of the kind fitted to bright spirals, whose flat part (about 70 km/s) shows at once beside a
+// disc's curve.
+inline constexpr int kHaloDensityStartStep = 200;  // 0.001·1000^(200/600) = 0.01
+inline constexpr int kHaloCoreStartStep = 340;     // 0.1·500^(340/540) ≈ 5.005
+
+// The slider of the disc's mass-to-light ratio Υ_disc: kMinDiscUpsilon..kMaxDiscUpsilon in
+// steps of 0.01, starting at kStartDiscUpsilon.
+inline constexpr int kUpsilonSteps = 140;
+inline constexpr int kUpsilonStartStep = 40;
+double DiscUpsilonAt(int step);          // step 0..kUpsilonSteps, else ValueOutOfRange
+int DiscUpsilonStep(double discUpsilon); // the nearest step, clamped; NaN: ValueOutOfRange
+
 struct ComparisonChoice {
     bool kepler = false;
-    int galaxy = 0;  // 0 for none, else 1 + an index of kObservedGalaxies
+    // The session file's fields (it names only the galaxies of kObservedGalaxies and keeps the
+    // halo at the earlier sliders' positions): 0 for none, else 1 + an index of
+    // kObservedGalaxies; the positions of HaloParametersFromSliders. WithLegacyFields keeps
+    // them in step with the fields below, which are what the window and the chart show.
+    int galaxy = 0;
     bool halo = false;
     int haloDensityPosition = kHaloDensityStartPosition;  // 0..kMaxHaloDensityPosition
     int haloCorePosition = kHaloCoreStartPosition;        // kMinHaloCorePosition..kMaxHaloCorePosition
 
-    bool AnyShown() const { return kepler || galaxy != 0 || halo; }
+    std::string galaxyName;                     // the catalogue's name ("NGC3198"), "" for none
+    int densityStep = kHaloDensityStartStep;    // on kGalaxyDensitySlider
+    int coreStep = kHaloCoreStartStep;          // on kGalaxyCoreSlider
+    int upsilonStep = kUpsilonStartStep;        // Υ_disc, DiscUpsilonAt
+    bool fitUpsilon = false;                    // "Υ mitanpassen"
+    bool visibleMass = true;                    // the galaxy's visible curve, gas and stars
+    bool components = false;                    // gas and stars each alone as well
+    bool relation = false;                      // the radial acceleration relation's speeds
+
+    bool AnyShown() const { return kepler || !galaxyName.empty() || halo || relation; }
     friend bool operator==(const ComparisonChoice&, const ComparisonChoice&) = default;
 };
 
-// The index into kObservedGalaxies for `name`, or −1.
+// The halo the sliders give, for HaloSpeed and the curves.
+HaloParameters ChosenHalo(const ComparisonChoice& c);
+double ChosenDiscUpsilon(const ComparisonChoice& c);
+
+// `c` with its session fields set from the fields the window shows: galaxy from galaxyName (0
+// for a galaxy outside kObservedGalaxies), the halo positions nearest to the halo's values.
+ComparisonChoice WithLegacyFields(ComparisonChoice c);
+
+// A choice as the window and the chart take it: `c` itself when its session fields agree with
+// the rest, else (a choice just read from a session file, which sets only them) the rest set
+// from the session fields.
+ComparisonChoice Reconciled(const ComparisonChoice& c);
+
+// The index into kObservedGalaxies for `name` (the legend's name), or −1.
 int ObservedGalaxyIndex(std::string_view name);
 
 } // namespace galaxy

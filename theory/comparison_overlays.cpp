@@ -1,14 +1,18 @@
 #include "theory/comparison_overlays.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <QString>
 
 #include "basics/checked_int.h"
 #include "theory/fitting_chart.h"
+#include "theory/galaxy_halo_fit.h"
 #include "theory/halo_curve.h"
-#include "theory/observed_galaxy_files.h"
+#include "theory/mass_model.h"
+#include "theory/radial_acceleration.h"
 
 namespace galaxy {
 
@@ -23,7 +27,8 @@ constexpr int kErrorCapHalf = 2;
 constexpr int kLegendSample = 22;   // the width of a line's sample in the legend
 constexpr int kLegendFontPixels = 11;
 
-void Polyline(TCanvas& canvas, const CurvePoint* start, const CurvePoints& points, TColor colour,
+template <typename Points>
+void Polyline(TCanvas& canvas, const CurvePoint* start, const Points& points, TColor colour,
               bool dashed)
 {
     canvas.Pen().color = colour;
@@ -135,42 +140,169 @@ void DrawLegend(const std::vector<LegendEntry>& entries, TCanvas& canvas)
     }
 }
 
-} // namespace
+// A curve through points at the observed radii, as their markers are placed.
+void PointCurve(TCanvas& canvas, const ObservedCurve& curve, TColor colour, bool dashed,
+                double (*speed)(const ObservedPoint&, const ComparisonChoice&),
+                const ComparisonChoice& c)
+{
+    std::vector<CurvePoint> line;
+    line.reserve(curve.points.size());
+    for (const ObservedPoint& p : curve.points) {
+        line.push_back(FittingDotPixel(ObservedRadiusMetres(p), speed(p, c)));
+    }
+    if (line.size() >= 2) Polyline(canvas, nullptr, line, colour, dashed);
+}
 
-void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
+double SignedRoot(double squared) { return squared > 0.0 ? std::sqrt(squared) : 0.0; }
+
+double VisibleAt(const ObservedPoint& p, const ComparisonChoice& c)
+{
+    return VisibleSpeed(p, ChosenDiscUpsilon(c), kStartBulgeUpsilon);
+}
+double GasAt(const ObservedPoint& p, const ComparisonChoice&)
+{
+    return SignedRoot(std::fabs(p.gasKmPerS) * p.gasKmPerS);
+}
+double StarsAt(const ObservedPoint& p, const ComparisonChoice& c)
+{
+    ObservedPoint stars = p;
+    stars.gasKmPerS = 0.0;
+    return VisibleSpeed(stars, ChosenDiscUpsilon(c), kStartBulgeUpsilon);
+}
+double TotalAt(const ObservedPoint& p, const ComparisonChoice& c)
+{
+    const HaloParameters h = ChosenHalo(c);
+    return GalaxyModelSpeed(p, h.densitySolar, h.coreKpc, ChosenDiscUpsilon(c), kStartBulgeUpsilon);
+}
+double RelationAt(const ObservedPoint& p, const ComparisonChoice& c)
+{
+    return RelationSpeedAt(p, ChosenDiscUpsilon(c), kStartBulgeUpsilon);
+}
+
+bool WithMassModel(const ComparisonScene& scene)
+{
+    return scene.galaxy != nullptr && scene.galaxy->hasMassModel;
+}
+
+const QString kRelationName = QStringLiteral("Beschleunigungsrelation (McGaugh et al. 2016)");
+
+// The legend with its samples, in the order the curves are drawn.
+std::vector<LegendEntry> Legend(const ComparisonScene& scene)
 {
     const ComparisonChoice& c = scene.choice;
-    if (!c.AnyShown()) return;
     std::vector<LegendEntry> legend;
+    if (!c.AnyShown()) return legend;
+    const bool galaxy = scene.galaxy != nullptr;
     const bool disc = scene.discSpeeds != nullptr;
     if (disc) legend.push_back({QStringLiteral("Scheibe (Anpassung)"), clBlack, Sample::Solid});
     if (scene.measurements) {
         legend.push_back({QStringLiteral("Messwerte im Modell"), clRed, Sample::Dot});
     }
+    if (WithMassModel(scene) && c.visibleMass) {
+        legend.push_back({QStringLiteral("Sichtbare Masse: Gas und Sterne"), kVisibleColor,
+                          Sample::Solid});
+        if (c.components) {
+            legend.push_back({QStringLiteral("Gas allein"), kGasColor, Sample::Dashed});
+            legend.push_back({QStringLiteral("Sterne allein"), kStarsColor, Sample::Dashed});
+        }
+    }
+    if (c.halo) {
+        legend.push_back({QStringLiteral("Halo (Dunkle Materie)"), kHaloColor, Sample::Dashed});
+        legend.push_back({WithMassModel(scene) ? QStringLiteral("Sichtbare Masse + Halo")
+                          : galaxy || !disc    ? QStringLiteral("Halo allein")
+                                               : QStringLiteral("Scheibe + Halo"),
+                          kTotalColor, Sample::Solid});
+    }
+    if (c.relation && (WithMassModel(scene) || (!galaxy && !scene.log.empty()))) {
+        legend.push_back({kRelationName, kRelationColor, Sample::Solid});
+    }
+    if (c.kepler) {
+        legend.push_back(
+            {QStringLiteral("Kepler: Modellmasse im Zentrum"), kKeplerColor, Sample::Dashed});
+    }
+    if (galaxy) {
+        legend.push_back({QString::fromStdString(scene.galaxy->name) + QStringLiteral(" (beobachtet)"),
+                          kObservedColor, Sample::Marker});
+    }
+    return legend;
+}
 
+} // namespace
+
+std::vector<double> ModelRelationSpeeds(std::span<const Measurement> log)
+{
+    std::vector<double> speeds;
+    speeds.reserve(log.size());
+    for (const Measurement& m : log) {
+        speeds.push_back(RelationSpeed(std::fmax(m.acceleration, 0.0), m.radius) / 1000.0);
+    }
+    return speeds;
+}
+
+std::vector<QString> ComparisonLegend(const ComparisonScene& scene)
+{
+    std::vector<QString> texts;
+    for (const LegendEntry& e : Legend(scene)) texts.push_back(e.text);
+    return texts;
+}
+
+void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
+{
+    const ComparisonChoice& c = scene.choice;
+    if (!c.AnyShown()) return;
+    const bool massModel = WithMassModel(scene);
+
+    if (massModel && c.visibleMass) {
+        PointCurve(canvas, *scene.galaxy, kVisibleColor, false, VisibleAt, c);
+        if (c.components) {
+            PointCurve(canvas, *scene.galaxy, kGasColor, true, GasAt, c);
+            PointCurve(canvas, *scene.galaxy, kStarsColor, true, StarsAt, c);
+        }
+    }
     CurvePoints points;
     if (c.halo) {
-        const HaloParameters halo = HaloParametersFromSliders(c.haloDensityPosition, c.haloCorePosition);
+        const HaloParameters halo = ChosenHalo(c);
         ComputeHaloCurvePoints(halo, points);
         Polyline(canvas, &kCurveOrigin, points, kHaloColor, true);
-        ComputeTotalCurvePoints(scene.discSpeeds, halo, points);
-        Polyline(canvas, &kCurveOrigin, points, kTotalColor, false);
-        legend.push_back({QStringLiteral("Halo (Dunkle Materie)"), kHaloColor, Sample::Dashed});
-        legend.push_back({disc ? QStringLiteral("Scheibe + Halo") : QStringLiteral("Halo allein"),
-                          kTotalColor, Sample::Solid});
+        if (massModel) {
+            PointCurve(canvas, *scene.galaxy, kTotalColor, false, TotalAt, c);
+        } else {
+            // A galaxy without a mass model has no visible mass the halo could sit on.
+            ComputeTotalCurvePoints(scene.galaxy != nullptr ? nullptr : scene.discSpeeds, halo,
+                                    points);
+            Polyline(canvas, &kCurveOrigin, points, kTotalColor, false);
+        }
+    }
+    if (c.relation) {
+        if (massModel) {
+            PointCurve(canvas, *scene.galaxy, kRelationColor, false, RelationAt, c);
+        } else if (scene.galaxy == nullptr && !scene.log.empty()) {
+            // Through the logged points from the centre outwards, whatever order they were
+            // taken in.
+            const std::vector<double> speeds = ModelRelationSpeeds(scene.log);
+            std::vector<std::pair<double, double>> byRadius;
+            for (std::size_t i = 0; i < speeds.size(); ++i) {
+                byRadius.emplace_back(scene.log[i].radius, speeds[i]);
+            }
+            std::sort(byRadius.begin(), byRadius.end());
+            std::vector<CurvePoint> line;
+            for (const auto& [radius, speed] : byRadius) {
+                const CurvePoint at = FittingDotPixel(radius, speed);
+                line.push_back(at);
+                canvas.Brush().color = kRelationColor;
+                canvas.Brush().style = TBrushStyle::Solid;
+                canvas.FillRect(TRect{at.x - kMarkerHalf, at.y - kMarkerHalf,
+                                      at.x + kMarkerHalf + 1, at.y + kMarkerHalf + 1});
+            }
+            if (line.size() >= 2) Polyline(canvas, nullptr, line, kRelationColor, false);
+        }
     }
     if (c.kepler) {
         ComputeKeplerCurvePoints(scene.starCount, points);
         Polyline(canvas, nullptr, points, kKeplerColor, true);
-        legend.push_back({QStringLiteral("Kepler (Masse im Zentrum)"), kKeplerColor, Sample::Dashed});
     }
-    if (c.galaxy != 0) {
-        const ObservedCurve& curve = ObservedGalaxyCurve(c.galaxy - 1);
-        DrawObserved(curve, canvas);
-        legend.push_back({QString::fromStdString(curve.name) + QStringLiteral(" (beobachtet)"),
-                          kObservedColor, Sample::Marker});
-    }
-    DrawLegend(legend, canvas);
+    if (scene.galaxy != nullptr) DrawObserved(*scene.galaxy, canvas);
+    DrawLegend(Legend(scene), canvas);
 }
 
 } // namespace galaxy

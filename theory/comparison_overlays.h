@@ -1,14 +1,21 @@
 #pragma once
 // The comparison laid over the fitting chart after the disc curve: Kepler's curve (dashed), an
-// observed galaxy's speeds as markers with error bars, the halo alone (dashed) and disc plus
-// halo (solid), each in its own colour, and a legend in the chart's lower right corner, above
+// observed galaxy's speeds as markers with error bars and the speeds of its visible mass (solid;
+// gas and stars alone dashed), the halo alone (dashed) and the halo on top of the disc or of the
+// galaxy's visible mass (solid), the speeds of the radial acceleration relation (solid), each in
+// its own colour, and a legend in the chart's lower right corner, above
 // the radius axis's title, naming every curve shown: the flat outer curves of real galaxies run
 // high on the right, where an upper legend would hide them. Drawn onto the fitting panel's surface in chart coordinates at every
 // redraw of the curve, so that the clipboard, the PNG and the screen show the same.
 
 #include <cstdint>
+#include <span>
+#include <vector>
+
+#include <QString>
 
 #include "basics/color.h"
+#include "measure/measurement_log.h"
 #include "theory/comparison_choice.h"
 #include "theory/disc_curve.h"
 #include "widgets/canvas.h"
@@ -20,6 +27,10 @@ inline constexpr TColor kKeplerColor = 0x000080FF;     // orange
 inline constexpr TColor kObservedColor = 0x00A00000;   // dark blue
 inline constexpr TColor kHaloColor = 0x00009000;       // green
 inline constexpr TColor kTotalColor = 0x00C000C0;      // purple
+inline constexpr TColor kVisibleColor = 0x00205090;    // brown
+inline constexpr TColor kGasColor = 0x00C0A000;        // steel blue
+inline constexpr TColor kStarsColor = 0x000000C8;      // red
+inline constexpr TColor kRelationColor = 0x00808000;   // teal
 
 // The legend's box: its right and bottom edges (exclusive) in chart pixels; each entry one row
 // between paddings of 4 pixels.
@@ -33,7 +44,18 @@ struct ComparisonScene {
     const CurveSpeeds* discSpeeds = nullptr;  // of the disc curve as drawn; nullptr: no disc
     std::int32_t starCount = 0;    // the model's stars, for Kepler's mass
     bool measurements = false;     // red dots on the chart, for the legend
+    // The logged measurements, whose accelerations give the relation's speeds for the model.
+    std::span<const Measurement> log;
+    // The chosen galaxy's curve (KeptGalaxyCurve(choice.galaxyName)), nullptr for none.
+    const ObservedCurve* galaxy = nullptr;
 };
+
+// The legend's texts, top to bottom, as DrawComparisonOverlays writes them.
+std::vector<QString> ComparisonLegend(const ComparisonScene& scene);
+
+// The relation's speed for the model, in km/s, at each logged measurement (in the log's order):
+// g_bar the measured acceleration, v = √(g_obs·R).
+std::vector<double> ModelRelationSpeeds(std::span<const Measurement> log);
 
 // Draws what `scene.choice` switches on; with nothing switched on it draws nothing at all, so
 // the chart is exactly the disc curve's.

@@ -60,6 +60,7 @@ struct GalaxyHaloFit {
     {
         return stop == GalaxyFitStop::Converged || stop == GalaxyFitStop::OnBound;
     }
+    friend bool operator==(const GalaxyHaloFit&, const GalaxyHaloFit&) = default;
 };
 
 // The fit described above. discUpsilon is the fixed Υ_disc, or the fit's start when

@@ -1,6 +1,7 @@
 #include "theory/observed_galaxy_files.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -69,6 +70,23 @@ const std::vector<CatalogueEntry>& ShippedGalaxyCatalogue()
 ObservedCurve ShippedGalaxyCurve(std::string_view sparcName)
 {
     return ReadCurve(sparcName);
+}
+
+const ObservedCurve& KeptGalaxyCurve(std::string_view sparcName)
+{
+    // At most the 175 curves of the catalogue, a few hundred kilobytes when all were shown.
+    static std::map<std::string, ObservedCurve, std::less<>> kept;
+    const auto found = kept.find(sparcName);
+    if (found != kept.end()) return found->second;
+    return kept.emplace(std::string(sparcName), ReadCurve(sparcName)).first->second;
+}
+
+const CatalogueEntry* CatalogueEntryOf(std::string_view sparcName)
+{
+    for (const CatalogueEntry& e : ShippedGalaxyCatalogue()) {
+        if (e.sparcName == sparcName) return &e;
+    }
+    return nullptr;
 }
 
 } // namespace galaxy

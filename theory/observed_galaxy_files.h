@@ -24,3 +24,14 @@ const std::vector<CatalogueEntry>& ShippedGalaxyCatalogue();
 ObservedCurve ShippedGalaxyCurve(std::string_view sparcName);
 
 } // namespace galaxy
+
+namespace galaxy {
+
+// The curve of the catalogue's galaxy `sparcName`, read at its first use and kept: what the
+// chart redraws at every slider step. RunError as ShippedGalaxyCurve.
+const ObservedCurve& KeptGalaxyCurve(std::string_view sparcName);
+
+// The catalogue's entry of `sparcName`, nullptr for a name it does not hold.
+const CatalogueEntry* CatalogueEntryOf(std::string_view sparcName);
+
+} // namespace galaxy

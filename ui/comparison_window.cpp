@@ -1,20 +1,34 @@
 #include "ui/comparison_window.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "basics/assertion.h"
 #include "basics/number_format.h"
 #include "theory/comparison_choice.h"
+#include "theory/galaxy_catalogue.h"
 #include "theory/halo_curve.h"
+#include "theory/observed_galaxy_files.h"
+#include "ui/comparison_charts_view.h"
+#include "ui/comparison_fits.h"
 #include "widgets/error_report.h"
 #include "widgets/user_locale.h"
 #include "ui/form1.h"
@@ -26,6 +40,11 @@ namespace {
 QString Significant(double v)
 {
     return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
+}
+
+QString Utf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QSlider* NewSlider(int lowest, int highest, const QString& name, const QString& description)
@@ -46,6 +65,11 @@ QLineEdit* NewValueBox(const QString& name)
     return box;
 }
 
+// The catalogue's name of a row of the list; "" for "keine".
+constexpr int kNameRole = Qt::UserRole;
+
+const char* const kQualityNames[] = {"", "hoch", "mittel", "niedrig"};
+
 } // namespace
 
 ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
@@ -56,123 +80,295 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     // Mnemonics apart from the menu bar's (D, G, A, U, H), whose keys reach a tool window too.
-    Kepler = new QCheckBox(QStringLiteral("&Kepler-Kurve (gesamte Sternmasse im Zentrum)"));
+    Kepler = new QCheckBox(QStringLiteral("&Kepler: Modellmasse im Zentrum"));
     Kepler->setAccessibleDescription(QStringLiteral(
         "Zeichnet v = √(G·M/R) mit der Masse aller Modellsterne, gestrichelt in Orange."));
 
-    Galaxy = new QComboBox;
-    Galaxy->addItem(QStringLiteral("keine"));
-    for (const ObservedGalaxy& g : kObservedGalaxies) {
-        Galaxy->addItem(QString::fromUtf8(g.name.data(), static_cast<qsizetype>(g.name.size())));
+    Filter = new QLineEdit;
+    Filter->setPlaceholderText(QStringLiteral("Name, Typ oder Qualität eingeben …"));
+    Filter->setAccessibleName(QStringLiteral("Galaxien suchen"));
+    Filter->setClearButtonEnabled(true);
+    auto* galaxyLabel = new QLabel(QStringLiteral("Be&obachtete Galaxie:"));
+    galaxyLabel->setBuddy(Filter);
+
+    Galaxies = new QTreeWidget;
+    Galaxies->setRootIsDecorated(false);
+    Galaxies->setUniformRowHeights(true);
+    Galaxies->setHeaderLabels({QStringLiteral("Galaxie"), QStringLiteral("Typ"),
+                               QStringLiteral("Entfernung (Mpc)"), QStringLiteral("Qualität")});
+    Galaxies->setAccessibleName(QStringLiteral("Beobachtete Galaxie aus der SPARC-Tabelle"));
+    Galaxies->setAccessibleDescription(QStringLiteral(
+        "Gemessene Rotationsgeschwindigkeiten und sichtbare Masse einer echten Galaxie, als "
+        "Punkte mit Fehlerbalken und als Kurven."));
+    auto* none = new QTreeWidgetItem(Galaxies, {QStringLiteral("keine")});
+    none->setData(0, kNameRole, QString());
+    // The three galaxies lessons have long used first, then the rest in SPARC's order.
+    std::vector<const CatalogueEntry*> order;
+    for (const ObservedGalaxy& g : kObservedGalaxies) order.push_back(CatalogueEntryOf(g.file));
+    for (const CatalogueEntry& e : ShippedGalaxyCatalogue()) {
+        if (std::find(order.begin(), order.end(), &e) == order.end()) order.push_back(&e);
     }
-    Galaxy->setAccessibleName(QStringLiteral("Beobachtete Rotationskurve"));
-    Galaxy->setAccessibleDescription(QStringLiteral(
-        "Gemessene Rotationsgeschwindigkeiten einer echten Galaxie aus der SPARC-Datenbank, "
-        "als Punkte mit Fehlerbalken."));
-    auto* galaxyLabel = new QLabel(QStringLiteral("Be&obachtete Rotationskurve:"));
-    galaxyLabel->setBuddy(Galaxy);
+    for (const CatalogueEntry* entry : order) {
+        GALAXY_ASSERT(entry != nullptr);
+        const CatalogueEntry& e = *entry;
+        auto* item = new QTreeWidgetItem(
+            Galaxies, {QString::fromStdString(GalaxyDisplayName(e.sparcName)), Utf8(HubbleTypeName(e.hubbleType)),
+                       Significant(e.distanceMpc), QString::fromLatin1(kQualityNames[e.quality])});
+        item->setData(0, kNameRole, QString::fromStdString(e.sparcName));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    Galaxies->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Galaxies->setMaximumWidth(320);
+    Galaxies->setMinimumHeight(150);
     auto* source = new QLabel(QStringLiteral(
-        "Daten: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157 (CC BY 4.0)"));
+        "Daten: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157 (CC BY 4.0); Qualität nach "
+        "SPARC-Tabelle 1"));
     source->setWordWrap(true);
+
+    Visible = new QCheckBox(QStringLiteral("&Sichtbare Masse: Gas und Sterne"));
+    Visible->setAccessibleDescription(QStringLiteral(
+        "v_bar² = |Vgas|·Vgas + Υ_Scheibe·|Vdisk|·Vdisk + Υ_Bulge·|Vbul|·Vbul aus dem "
+        "SPARC-Massenmodell der Galaxie"));
+    Components = new QCheckBox(QStringLiteral("Gas und Sterne &einzeln"));
+    Upsilon = NewSlider(0, kUpsilonSteps, QStringLiteral("Masse-Leuchtkraft-Verhältnis der Scheibe"),
+                        QStringLiteral("Υ der Sternscheibe in Sonnenmassen pro Sonnenleuchtkraft "
+                                       "bei 3,6 µm, 0,1 bis 1,5"));
+    UpsilonValue = NewValueBox(QStringLiteral("Υ der Scheibe in M☉/L☉"));
+    FitUpsilon = new QCheckBox(QStringLiteral("Υ mi&tanpassen"));
+    FitUpsilon->setAccessibleDescription(
+        QStringLiteral("„Halo anpassen“ passt auch Υ der Scheibe an die Galaxie an."));
+    Relation = new QCheckBox(QStringLiteral("Beschleunigungs&relation (McGaugh et al. 2016)"));
+    Relation->setAccessibleDescription(QStringLiteral(
+        "Die Geschwindigkeit v = √(g_obs·R) mit g_obs = g_bar / (1 − exp(−√(g_bar/g†))), "
+        "g† = 1,2·10⁻¹⁰ m/s², aus der Beschleunigung durch die sichtbare Masse."));
 
     Halo = new QGroupBox(QStringLiteral("Dunkle &Materie (Halo)"));
     Halo->setCheckable(true);
     Halo->setAccessibleDescription(QStringLiteral(
         "Pseudo-isothermer Halo; gezeichnet werden der Halo allein (gestrichelt) und die "
-        "Summe aus Scheibe und Halo."));
-    HaloDensity = NewSlider(0, kMaxHaloDensityPosition, QStringLiteral("Zentrale Dichte des Halos"),
+        "Summe mit der Scheibe oder mit der sichtbaren Masse der Galaxie."));
+    HaloDensity = NewSlider(0, kGalaxyDensitySlider.steps, QStringLiteral("Zentrale Dichte des Halos"),
                             QStringLiteral("ρ0 in Sonnenmassen pro Kubikparsec, 0,001 bis 1, "
                                            "logarithmisch"));
-    HaloCore = NewSlider(kMinHaloCorePosition, kMaxHaloCorePosition,
-                         QStringLiteral("Kernradius des Halos"),
-                         QStringLiteral("rc in Kiloparsec, 0,5 bis 20"));
+    HaloCore = NewSlider(0, kGalaxyCoreSlider.steps, QStringLiteral("Kernradius des Halos"),
+                         QStringLiteral("rc in Kiloparsec, 0,1 bis 50, logarithmisch"));
     DensityValue = NewValueBox(QStringLiteral("Zentrale Dichte ρ0 in M☉/pc³"));
     CoreValue = NewValueBox(QStringLiteral("Kernradius rc in kpc"));
     FitHalo = new QPushButton(QStringLiteral("Halo an&passen"));
     FitHalo->setAccessibleDescription(QStringLiteral(
         "Passt ρ0 und rc nach der Methode der kleinsten Quadrate an die gewählte Galaxie an, "
-        "ohne Galaxie an die Messwerte; die Scheibe bleibt bei den Reglern der Kurvenanpassung."));
+        "auf ihrer sichtbaren Masse und mit ihren Fehlern gewichtet; ohne Galaxie an die "
+        "Messwerte, auf der Scheibe der Kurvenanpassung."));
     FitResult = new QLabel;
     FitResult->setTextFormat(Qt::PlainText);
     FitResult->setWordWrap(true);
     FitResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FitResult->setAccessibleName(QStringLiteral("Ergebnis der Halo-Anpassung"));
 
-    auto* haloForm = new QFormLayout;
     const auto row = [](QSlider* slider, QLineEdit* box) {
         auto* line = new QHBoxLayout;
         line->addWidget(slider, 1);
         line->addWidget(box);
         return line;
     };
+    auto* haloForm = new QFormLayout;
     haloForm->addRow(QStringLiteral("ρ0 (M☉/pc³)"), row(HaloDensity, DensityValue));
     haloForm->addRow(QStringLiteral("rc (kpc)"), row(HaloCore, CoreValue));
     auto* haloLayout = new QVBoxLayout(Halo);
     haloLayout->addLayout(haloForm);
+
+    auto* massForm = new QFormLayout;
+    massForm->addRow(QStringLiteral("Υ Scheibe (M☉/L☉)"), row(Upsilon, UpsilonValue));
 
     Hint = new QLabel(QStringLiteral(
         "Die Kurven erscheinen im Diagramm der Kurvenanpassung (Messmodus, Schaltfläche "
         "„Kurvenanpassung“) und gehen mit „Clipboard“, dem PNG-Bild und der Sitzung mit."));
     Hint->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Kepler);
-    layout->addWidget(galaxyLabel);
-    layout->addWidget(Galaxy);
-    layout->addWidget(source);
-    layout->addWidget(Halo);
+    AccelerationChart = new ChartPicture(QStringLiteral("Diagramm der Beschleunigungen"));
+    MassChart = new ChartPicture(QStringLiteral("Diagramm der Masse innerhalb des Radius"));
+    Charts = new QTabWidget;
+    Charts->addTab(AccelerationChart, QStringLiteral("Beschleunigungen"));
+    Charts->addTab(MassChart, QStringLiteral("Masse innerhalb R"));
+    Charts->setAccessibleName(QStringLiteral("Diagramme des Vergleichs"));
+    // The tab bar's own scroll buttons, which Qt names in English.
+    Charts->tabBar()->setUsesScrollButtons(false);
+    for (QToolButton* button : Charts->tabBar()->findChildren<QToolButton*>()) {
+        button->setAccessibleName(button->objectName().contains(QLatin1String("Left"))
+                                      ? QStringLiteral("Vorige Registerkarte")
+                                      : QStringLiteral("Nächste Registerkarte"));
+    }
+
+    auto* controls = new QVBoxLayout;
+    controls->addWidget(Kepler);
+    controls->addWidget(galaxyLabel);
+    controls->addWidget(Filter);
+    controls->addWidget(Galaxies, 1);
+    controls->addWidget(source);
+    controls->addWidget(Visible);
+    controls->addWidget(Components);
+    controls->addLayout(massForm);
+    controls->addWidget(FitUpsilon);
+    controls->addWidget(Relation);
+    controls->addWidget(Halo);
     // Outside the halo's box, which disables what it holds while unchecked: fitting switches
     // the halo on.
-    layout->addWidget(FitHalo, 0, Qt::AlignLeft);
-    layout->addWidget(FitResult);
-    layout->addWidget(Hint);
-    layout->addStretch(1);
+    controls->addWidget(FitHalo, 0, Qt::AlignLeft);
+    controls->addWidget(FitResult);
+    controls->addWidget(Hint);
+    auto* chartsColumn = new QVBoxLayout;
+    chartsColumn->addWidget(Charts);
+    chartsColumn->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(controls, 1);
+    layout->addLayout(chartsColumn);
 
     ShowChoice();
     const auto apply = [this] { Guarded([this] { ApplyControls(); }); };
-    connect(Kepler, &QCheckBox::toggled, this, apply);
-    connect(Galaxy, &QComboBox::currentIndexChanged, this, apply);
+    for (QCheckBox* box : {Kepler, Visible, Components, FitUpsilon, Relation}) {
+        connect(box, &QCheckBox::toggled, this, apply);
+    }
+    connect(Galaxies, &QTreeWidget::currentItemChanged, this, apply);
     connect(Halo, &QGroupBox::toggled, this, apply);
-    connect(HaloDensity, &QSlider::valueChanged, this, apply);
-    connect(HaloCore, &QSlider::valueChanged, this, apply);
+    for (QSlider* slider : {HaloDensity, HaloCore, Upsilon}) {
+        connect(slider, &QSlider::valueChanged, this, apply);
+    }
+    connect(Filter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+    Filter->installEventFilter(this);
     connect(FitHalo, &QPushButton::clicked, this, [this] { Guarded([this] { FitHaloAndShow(); }); });
+}
+
+bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrow keys in the search box walk the list, so that typing and choosing need no mouse.
+    if (watched == Filter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown ||
+            key == Qt::Key_PageUp) {
+            QApplication::sendEvent(Galaxies, event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString ComparisonWindow::ChosenName() const
+{
+    const QTreeWidgetItem* item = Galaxies->currentItem();
+    return item != nullptr ? item->data(0, kNameRole).toString() : QString();
+}
+
+void ComparisonWindow::ApplyFilter()
+{
+    const QString typed = Filter->text().trimmed();
+    for (int i = 0; i < Galaxies->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = Galaxies->topLevelItem(i);
+        const QString name = item->data(0, kNameRole).toString();
+        // "NGC 3198", "NGC3198", "Sc" and "hoch" all find NGC 3198; "keine" always stays.
+        const bool shown = typed.isEmpty() || name.isEmpty() ||
+                           name.contains(typed, Qt::CaseInsensitive) ||
+                           item->text(0).contains(typed, Qt::CaseInsensitive) ||
+                           item->text(1).compare(typed, Qt::CaseInsensitive) == 0 ||
+                           item->text(3).compare(typed, Qt::CaseInsensitive) == 0;
+        item->setHidden(!shown);
+    }
 }
 
 void ComparisonWindow::ShowChoice()
 {
-    const ComparisonChoice& c = form_.Comparison();
-    const QSignalBlocker b1(Kepler), b2(Galaxy), b3(Halo), b4(HaloDensity), b5(HaloCore);
+    const ComparisonChoice c = Reconciled(form_.Comparison());
+    const QSignalBlocker b1(Kepler), b2(Galaxies), b3(Halo), b4(HaloDensity), b5(HaloCore),
+        b6(Visible), b7(Components), b8(Upsilon), b9(FitUpsilon), b10(Relation);
     Kepler->setChecked(c.kepler);
-    Galaxy->setCurrentIndex(c.galaxy);
+    const QString chosen = QString::fromStdString(c.galaxyName);
+    for (int i = 0; i < Galaxies->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = Galaxies->topLevelItem(i);
+        if (item->data(0, kNameRole).toString() == chosen) {
+            Galaxies->setCurrentItem(item);
+            Galaxies->scrollToItem(item);
+        }
+    }
+    Visible->setChecked(c.visibleMass);
+    Components->setChecked(c.components);
+    Upsilon->setValue(c.upsilonStep);
+    FitUpsilon->setChecked(c.fitUpsilon);
+    Relation->setChecked(c.relation);
     Halo->setChecked(c.halo);
-    HaloDensity->setValue(c.haloDensityPosition);
-    HaloCore->setValue(c.haloCorePosition);
+    HaloDensity->setValue(c.densityStep);
+    HaloCore->setValue(c.coreStep);
     ShowValues();
     ShowFitResult();
+    RefreshCharts();
 }
 
 void ComparisonWindow::ShowValues()
 {
-    const HaloParameters h = HaloParametersFromSliders(HaloDensity->value(), HaloCore->value());
-    DensityValue->setText(Significant(h.densitySolar));
-    CoreValue->setText(Significant(h.coreKpc));
+    DensityValue->setText(Significant(LogSliderValue(kGalaxyDensitySlider, HaloDensity->value())));
+    CoreValue->setText(Significant(LogSliderValue(kGalaxyCoreSlider, HaloCore->value())));
+    UpsilonValue->setText(Significant(DiscUpsilonAt(Upsilon->value())));
+    const bool galaxy = !ChosenName().isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{Visible, Components, Upsilon, UpsilonValue, FitUpsilon}) {
+        w->setEnabled(galaxy);
+    }
 }
 
 void ComparisonWindow::ApplyControls()
 {
     ShowValues();
-    ComparisonChoice c;
+    ComparisonChoice c = Reconciled(form_.Comparison());
     c.kepler = Kepler->isChecked();
-    c.galaxy = Galaxy->currentIndex();
+    c.galaxyName = ChosenName().toStdString();
+    c.visibleMass = Visible->isChecked();
+    c.components = Components->isChecked();
+    c.upsilonStep = Upsilon->value();
+    c.fitUpsilon = FitUpsilon->isChecked();
+    c.relation = Relation->isChecked();
     c.halo = Halo->isChecked();
-    c.haloDensityPosition = HaloDensity->value();
-    c.haloCorePosition = HaloCore->value();
+    c.densityStep = HaloDensity->value();
+    c.coreStep = HaloCore->value();
     form_.SetComparison(c);
+    RefreshCharts();
+}
+
+void ComparisonWindow::RefreshCharts()
+{
+    const ComparisonChoice c = Reconciled(form_.Comparison());
+    const ChartInputs now{form_.Measurements(), form_.Measurements().count, form_.Model().starCount,
+                          form_.Now().disc.seed, form_.Now().disc.densityPosition,
+                          form_.Now().disc.scaleLengthPosition,
+                          c.galaxyName, c.upsilonStep};
+    if (now == drawn_) return;
+    drawn_ = now;
+    const auto log = form_.Measurements().Valid();
+    const double upsilon = ChosenDiscUpsilon(c);
+    if (c.galaxyName.empty()) {
+        DrawAccelerationChart({}, QString(), ModelAccelerations(log), AccelerationChart->Picture());
+        ChartInputs disc = now;
+        disc.log.Reset();
+        disc.count = disc.upsilonStep = -1;
+        disc.galaxy.clear();
+        if (!(disc == profileOf_)) {
+            profile_ = ModelMassProfile(
+                std::span<const Int3>(form_.Model().starTable.data(), form_.Model().starTable.size()),
+                form_.Model().starCount);
+            profileOf_ = disc;
+        }
+        DrawMassChart(ModelMasses(log, profile_), QStringLiteral("Messwerte im Modell"),
+                      MassChart->Picture());
+    } else {
+        const ObservedCurve& curve = KeptGalaxyCurve(c.galaxyName);
+        const QString name = QString::fromStdString(curve.name);
+        DrawAccelerationChart(GalaxyAccelerations(curve, upsilon, kStartBulgeUpsilon), name,
+                              ModelAccelerations(log), AccelerationChart->Picture());
+        DrawMassChart(GalaxyMasses(curve, upsilon, kStartBulgeUpsilon), name, MassChart->Picture());
+    }
+    AccelerationChart->update();
+    MassChart->update();
 }
 
 void ComparisonWindow::FitHaloAndShow()
 {
-    form_.FitHaloToComparison();
+    FitComparisonHalo(form_);
     ShowChoice();
 }
 
@@ -183,40 +379,63 @@ void ComparisonWindow::ShowFitResult()
         FitResult->clear();
         return;
     }
-    const HaloFit& fit = *form_.Now().haloFit;
-    if (!fit.succeeded) {
-        const bool toGalaxy = form_.Comparison().galaxy != 0;
-        if (fit.end == FitEnd::NoConvergence) {
-            FitResult->setText(QStringLiteral("Die Anpassung ist nicht gelungen: Die Suche nach "
-                                              "der kleinsten Abweichung ist nicht zum Ziel "
-                                              "gekommen (keine Konvergenz). Die Regler bleiben, "
-                                              "wie sie waren."));
-        } else {
-            FitResult->setText(
-                toGalaxy ? QStringLiteral("Die Anpassung ist nicht gelungen: Dazu braucht es "
-                                          "mindestens drei Punkte mit Fehlerangabe.")
-                         : QStringLiteral("Ohne gewählte Galaxie wird an die Messwerte "
-                                          "angepasst; dazu braucht es mindestens zwei "
-                                          "Messpunkte."));
-        }
-        return;
-    }
+    const ComparisonHaloFit& f = *form_.Now().haloFit;
     const auto where = [](FitBound bound) {
         return bound == FitBound::AtLowest ? QStringLiteral(" (kleinster Wert)")
                : bound == FitBound::AtHighest ? QStringLiteral(" (größter Wert)")
                                               : QString();
     };
+    if (f.toGalaxy) {
+        const GalaxyHaloFit& g = f.galaxy;
+        if (!g.HasResult()) {
+            FitResult->setText(
+                g.stop == GalaxyFitStop::NoConvergence
+                    ? QStringLiteral("Die Anpassung ist nicht gelungen: Die Suche nach der "
+                                     "kleinsten Abweichung ist nicht zum Ziel gekommen (keine "
+                                     "Konvergenz). Die Regler bleiben, wie sie waren.")
+                    : QStringLiteral("Die Anpassung ist nicht gelungen: Dazu braucht es mehr "
+                                     "Punkte mit Fehlerangabe als angepasste Größen."));
+            return;
+        }
+        QString text = QStringLiteral("%1: ρ0 = %2 M☉/pc³, rc = %3 kpc, Υ = %4%5; reduziertes "
+                                      "χ² = %6 (%7 Punkte, mit ihren Fehlern gewichtet)")
+                           .arg(g.stop == GalaxyFitStop::OnBound
+                                    ? QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs")
+                                    : QStringLiteral("Angepasst"),
+                                Significant(g.densitySolar), Significant(g.coreKpc),
+                                Significant(g.discUpsilon),
+                                g.upsilonFitted ? QStringLiteral(" (mitangepasst)")
+                                                : QStringLiteral(" (fest)"),
+                                Significant(g.reducedChiSquare))
+                           .arg(g.usedPoints);
+        if (Significant(f.atSliders) != Significant(g.reducedChiSquare)) {
+            text += QStringLiteral(", bei den Reglerstellungen χ² = %1").arg(Significant(f.atSliders));
+        }
+        text += QLatin1Char('.');
+        if (g.stop == GalaxyFitStop::OnBound) {
+            text += QStringLiteral(" Die Anpassung endete an der Grenze der Regler: Das ist kein "
+                                   "Minimum der Abweichung.");
+        }
+        FitResult->setText(text);
+        return;
+    }
+    const HaloFit& fit = f.model;
+    if (!fit.succeeded) {
+        FitResult->setText(
+            fit.end == FitEnd::NoConvergence
+                ? QStringLiteral("Die Anpassung ist nicht gelungen: Die Suche nach der kleinsten "
+                                 "Abweichung ist nicht zum Ziel gekommen (keine Konvergenz). Die "
+                                 "Regler bleiben, wie sie waren.")
+                : QStringLiteral("Ohne gewählte Galaxie wird an die Messwerte angepasst; dazu "
+                                 "braucht es mindestens zwei Messpunkte."));
+        return;
+    }
     const QString parameters = QStringLiteral("ρ0 = %1 M☉/pc³%2, rc = %3 kpc%4")
                                    .arg(Significant(fit.densitySolar), where(fit.densityBound),
                                         Significant(fit.coreKpc), where(fit.coreBound));
-    const QString quality =
-        fit.weighting == HaloWeighting::ByErrors
-            ? QStringLiteral("reduziertes χ² = %1 (%2 Punkte, mit ihren Fehlern gewichtet)")
-                  .arg(Significant(fit.deviation))
-                  .arg(fit.usedPoints)
-            : QStringLiteral("mittlere Abweichung (RMS) = %1 km/s (%2 Messwerte)")
-                  .arg(Significant(fit.deviation))
-                  .arg(fit.usedPoints);
+    const QString quality = QStringLiteral("mittlere Abweichung (RMS) = %1 km/s (%2 Messwerte)")
+                                .arg(Significant(f.atSliders))
+                                .arg(fit.usedPoints);
     if (fit.end == FitEnd::OnBound) {
         FitResult->setText(QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs: %1; "
                                           "%2. Die Anpassung endete an der Grenze der "

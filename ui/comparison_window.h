@@ -1,20 +1,30 @@
 #pragma once
 // "Vergleich mit beobachteten Galaxien": a tool window beside the main window (the layout stays
-// as it is) that lays Kepler's curve, a real galaxy's observed speeds and a dark-matter halo
-// over the fitting chart, and fits the halo by least squares.
+// as it is) that lays Kepler's curve, a real galaxy's observed speeds and visible mass, a
+// dark-matter halo and the radial acceleration relation over the fitting chart, fits the halo by
+// least squares, and shows two charts of its own: the accelerations and the mass inside R.
+
+#include <cstdint>
+#include <string>
 
 #include <QWidget>
 
+#include "measure/measurement_log.h"
+
+#include "theory/comparison_charts.h"
+
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QTabWidget;
+class QTreeWidget;
 
 namespace galaxy {
 
+class ChartPicture;
 class TForm1;
 
 class ComparisonWindow : public QWidget {
@@ -23,25 +33,58 @@ public:
 
     // The controls as the window's choice stands (after a session opened, for instance).
     void ShowChoice();
+    // Redraws the two charts when what they show has changed (the log, the disc, the galaxy,
+    // Υ); cheap otherwise.
+    void RefreshCharts();
 
     QCheckBox* Kepler;
-    QComboBox* Galaxy;        // "keine", then the galaxies in their order
+    QLineEdit* Filter;        // typing narrows the list of galaxies
+    QTreeWidget* Galaxies;    // "keine", then the catalogue: name, type, distance, quality
+    QCheckBox* Visible;       // "Sichtbare Masse: Gas und Sterne"
+    QCheckBox* Components;    // gas and stars alone
+    QSlider* Upsilon;         // Υ_disc
+    QLineEdit* UpsilonValue;
+    QCheckBox* FitUpsilon;    // "Υ mitanpassen"
+    QCheckBox* Relation;      // "Beschleunigungsrelation (McGaugh et al. 2016)"
     QGroupBox* Halo;          // checkable: the halo on or off
-    QSlider* HaloDensity;     // positions as the halo's density slider
-    QSlider* HaloCore;
+    QSlider* HaloDensity;     // on kGalaxyDensitySlider
+    QSlider* HaloCore;        // on kGalaxyCoreSlider
     QLineEdit* DensityValue;  // ρ0 in M☉/pc³
     QLineEdit* CoreValue;     // rc in kpc
     QPushButton* FitHalo;     // "Halo anpassen"
     QLabel* FitResult;
     QLabel* Hint;             // where the curves appear
+    QTabWidget* Charts;
+    ChartPicture* AccelerationChart;
+    ChartPicture* MassChart;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyControls();
     void FitHaloAndShow();
     void ShowFitResult();
     void ShowValues();
+    void ApplyFilter();
+    QString ChosenName() const;  // the catalogue name of the chosen row, "" for "keine"
 
     TForm1& form_;
+    // What the charts were last drawn from.
+    struct ChartInputs {
+        MeasurementLog log;
+        int count = -1;
+        std::int32_t starCount = -1;
+        std::uint32_t seed = 0;
+        int discDensity = -1;
+        int discScale = -1;
+        std::string galaxy;
+        int upsilonStep = -1;
+        bool operator==(const ChartInputs&) const = default;
+    };
+    ChartInputs drawn_;
+    ModelMassProfile profile_;
+    ChartInputs profileOf_;  // the disc the profile was sorted for (its first four fields)
 };
 
 } // namespace galaxy

@@ -217,6 +217,8 @@ public:
     // is chosen. On success the halo's sliders move there and the halo is switched on. Kept as
     // the lesson's last halo fit.
     HaloFit FitHaloToComparison();
+    // The comparison window's last halo fit, kept by the lesson for its result text.
+    void ReportHaloFit(const ComparisonHaloFit& fit);
 
     // --- Operations the handlers share.
     void Draw3DView();

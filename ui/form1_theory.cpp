@@ -5,6 +5,7 @@
 
 #include "theory/comparison_overlays.h"
 #include "theory/fitting_panel.h"
+#include "theory/observed_galaxy_files.h"
 
 namespace galaxy {
 
@@ -15,8 +16,12 @@ void TForm1::DrawTheoreticalCurve()
     Edit7->setText(drawn.density);
     Edit5->setText(drawn.scale);
     lesson_->ShowCurve();
-    DrawComparisonOverlays({Now().comparison, drawn.speeds ? &*drawn.speeds : nullptr,
-                            Model().starCount, Now().log.count > 0},
+    // A choice read from a session file carries only its session fields.
+    const ComparisonChoice shown = Reconciled(Now().comparison);
+    const ObservedCurve* galaxy =
+        shown.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(shown.galaxyName);
+    DrawComparisonOverlays({shown, drawn.speeds ? &*drawn.speeds : nullptr, Model().starCount,
+                            Now().log.count > 0, Now().log.Valid(), galaxy},
                            PaintBox5->Canvas());
 }
 

@@ -1,0 +1,272 @@
+#include "ui/comparison_charts_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include "basics/number_format.h"
+#include "theory/comparison_overlays.h"
+#include "theory/radial_acceleration.h"
+#include "widgets/canvas.h"
+#include "widgets/user_locale.h"
+
+namespace galaxy {
+
+namespace {
+
+constexpr int kFontPixels = 11;
+constexpr int kMarkerHalf = 2;
+constexpr int kSampleWidth = 22;
+// The relation's curve: so many samples over the four decades of g_bar.
+constexpr int kRelationSamples = 200;
+
+QColor Colour(TColor c) { return ToQColor(c); }
+
+QPoint At(ChartPixel p) { return {p.x, p.y}; }
+
+void Begin(QImage& picture, QPainter& painter)
+{
+    picture = QImage(kSmallChartWidth, kSmallChartHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    painter.begin(&picture);
+    QFont font = painter.font();
+    font.setPixelSize(kFontPixels);
+    painter.setFont(font);
+}
+
+void Frame(QPainter& painter)
+{
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(kPlotLeft - 1, kPlotTop - 1, kPlotRight - kPlotLeft + 1,
+                     kPlotBottom - kPlotTop + 1);
+}
+
+void AxisTitles(QPainter& painter, const QString& across, const QString& up)
+{
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(kPlotLeft, kSmallChartHeight - 16, kPlotRight - kPlotLeft, 14),
+                     Qt::AlignCenter, across);
+    painter.save();
+    painter.translate(12, (kPlotTop + kPlotBottom) / 2);
+    painter.rotate(-90);
+    painter.drawText(QRect(-(kPlotBottom - kPlotTop) / 2, -8, kPlotBottom - kPlotTop, 16),
+                     Qt::AlignCenter, up);
+    painter.restore();
+}
+
+void Marker(QPainter& painter, QPoint at, const QColor& colour)
+{
+    painter.fillRect(at.x() - kMarkerHalf, at.y() - kMarkerHalf, 2 * kMarkerHalf + 1,
+                     2 * kMarkerHalf + 1, colour);
+}
+
+enum class Sample { Line, Dashed, Marker, Area };
+
+struct Entry {
+    QString text;
+    QColor colour;
+    Sample sample;
+};
+
+// In the upper left corner of the plot.
+void Legend(QPainter& painter, const std::vector<Entry>& entries)
+{
+    int width = 0;
+    for (const Entry& e : entries) width = std::max(width, painter.fontMetrics().horizontalAdvance(e.text));
+    const int boxWidth = kSampleWidth + 12 + width;
+    const int boxHeight = kChartLegendRow * static_cast<int>(entries.size()) + 6;
+    const int boxLeft = kChartLegendLeft - 4;
+    const int boxTop = kChartLegendTop - 4;
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(boxLeft, boxTop, boxWidth, boxHeight);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        const int middle = boxTop + 4 + kChartLegendRow * static_cast<int>(i) + kChartLegendRow / 2 - 1;
+        const int left = boxLeft + 4;
+        switch (e.sample) {
+        case Sample::Line:
+            painter.setPen(QPen(e.colour, 2));
+            painter.drawLine(left, middle, left + kSampleWidth - 1, middle);
+            break;
+        case Sample::Dashed:
+            painter.setPen(QPen(e.colour, 2, Qt::DashLine));
+            painter.drawLine(left, middle, left + kSampleWidth - 1, middle);
+            break;
+        case Sample::Marker:
+            Marker(painter, {left + kSampleWidth / 2, middle}, e.colour);
+            break;
+        case Sample::Area:
+            painter.fillRect(left, middle - 4, kSampleWidth, 9, e.colour);
+            break;
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(left + kSampleWidth + 6, middle - kChartLegendRow / 2, width + 2,
+                               kChartLegendRow),
+                         Qt::AlignVCenter | Qt::AlignLeft, e.text);
+    }
+}
+
+QString Number(double v)
+{
+    return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
+}
+
+// Shorter than on the fitting chart: the legend must leave the relation's upper end free.
+const QString kRelation = QStringLiteral("Relation (McGaugh et al. 2016)");
+const QString kOneToOne = QStringLiteral("1:1, nur sichtbare Masse");
+const QString kMeasurements = QStringLiteral("Messwerte im Modell");
+const QString kDynamical = QStringLiteral("Dynamische Masse v²R/G");
+const QString kVisible = QStringLiteral("Sichtbare Masse");
+const QString kGap = QStringLiteral("fehlende Masse");
+
+} // namespace
+
+QStringList AccelerationChartLegend(bool withGalaxy, const QString& galaxyName, bool withModel)
+{
+    QStringList texts{kRelation, kOneToOne};
+    if (withGalaxy) texts << galaxyName + QStringLiteral(" (beobachtet)");
+    if (withModel) texts << kMeasurements;
+    return texts;
+}
+
+QStringList MassChartLegend(const QString& whose)
+{
+    return {kDynamical + QStringLiteral(" (") + whose + QStringLiteral(")"), kVisible, kGap};
+}
+
+void DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QString& galaxyName,
+                           std::span<const AccelerationPoint> model, QImage& picture)
+{
+    QPainter painter;
+    Begin(picture, painter);
+    // A tick and its power of ten at every decade.
+    painter.setPen(QPen(QColor(225, 225, 225), 1));
+    for (int e = -12; e <= -8; ++e) {
+        const ChartPixel p = AccelerationPixel(std::pow(10.0, e), std::pow(10.0, e));
+        painter.drawLine(p.x, kPlotTop, p.x, kPlotBottom - 1);
+        painter.drawLine(kPlotLeft, p.y, kPlotRight - 1, p.y);
+    }
+    painter.setPen(Qt::black);
+    for (int e = -12; e <= -8; ++e) {
+        const ChartPixel p = AccelerationPixel(std::pow(10.0, e), std::pow(10.0, e));
+        const QString label = QStringLiteral("10^%1").arg(e);
+        painter.drawText(QRect(p.x - 25, kPlotBottom + 2, 50, 14), Qt::AlignCenter, label);
+        painter.drawText(QRect(kPlotLeft - 52, p.y - 7, 48, 14), Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+    AxisTitles(painter, QStringLiteral("g_bar durch die sichtbare Masse (m/s²)"),
+               QStringLiteral("g_obs, beobachtet: v²/R (m/s²)"));
+    painter.setClipRect(kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop);
+
+    painter.setPen(QPen(Colour(kOneToOneColor), 1, Qt::DashLine));
+    painter.drawLine(At(AccelerationPixel(kLowestAcceleration, kLowestAcceleration)),
+                     At(AccelerationPixel(kHighestAcceleration, kHighestAcceleration)));
+    QPolygon relation;
+    for (int i = 0; i <= kRelationSamples; ++i) {
+        const double g = kLowestAcceleration *
+                         std::pow(kHighestAcceleration / kLowestAcceleration,
+                                  static_cast<double>(i) / kRelationSamples);
+        relation << At(AccelerationPixel(g, ObservedAcceleration(g)));
+    }
+    painter.setPen(QPen(Colour(kRelationColor), 2));
+    painter.drawPolyline(relation);
+    for (const AccelerationPoint& p : model) {
+        Marker(painter, At(AccelerationPixel(p.visible, p.observed)), Qt::red);
+    }
+    for (const AccelerationPoint& p : galaxy) {
+        Marker(painter, At(AccelerationPixel(p.visible, p.observed)), Colour(kObservedColor));
+    }
+    painter.setClipping(false);
+    Frame(painter);
+    std::vector<Entry> entries{{kRelation, Colour(kRelationColor), Sample::Line},
+                               {kOneToOne, Colour(kOneToOneColor), Sample::Dashed}};
+    if (!galaxyName.isEmpty()) {
+        entries.push_back({galaxyName + QStringLiteral(" (beobachtet)"), Colour(kObservedColor),
+                           Sample::Marker});
+    }
+    if (!model.empty()) entries.push_back({kMeasurements, Qt::red, Sample::Marker});
+    // Upper left, far above the relation at such small g_bar, where no galaxy's point lies.
+    Legend(painter, entries);
+}
+
+void DrawMassChart(std::span<const MassPoint> points, const QString& whose, QImage& picture)
+{
+    QPainter painter;
+    Begin(picture, painter);
+    const MassAxes axes = MassAxesFor(points);
+    painter.setPen(Qt::black);
+    for (int k = 0; k <= 4; ++k) {
+        const ChartPixel p = MassPixel(axes, axes.maxRadiusKpc * k / 4, axes.maxMass * k / 4);
+        painter.drawLine(p.x, kPlotBottom, p.x, kPlotBottom + 3);
+        painter.drawLine(kPlotLeft - 4, p.y, kPlotLeft - 1, p.y);
+        painter.drawText(QRect(p.x - 25, kPlotBottom + 3, 50, 14), Qt::AlignCenter,
+                         Number(axes.maxRadiusKpc * k / 4));
+        painter.drawText(QRect(kPlotLeft - 52, p.y - 7, 46, 14), Qt::AlignRight | Qt::AlignVCenter,
+                         Number(axes.maxMass * k / 4));
+    }
+    AxisTitles(painter, QStringLiteral("R (kpc)"), QStringLiteral("M(<R) in 10¹⁰ M☉"));
+    painter.setClipRect(kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop);
+
+    QPolygon dynamical, visible;
+    for (const MassPoint& p : points) {
+        dynamical << At(MassPixel(axes, p.radiusKpc, p.dynamical));
+        visible << At(MassPixel(axes, p.radiusKpc, p.visible));
+    }
+    if (points.size() >= 2) {
+        // The gap: the area between the two curves, where the dynamical mass lies above.
+        QPolygon gap = dynamical;
+        for (auto it = visible.crbegin(); it != visible.crend(); ++it) gap << *it;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Colour(kGapColor));
+        painter.drawPolygon(gap);
+    }
+    // The label inside the gap where it is widest, under the curves drawn next.
+    std::size_t widest = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (visible[int(i)].y() - dynamical[int(i)].y() > visible[int(widest)].y() - dynamical[int(widest)].y()) {
+            widest = i;
+        }
+    }
+    if (!points.empty() && visible[int(widest)].y() - dynamical[int(widest)].y() > 20) {
+        const int middle = (visible[int(widest)].y() + dynamical[int(widest)].y()) / 2;
+        const int width = painter.fontMetrics().horizontalAdvance(kGap);
+        const int x = std::clamp(dynamical[int(widest)].x() - width / 2, kPlotLeft + 2, kPlotRight - width - 2);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(x, middle - 7, width + 2, 14), Qt::AlignCenter, kGap);
+    }
+    if (points.size() >= 2) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Colour(kVisibleColor), 2));
+        painter.drawPolyline(visible);
+        painter.setPen(QPen(Colour(kDynamicalColor), 2));
+        painter.drawPolyline(dynamical);
+    }
+    for (const QPoint& p : dynamical) Marker(painter, p, Colour(kDynamicalColor));
+    painter.setClipping(false);
+    Frame(painter);
+    Legend(painter, {{kDynamical + QStringLiteral(" (") + whose + QStringLiteral(")"),
+                      Colour(kDynamicalColor), Sample::Line},
+                     {kVisible, Colour(kVisibleColor), Sample::Line},
+                     {kGap, Colour(kGapColor), Sample::Area}});
+}
+
+ChartPicture::ChartPicture(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(name);
+    picture_ = QImage(kSmallChartWidth, kSmallChartHeight, QImage::Format_RGB32);
+    picture_.fill(Qt::white);
+    setFixedSize(picture_.size());
+}
+
+void ChartPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+} // namespace galaxy
