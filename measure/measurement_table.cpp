@@ -70,13 +70,22 @@ void WriteMeasurementRow(TStringGrid& grid, std::int32_t number, const Measureme
     ShowLastRows(grid);
 }
 
-void WriteMeasurementRows(TStringGrid& grid, std::span<const MeasurementRowTexts> rows)
+void WriteMeasurementRows(TStringGrid& grid, std::span<const MeasurementRowTexts> rows,
+                          std::int32_t firstNumber)
 {
     if (rows.empty()) return;
     // Scrolling lays the whole grid out again, which for hundreds of rows costs far more than
     // writing them.
-    grid.SetRowCount(static_cast<int>(rows.size()) + 1);
-    for (std::size_t n = 0; n < rows.size(); ++n) WriteCells(grid, static_cast<int>(n) + 1, rows[n]);
+    grid.SetRowCount(firstNumber + static_cast<int>(rows.size()));
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        WriteCells(grid, firstNumber + static_cast<int>(n), rows[n]);
+    }
+    ShowLastRows(grid);
+}
+
+void KeepMeasurementRows(TStringGrid& grid, std::int32_t count)
+{
+    grid.SetRowCount(count + 1);
     ShowLastRows(grid);
 }
 

@@ -30,9 +30,13 @@ void WriteMeasurementHeadings(TStringGrid& grid);
 // that order, sets the row count to number + 1 and scrolls so that the last three rows show.
 void WriteMeasurementRow(TStringGrid& grid, std::int32_t number, const MeasurementRowTexts& texts);
 
-// The first rows.size() measurements at once, numbered from 1: the grid ends as writing them one
-// by one with WriteMeasurementRow leaves it, but is laid out and scrolled only once.
-void WriteMeasurementRows(TStringGrid& grid, std::span<const MeasurementRowTexts> rows);
+// rows.size() measurements at once, numbered from firstNumber on, after the rows before them:
+// the grid ends as writing them one by one with WriteMeasurementRow leaves it, but is laid out
+// and scrolled only once.
+void WriteMeasurementRows(TStringGrid& grid, std::span<const MeasurementRowTexts> rows,
+                          std::int32_t firstNumber = 1);
+// The table cut back to rows 1..count (count ≥ 1), scrolled as pressing them would have left it.
+void KeepMeasurementRows(TStringGrid& grid, std::int32_t count);
 
 // Empties every data row, then leaves the heading row and one empty row for measurement 1.
 void ClearMeasurementTable(TStringGrid& grid);

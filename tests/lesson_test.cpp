@@ -39,7 +39,8 @@ TEST(Lesson, EachActionChangesWhatItNamesAndRaisesTheRevisionOnlyWhenItChangesSo
         std::function<void(Lesson&)> act;
         std::function<void(LessonState&)> expected;  // applied to the state before
     };
-    const ComparisonChoice kepler{.kepler = true};
+    ComparisonChoice kepler;
+    kepler.kepler = true;
     const std::vector<Case> cases = {
         {"measure", [](Lesson& l) { l.Record(At(200, 200, 1e-10)); },
          [](LessonState& s) { s.log.Append(At(200, 200, 1e-10)); }},
@@ -147,7 +148,10 @@ TEST(Lesson, ASessionReadBackIsTheSessionWritten)
     measuring.measuring = true;
     measuring.fittingPanelOpen = true;
     measuring.measurements = {At(400, 300, 1.8e-10), At(0, 0, 3.25e-11), At(599, 600, 0.0)};
-    measuring.comparison = {.kepler = true, .galaxy = 2, .halo = true, .haloDensityPosition = 40};
+    measuring.comparison.kepler = true;
+    measuring.comparison.galaxy = 2;
+    measuring.comparison.halo = true;
+    measuring.comparison.haloDensityPosition = 40;
     Session hint = measuring;
     hint.measurements.clear();
     hint.fittingPanelOpen = false;

@@ -165,7 +165,11 @@ TEST_F(LessonWindowTest, TheTitleIsTheCaptionUntilAFileThenItsNameMarkedWhenModi
     const std::function<void()> changes[] = {
         [&] { F().ScrollBar6->SetPosition(91); },
         [&] { F().Button4->click(); },
-        [&] { F().SetComparison(ComparisonChoice{.kepler = true}); },
+        [&] {
+            ComparisonChoice kepler;
+            kepler.kepler = true;
+            F().SetComparison(kepler);
+        },
     };
     for (const auto& change : changes) {
         ASSERT_TRUE(W().SaveSession());

@@ -277,6 +277,8 @@ private:
     void ShowDensity();
     // The controls that hold a value of the lesson set to it, without running their handlers.
     void ShowControlValues();
+    // The table's rows as `log` has them, writing only the rows it does not show yet.
+    void ShowMeasurementRows(const MeasurementLog& log);
 
     std::unique_ptr<Lesson> ownLesson_;
     std::unique_ptr<DiscStore> ownDiscs_;
@@ -287,6 +289,7 @@ private:
     bool handedOver_ = false;  // a lesson already started, shown when the window is first shown
     bool activated_ = false;
     int stepDepth_ = 0;
+    MeasurementLog tableShows_;  // the measurements whose rows the table shows
     int renderCount_ = 0;
 };
 

@@ -67,12 +67,14 @@ void TForm1::RecordMeasurement(const Measurement& m)
     lesson_->Record(m);
     WriteMeasurementRow(*StringGrid1, Now().log.count,
                         RowTexts(Now().log.count, m, UserDecimalSeparator()));
+    tableShows_.Append(m);
     NotifyStateChange();
 }
 
 void TForm1::ClearMeasurementTable()
 {
     galaxy::ClearMeasurementTable(*StringGrid1);
+    tableShows_.Reset();
 }
 
 void TForm1::StringGrid1DrawCell(int, int)

@@ -4,6 +4,7 @@
 
 #include "ui/form1.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QSignalBlocker>
@@ -50,6 +51,29 @@ void TForm1::ShowControlValues()
     Shape7->move(Shape7->x(), s.measuring ? kHighlightTopMeasuring : kHighlightTop3D);
 }
 
+void TForm1::ShowMeasurementRows(const MeasurementLog& log)
+{
+    const auto shown = tableShows_.Valid();
+    const auto wanted = log.Valid();
+    const auto shared = static_cast<std::int32_t>(
+        std::mismatch(shown.begin(), shown.end(), wanted.begin(), wanted.end()).first -
+        shown.begin());
+    if (shared < tableShows_.count) {
+        if (shared == 0) {
+            ClearMeasurementTable();
+        } else {
+            KeepMeasurementRows(*StringGrid1, shared);
+        }
+    }
+    // One layout of the table for all new rows, as pressing them one by one would have left it.
+    std::vector<MeasurementRowTexts> rows;
+    for (std::int32_t n = shared; n < log.count; ++n) {
+        rows.push_back(RowTexts(n + 1, wanted[static_cast<std::size_t>(n)], UserDecimalSeparator()));
+    }
+    WriteMeasurementRows(*StringGrid1, rows, shared + 1);
+    tableShows_ = log;
+}
+
 void TForm1::ShowLesson(const LessonState& state)
 {
     // The disc takes longest: when it is not the one on show, it is generated on a thread of
@@ -65,13 +89,7 @@ void TForm1::ShowLesson(const LessonState& state)
     Panel10->setVisible(state.densityInfoOpen);
     ShowWindowState();
 
-    // The table, with one layout for all rows, as pressing them one by one would have left it.
-    ClearMeasurementTable();
-    std::vector<MeasurementRowTexts> rows;
-    for (const Measurement& m : state.log.Valid()) {
-        rows.push_back(RowTexts(static_cast<std::int32_t>(rows.size()) + 1, m, UserDecimalSeparator()));
-    }
-    if (!rows.empty()) WriteMeasurementRows(*StringGrid1, rows);
+    ShowMeasurementRows(state.log);
     // The fitting chart holds the dots from "Kurvenanpassung" to the next clear.
     RestoreChartPicture();
     if (state.fittingPanelOpen) PlotMeasurementDots(state.log, Image5->Canvas());

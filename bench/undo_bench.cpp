@@ -1,0 +1,120 @@
+// Taking a step back in a full lesson on the largest disc: an undo of a measurement, which
+// redraws the table, both charts and the view from the lesson, against a target of 5 ms; an
+// undo of "Galaxie neu berechnen", which brings the disc before back, against generating that
+// disc alone; and the 500th press of a lesson whose every change goes to the recovery file.
+
+#include <cstdint>
+#include <memory>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <benchmark/benchmark.h>
+
+#include "session/recovery_store.h"
+#include "ui/form1.h"
+#include "ui/kept_lesson.h"
+#include "ui/main_window.h"
+#include "widgets/error_report.h"
+
+namespace galaxy {
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20261219;
+
+void Press(TForm1& f, int x, int y)
+{
+    const QPoint at(x, y);
+    QMouseEvent press(QEvent::MouseButtonPress, at, f.PaintBox1->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.PaintBox1, &press);
+}
+
+// A shown window on the largest disc in the measuring mode with `measurements` presses, its
+// lesson written to a recovery file in `folder` after every change. Never destroyed: widgets
+// must go before the application object, which main() owns.
+MainWindow& LessonWindow(int measurements, const QString& folder)
+{
+    auto* w = new MainWindow(kSeed);
+    auto store = std::make_unique<RecoveryStore>(folder);
+    store->Claim();
+    w->Kept().recovery = std::move(store);
+    w->show();
+    QApplication::processEvents();
+    TForm1& f = w->Form();
+    f.Button9->click();
+    f.ScrollBar3->SetPosition(400);
+    f.ScrollBar4->SetPosition(600);
+    f.Button1->click();
+    f.RadioButton2->click();
+    for (int n = 0; n < measurements; ++n) Press(f, 20 + n % 560, 40 + n / 2);
+    return *w;
+}
+
+// Undo, timed, then redo, not timed, so that every round undoes the same step.
+void UndoAndBack(benchmark::State& state, MainWindow& w)
+{
+    int errors = 0;
+    const ErrorSink previous = SetErrorSink([&](const QString&) { ++errors; });
+    for (auto _ : state) {
+        w.Undo();
+        state.PauseTiming();
+        w.Redo();
+        state.ResumeTiming();
+    }
+    SetErrorSink(previous);
+    if (errors != 0) state.SkipWithError("an undo step reported an error");
+}
+
+void BM_UndoMeasurement(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    static MainWindow& w = LessonWindow(500, folder.path());
+    if (w.Form().Measurements().count != 500) state.SkipWithError("the lesson is not full");
+    UndoAndBack(state, w);
+}
+
+void BM_UndoRegeneration(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    static MainWindow& w = [] () -> MainWindow& {
+        MainWindow& lesson = LessonWindow(20, folder.path());
+        lesson.Form().Button1->click();  // the step to take back: another disc
+        return lesson;
+    }();
+    if (w.Form().Model().starCount < 260000) state.SkipWithError("not the largest disc");
+    UndoAndBack(state, w);
+}
+
+// The 500th press, whose lesson change schedules the recovery write; the step is then taken
+// back, not timed, so that every press is the 500th.
+void BM_PressAt500WithRecovery(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    static MainWindow& w = LessonWindow(499, folder.path());
+    TForm1& f = w.Form();
+    for (auto _ : state) {
+        Press(f, 363, 230);
+        state.PauseTiming();
+        if (f.Measurements().count != 500) state.SkipWithError("the press was not the 500th");
+        w.Undo();
+        QApplication::processEvents();  // the recovery write, off the press's path
+        state.ResumeTiming();
+    }
+}
+
+const auto* const kUndo = benchmark::RegisterBenchmark("BM_UndoMeasurement/largest_500",
+                                                       BM_UndoMeasurement)
+                              ->Unit(benchmark::kMillisecond);
+const auto* const kUndoDisc = benchmark::RegisterBenchmark("BM_UndoRegeneration/largest",
+                                                           BM_UndoRegeneration)
+                                  ->Unit(benchmark::kMillisecond);
+const auto* const kPress = benchmark::RegisterBenchmark("BM_PressAt500WithRecovery/largest",
+                                                        BM_PressAt500WithRecovery)
+                               ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace galaxy
