@@ -134,6 +134,28 @@ TEST_F(LessonWindowTest, UndoAndRedoGiveBackEachStepAcrossAModeSwitchARegenerati
     EXPECT_EQ(F().Now().disc.seed, regenerated.lesson.disc.seed);
 }
 
+// Taking back a measurement cuts the table back to the rows before it, scrolled as pressing them
+// left it, and redoing it writes its row again.
+TEST_F(LessonWindowTest, AMeasurementTakenBackLeavesTheTableAsItWasBeforeIt)
+{
+    F().RadioButton2->click();
+    for (const QPoint p : {QPoint(350, 300), QPoint(420, 260), QPoint(300, 120), QPoint(80, 500)}) {
+        Press(p.x(), p.y());
+    }
+    const Shown four = Now();
+    Press(560, 590);
+    const Shown five = Now();
+    W().Undo();
+    EXPECT_TRUE(Now() == four);
+    EXPECT_EQ(F().StringGrid1->RowCount(), 5);
+    EXPECT_EQ(F().StringGrid1->TopRow(), four.lesson.log.count - 2);
+    W().Redo();
+    EXPECT_TRUE(Now() == five);
+    for (int n = 0; n < 5; ++n) W().Undo();
+    EXPECT_EQ(F().StringGrid1->RowCount(), 2);
+    EXPECT_EQ(F().StringGrid1->Cell(0, 1), QString());
+}
+
 TEST_F(LessonWindowTest, FiftyMeasurementsCanBeTakenBackOneByOneAndASliderStaysWhereItWas)
 {
     F().RadioButton2->click();

@@ -12,6 +12,8 @@ namespace galaxy {
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     if (!Now().measuring) return;
+    // The step begins before the cross moves: undo puts it back where it was.
+    const Step step(*this, QStringLiteral("Messung %1").arg(Now().log.count + 1));
     Button8->setFocus();
     // The arrow keys go on from the pressed pixel, once the view has the focus again.
     lesson_->MoveCross({X, Y, true});
