@@ -9,15 +9,10 @@
 
 #include "measure/force_sum.h"
 #include "session/lesson.h"
+#include "possible_measurement.h"
 
 namespace galaxy {
 namespace {
-
-Measurement At(int x, int y, double acceleration)
-{
-    const double radius = ProbeRadiusAt(x, y);
-    return {radius, acceleration, MeasuredSpeed(radius, acceleration), x, y};
-}
 
 // A lesson under way in the measuring mode, with two measurements and the fitting panel open.
 Lesson MeasuringLesson()

@@ -51,17 +51,10 @@
 #if !defined(_WIN32)
 #include "non_regular_files.h"
 #endif
+#include "possible_measurement.h"
 
 namespace galaxy {
 namespace {
-
-// A measurement the program could have taken: the pixel's radius, and the speed it computes
-// from that radius and the acceleration.
-Measurement At(int x, int y, double acceleration)
-{
-    const double radius = ProbeRadiusAt(x, y);
-    return {radius, acceleration, MeasuredSpeed(radius, acceleration), x, y};
-}
 
 // Every field off its default.
 Session FullSession()
