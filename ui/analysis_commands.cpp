@@ -1,0 +1,98 @@
+// The window's "Auswertung" menu: the automatic disc fit with its German report, and the
+// comparison window beside the main window, whose being open the lesson keeps.
+
+#include "ui/main_window.h"
+
+#include <QEvent>
+#include <QScreen>
+
+#include "basics/number_format.h"
+#include "ui/comparison_window.h"
+#include "ui/form1.h"
+#include "widgets/user_locale.h"
+
+namespace galaxy {
+
+bool MainWindow::FitCurveAutomatically()
+{
+    const DiscFit fit = form_->FitCurveToMeasurements();
+    const auto text = [](double v) {
+        return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
+    };
+    if (!fit.succeeded) {
+        dialogs_.showProblem(
+            this, fit.end == FitEnd::NoConvergence
+                      ? QStringLiteral("Die Kurve lässt sich nicht anpassen: Die Suche nach der "
+                                       "kleinsten Abweichung ist nicht zum Ziel gekommen (keine "
+                                       "Konvergenz). Die Regler bleiben, wie sie waren.")
+                      : QStringLiteral("Die Kurve lässt sich nicht anpassen: Dazu braucht es "
+                                       "mindestens zwei Messpunkte."));
+        return false;
+    }
+    QString message =
+        QStringLiteral("Die Scheibenkurve mit der kleinsten quadratischen Abweichung von den %1 "
+                       "Messpunkten:\n\nΣ0 = %2 kg/m²,  a = %3 kpc\n\nDie Regler stehen nun "
+                       "so nahe wie möglich daran. Mittlere Abweichung der Messpunkte von der "
+                       "gezeichneten Kurve (RMS): %4 km/s.")
+            .arg(fit.usedPoints)
+            .arg(text(fit.sigma0), text(fit.scaleKpc), text(fit.rmsKmPerS));
+    if (fit.end == FitEnd::OnBound) {
+        const auto where = [](FitBound bound) {
+            return bound == FitBound::AtLowest ? QStringLiteral("am kleinsten Wert")
+                                               : QStringLiteral("am größten Wert");
+        };
+        QStringList ends;
+        if (fit.sigma0Bound != FitBound::Inside) {
+            ends << QStringLiteral("Σ0 %1 (%2 kg/m²)")
+                        .arg(where(fit.sigma0Bound),
+                             text(fit.sigma0Bound == FitBound::AtLowest ? 0.0 : kFitMaxSigma0));
+        }
+        if (fit.scaleBound != FitBound::Inside) {
+            ends << QStringLiteral("a %1 (%2 kpc)")
+                        .arg(where(fit.scaleBound),
+                             text(fit.scaleBound == FitBound::AtLowest ? kFitMinScaleKpc
+                                                                       : kFitMaxScaleKpc));
+        }
+        message += QStringLiteral("\n\nAchtung: Die Anpassung endete am Rand des Suchbereichs, "
+                                  "%1. Das ist die beste Kurve innerhalb der Bereiche, aber kein "
+                                  "Minimum der Abweichung: Die Messpunkte passen zu keiner "
+                                  "Scheibe dieser Bereiche gut.")
+                       .arg(ends.join(QStringLiteral(" und ")));
+    }
+    dialogs_.showResult(this, QStringLiteral("Kurve automatisch anpassen"), message);
+    return true;
+}
+
+void MainWindow::ShowComparison()
+{
+    if (comparison_ == nullptr) {
+        comparison_ = new ComparisonWindow(*form_, this);
+        // Whether it is open is the lesson's: closed by the user, it stays closed in a window
+        // built anew.
+        comparison_->installEventFilter(this);
+        // Beside the main window where the screen has room, else over its right edge.
+        const QRect free = screen() != nullptr ? screen()->availableGeometry() : QRect();
+        const QSize size = comparison_->sizeHint().expandedTo(QSize(380, 0));
+        QPoint at(frameGeometry().right() + 1, frameGeometry().top());
+        if (!free.isNull() && at.x() + size.width() > free.right()) {
+            at.setX(std::max(free.left(), free.right() - size.width()));
+        }
+        comparison_->resize(size);
+        comparison_->move(at);
+    }
+    comparison_->ShowChoice();
+    comparison_->show();
+    comparison_->raise();
+    comparison_->activateWindow();
+    form_->ShowComparisonBox(true);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == comparison_ && event->type() == QEvent::Close) {
+        form_->ShowComparisonBox(false);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace galaxy
