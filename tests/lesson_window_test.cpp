@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -201,6 +203,26 @@ TEST_F(LessonWindowTest, TheTitleIsTheCaptionUntilAFileThenItsNameMarkedWhenModi
     }
     ASSERT_TRUE(W().OpenSession(nextFile_));
     EXPECT_FALSE(W().isWindowModified());
+}
+
+// A logout gives no "ENDE": the desktop's commit-data call writes the lesson at once, without
+// waiting for the next turn of the recovery file, and a normal end removes the file.
+TEST_F(LessonWindowTest, ALogoutWritesTheLessonAtOnceAndANormalEndRemovesIt)
+{
+    W().Kept().recovery = std::make_unique<RecoveryStore>(folder_.filePath(QStringLiteral("r")),
+                                                          nullptr, std::chrono::hours(1));
+    ASSERT_FALSE(W().Kept().recovery->Claim());
+    F().RadioButton2->click();
+    Press(350, 300);
+    W().Kept().recovery->Flush();  // the first write; the next is an hour away
+    Press(420, 260);
+    W().SecureLesson();  // what the desktop's commit-data request runs
+    QFile file(W().Kept().recovery->OwnPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), SessionJson(ToSession(F().Now())));
+    file.close();
+    W().close();  // "Verwerfen": nothing is left to recover
+    EXPECT_FALSE(QFile::exists(W().Kept().recovery->OwnPath()));
 }
 
 TEST_F(LessonWindowTest, AKilledLessonIsOfferedBackShownExactlyAndCountsAsUnsaved)

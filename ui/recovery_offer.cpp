@@ -28,7 +28,7 @@ void KeepLessonSafe(WindowKeeper& keeper, std::unique_ptr<RecoveryStore> store)
     });
     // A logout ends the program without "ENDE": what is unsaved must be on disc before.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, safe,
-                     [safe](QSessionManager&) { safe->Flush(); });
+                     [&keeper](QSessionManager&) { keeper.Window().SecureLesson(); });
 }
 
 bool OfferRecovery(MainWindow& window, const QStringList& orphans)
