@@ -64,7 +64,7 @@ END {
     row("exporting its measurements as CSV", "BM_ExportCsv/largest_500", "target", "", 5, "< 5 ms")
     row("recovery file of that lesson (100 KiB), written through Flush()", "BM_RecoveryWrite/100KiB/real_time", "target", "", 5, "< 5 ms")
     row("undo of a measurement, 500 points, largest disc", "BM_UndoMeasurement/largest_500", "target", "", 5, "< 5 ms")
-    row("undo of a regeneration, largest disc", "BM_UndoRegeneration/largest", "generation of that disc alone", "BM_GenerateGalaxy/largest", "", "≤ 1.1×")
+    row("undo of a regeneration, largest disc", "BM_UndoRegeneration/largest", "generation of that disc alone", "BM_GenerateUndoneDisc/largest", "", "≤ 1.1×")
     row("500th press with the recovery file, largest disc", "BM_PressAt500WithRecovery/largest", "target", "", 2, "< 2 ms")
     row("Schedule() of the recovery file, on the press's path", "BM_RecoverySchedule", "target", "", 2, "far under 2 ms")
     row("a due recovery write's share of the GUI thread", "BM_RecoveryOnGuiThread/100KiB", "target", "", 2, "far under 2 ms")

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "basics/random_stream.h"
+#include "model/generation.h"
 #include "session/recovery_store.h"
 #include "ui/form1.h"
 #include "ui/kept_lesson.h"
@@ -77,16 +79,44 @@ void BM_UndoMeasurement(benchmark::State& state)
     UndoAndBack(state, w);
 }
 
-void BM_UndoRegeneration(benchmark::State& state)
+// The lesson whose last step is "Galaxie neu berechnen" on the largest disc, and the disc
+// before it, which an undo brings back.
+struct RegeneratedLesson {
+    MainWindow& window;
+    DiscOrigin before;
+};
+
+RegeneratedLesson& Regenerated()
 {
     static QTemporaryDir folder;
-    static MainWindow& w = [] () -> MainWindow& {
-        MainWindow& lesson = LessonWindow(20, folder.path());
-        lesson.Form().Button1->click();  // the step to take back: another disc
-        return lesson;
+    static RegeneratedLesson lesson = [] {
+        MainWindow& w = LessonWindow(20, folder.path());
+        const DiscOrigin before = w.Form().Now().disc;
+        w.Form().Button1->click();  // the step to take back: another disc
+        return RegeneratedLesson{w, before};
     }();
+    return lesson;
+}
+
+void BM_UndoRegeneration(benchmark::State& state)
+{
+    MainWindow& w = Regenerated().window;
     if (w.Form().Model().starCount < 260000) state.SkipWithError("not the largest disc");
     UndoAndBack(state, w);
+}
+
+// What the undo cannot do without: generating the disc it brings back.
+void BM_GenerateUndoneDisc(benchmark::State& state)
+{
+    const DiscOrigin disc = Regenerated().before;
+    GalaxyModel model;
+    for (auto _ : state) {
+        SetInitialDensityFromPosition(model, disc.densityPosition);
+        SetScaleLengthFromPosition(model, disc.scaleLengthPosition);
+        RandomStream rng(disc.seed);
+        GenerateGalaxy(model, rng);
+        benchmark::DoNotOptimize(model.starCount);
+    }
 }
 
 // The 500th press, whose lesson change schedules the recovery write; the step is then taken
@@ -112,6 +142,9 @@ const auto* const kUndo = benchmark::RegisterBenchmark("BM_UndoMeasurement/large
 const auto* const kUndoDisc = benchmark::RegisterBenchmark("BM_UndoRegeneration/largest",
                                                            BM_UndoRegeneration)
                                   ->Unit(benchmark::kMillisecond);
+const auto* const kUndoneDisc = benchmark::RegisterBenchmark("BM_GenerateUndoneDisc/largest",
+                                                             BM_GenerateUndoneDisc)
+                                    ->Unit(benchmark::kMillisecond);
 const auto* const kPress = benchmark::RegisterBenchmark("BM_PressAt500WithRecovery/largest",
                                                         BM_PressAt500WithRecovery)
                                ->Unit(benchmark::kMillisecond);
