@@ -92,6 +92,10 @@ MainWindow::~MainWindow()
     form_->OnUndoableStep = nullptr;
     kept_->showStep = nullptr;
     kept_->lesson.SetOnChange(nullptr);
+    // The layout and the comparison window show the lesson to their last event (a focus lost
+    // as they go): they go before a lesson of this window's own.
+    delete comparison_;
+    delete scrollArea_;
 }
 
 const QString& MainWindow::SessionPath() const
