@@ -44,7 +44,7 @@ EMPTY=$BUILD/bench/galaxy-empty-window
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir "$WORK/config"
-export XDG_CONFIG_HOME="$WORK/config"
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 
 # run TAG ZOOM [NAME=VALUE...] COMMAND [ARGUMENTS...]: one start, as env(1) runs it, on the
 # server of ZOOM (100 or 200), appending "ms" and "kB" to $WORK/TAG.ms and $WORK/TAG.kb.

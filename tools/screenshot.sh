@@ -17,7 +17,7 @@ mkdir -p "$out"
 # whatever zoom this user keeps.
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
-XDG_CONFIG_HOME=$settings LANG=de_DE.UTF-8 LC_ALL= xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+XDG_CONFIG_HOME=$settings XDG_DATA_HOME=$settings/data LANG=de_DE.UTF-8 LC_ALL= xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     ./build/galaxy-rotation --seed 2026 --zoom 1 &
     pid=$!
     win=$(xdotool search --sync --pid $pid | tail -n 1)
