@@ -8,6 +8,7 @@
 
 #include "widgets/canvas.h"
 #include "widgets/mapped_image.h"
+#include "widgets/screen_pictures.h"
 
 namespace galaxy {
 namespace {
@@ -170,6 +171,7 @@ private:
         const long long dr = std::min<long long>(grid_.AreaX(picture.destRight), screen_.width());
         const long long db = std::min<long long>(grid_.AreaY(picture.destBottom), screen_.height());
         if (dl >= dr || dt >= db || picture.image.isNull()) return;
+        if (DrawnForScreen(picture, dl, dt, dr, db)) return;
         const QImage* src = &picture.image;
         QImage converted;
         if (src->format() != QImage::Format_RGB32 &&
@@ -214,6 +216,38 @@ private:
                 if (sx >= 0) drow[x] = srow[sx] | alpha;
             }
         }
+    }
+
+    // A whole picture copied unscaled that the program draws again for the screen: its screen
+    // drawing, at the screen pixel where the picture's top-left lands.
+    bool DrawnForScreen(const TRecordedPicture& picture, long long dl, long long dt,
+                        long long dr, long long db)
+    {
+        const TScreenPictureSource source = ScreenPictureSource();
+        const int w = picture.image.width(), h = picture.image.height();
+        if (source == nullptr || picture.srcLeft != 0 || picture.srcTop != 0 ||
+            picture.srcRight != w || picture.srcBottom != h ||
+            picture.destRight - picture.destLeft != w || picture.destBottom - picture.destTop != h) {
+            return false;
+        }
+        const TScreenGrid sub = grid_.Shifted(picture.destLeft, picture.destTop);
+        const QImage drawn = source(picture.image, sub);
+        if (drawn.isNull() || drawn.width() != sub.AreaX(w) || drawn.height() != sub.AreaY(h) ||
+            drawn.format() != QImage::Format_RGB32) {
+            return false;
+        }
+        const long long offX = sub.ScreenOriginX() - grid_.ScreenOriginX();
+        const long long offY = sub.ScreenOriginY() - grid_.ScreenOriginY();
+        const long long l = std::max(dl, offX), t = std::max(dt, offY);
+        const long long r = std::min(dr, offX + drawn.width());
+        const long long b = std::min(db, offY + drawn.height());
+        for (long long y = t; y < b; ++y) {
+            const auto* s = reinterpret_cast<const std::uint32_t*>(
+                drawn.constScanLine(static_cast<int>(y - offY)));
+            auto* d = reinterpret_cast<std::uint32_t*>(screen_.scanLine(static_cast<int>(y)));
+            for (long long x = l; x < r; ++x) d[x] = s[x - offX] | 0xFF000000u;
+        }
+        return true;
     }
 
     void Canvas(const TRecordedCanvas& copy)
