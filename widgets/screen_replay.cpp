@@ -100,10 +100,20 @@ private:
 
     void Ellipse(const TRecordedOp& op)
     {
-        const long long left = grid_.ShapeX(op.a, op.c), top = grid_.ShapeY(op.b, op.d);
-        SetTools(op, Clamp(grid_.ShapeSize(op.penWidth)));
-        canvas_.Ellipse(Clamp(left), Clamp(top), Clamp(left + grid_.ShapeSize(op.c - op.a)),
-                        Clamp(top + grid_.ShapeSize(op.d - op.b)));
+        // As a rectangle: the layout ellipse's ink (its outline's pixels with the pen square
+        // around each) becomes one screen span, and the screen pen's band lies inside it, so
+        // that a mark is centred on its pixel's block whatever the pen's width.
+        const PenExtent e = ExtentOf(op.penWidth);
+        const long long l = op.a - e.lo, r = static_cast<long long>(op.c) + e.hi;
+        const long long t = op.b - e.lo, b = static_cast<long long>(op.d) + e.hi;
+        const long long left = grid_.ShapeX(l, r), top = grid_.ShapeY(t, b);
+        const long long right = left + grid_.ShapeSize(r - l);
+        const long long bottom = top + grid_.ShapeSize(b - t);
+        const int w = Clamp(grid_.ShapeSize(op.penWidth));
+        SetTools(op, w);
+        const PenExtent s = ExtentOf(w);
+        canvas_.Ellipse(Clamp(left + s.lo), Clamp(top + s.lo), Clamp(right - s.hi),
+                        Clamp(bottom - s.hi));
     }
 
     void Fill(std::uint32_t colour, long long l, long long t, long long r, long long b)
@@ -332,6 +342,18 @@ const QImage& TScreenImage::Update(const TCanvas& canvas, const TScreenGrid& gri
 void PaintSurface(QPainter& painter, const TCanvas& canvas, TScreenImage& screen,
                   const QRect& area)
 {
+    const std::optional<TScreenGrid> fractional = FractionalGrid(painter);
+    if (!fractional) {
+        const QRect inside = area & canvas.Image().rect();
+        painter.drawImage(inside.topLeft(), canvas.Image(), inside);
+        return;
+    }
+    const TScreenGrid& grid = *fractional;
+    DrawScreenImage(painter, grid, screen.Update(canvas, grid));
+}
+
+std::optional<TScreenGrid> FractionalGrid(const QPainter& painter)
+{
     const QTransform t = painter.deviceTransform();
     const double scale = t.m11();
     const long long percent = std::lround(scale * 100.0);
@@ -339,16 +361,18 @@ void PaintSurface(QPainter& painter, const TCanvas& canvas, TScreenImage& screen
                             percent % 100 != 0 && percent > 100 &&
                             std::abs(scale * 100.0 - static_cast<double>(percent)) < 1e-6 &&
                             ScreenZoomIsFractional();
-    if (!fractional) {
-        const QRect inside = area & canvas.Image().rect();
-        painter.drawImage(inside.topLeft(), canvas.Image(), inside);
-        return;
-    }
+    if (!fractional) return std::nullopt;
     const QPointF origin = t.map(QPointF(0, 0));
-    const TScreenGrid grid(static_cast<int>(percent),
-                           QPoint(static_cast<int>(std::lround(origin.x() / scale)),
-                                  static_cast<int>(std::lround(origin.y() / scale))));
-    const QImage& image = screen.Update(canvas, grid);
+    return TScreenGrid(static_cast<int>(percent),
+                       QPoint(static_cast<int>(std::lround(origin.x() / scale)),
+                              static_cast<int>(std::lround(origin.y() / scale))));
+}
+
+void DrawScreenImage(QPainter& painter, const TScreenGrid& grid, const QImage& image)
+{
+    const QTransform t = painter.deviceTransform();
+    const double scale = t.m11();
+    const QPointF origin = t.map(QPointF(0, 0));
     // At the screen pixel where Qt puts the surface's origin, one image pixel per screen pixel.
     const QPointF at((static_cast<double>(grid.ScreenOriginX()) - origin.x()) / scale,
                      (static_cast<double>(grid.ScreenOriginY()) - origin.y()) / scale);
