@@ -1,5 +1,6 @@
 #include "widgets/probe_cross.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QPainter>
@@ -21,8 +22,10 @@ constexpr QRgb kArm = 0xFF00FFFFu;
 constexpr QRgb kEdge = 0xFF000000u;
 
 // The cross at the screen's pixels for a fractional zoom: each arm the pixels of one layout
-// pixel's dot across (the same as a star's dot), its edges as wide on both sides, the whole
-// band centred on the centre row (column) and the arms' lengths those of their layout spans.
+// pixel's dot across (the same as a star's dot), its edges as wide on both sides, the band
+// centred on the marked pixel's dot. The free middle is the screen span of a mark's 7 pixels
+// (the very span a measurement's mark covers), and the arms run on from its ends, all four the
+// same length: the cross never covers the mark and shares its centre.
 QImage ScreenCross(const TScreenGrid& grid)
 {
     QImage image = ZeroImage(static_cast<int>(grid.AreaX(kSide)),
@@ -32,8 +35,16 @@ QImage ScreenCross(const TScreenGrid& grid)
     const int c = kArmEnd;
     const long long arm = grid.ShapeSize(1);
     const long long band = 3 * arm;
-    const long long bandX = grid.ShapeX(c, c + 1) - (band - arm) / 2;
-    const long long bandY = grid.ShapeY(c, c + 1) - (band - arm) / 2;
+    const long long bandX = grid.ShapeX(c, c + 1) - arm;
+    const long long bandY = grid.ShapeY(c, c + 1) - arm;
+    const long long freeX = grid.ShapeX(c - kArmStart + 1, c + kArmStart);
+    const long long freeY = grid.ShapeY(c - kArmStart + 1, c + kArmStart);
+    const long long free = grid.ShapeSize(2 * kArmStart - 1);
+    // As long as a span of the arm's pixels, unless that would reach past the control's own
+    // screen pixels on some side (Qt clips there); then all four one pixel shorter alike.
+    const long long length = std::min({grid.ShapeSize(kArmEnd - kArmStart + 1), freeX, freeY,
+                                       image.width() - freeX - free,
+                                       image.height() - freeY - free});
     const auto fill = [&image](long long l, long long t, long long r, long long b, QRgb colour) {
         for (long long y = std::max(t, 0LL); y < std::min<long long>(b, image.height()); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
@@ -42,20 +53,15 @@ QImage ScreenCross(const TScreenGrid& grid)
             }
         }
     };
-    // The arms' spans along their length, each side of the free middle.
-    for (const auto& [from, to] : {std::pair{c - kArmEnd, c - kArmStart + 1},
-                                  std::pair{c + kArmStart, c + kArmEnd + 1}}) {
-        const long long x = grid.ShapeX(from, to), y = grid.ShapeY(from, to);
-        const long long length = grid.ShapeSize(to - from);
-        fill(x, bandY, x + length, bandY + band, kEdge);
-        fill(bandX, y, bandX + band, y + length, kEdge);
-    }
-    for (const auto& [from, to] : {std::pair{c - kArmEnd, c - kArmStart + 1},
-                                  std::pair{c + kArmStart, c + kArmEnd + 1}}) {
-        const long long x = grid.ShapeX(from, to), y = grid.ShapeY(from, to);
-        const long long length = grid.ShapeSize(to - from);
-        fill(x, bandY + arm, x + length, bandY + 2 * arm, kArm);
-        fill(bandX + arm, y, bandX + 2 * arm, y + length, kArm);
+    // Each arm's edges, then its middle, as the 1× cross draws them.
+    for (const auto& [inset, colour] : {std::pair{0LL, kEdge}, std::pair{arm, kArm}}) {
+        const long long across = band - 2 * inset;
+        for (const long long x : {freeX - length, freeX + free}) {
+            fill(x, bandY + inset, x + length, bandY + inset + across, colour);
+        }
+        for (const long long y : {freeY - length, freeY + free}) {
+            fill(bandX + inset, y, bandX + inset + across, y + length, colour);
+        }
     }
     image.setDevicePixelRatio(grid.Scale());
     return image;
