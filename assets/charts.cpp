@@ -12,9 +12,9 @@ namespace galaxy {
 
 using namespace pictures;
 
-QImage MakeFittingChart()
+QImage MakeFittingChart(const ScreenScale& scale)
 {
-    QImage image = BlankPicture(600, 450);
+    Sheet image(600, 450, kWhite, scale);
 
     // Zero lies at (30, 419): 12.5 px per kpc to the right, 2.2 px per km/s upwards.
     FillBlack(image, 29, 0, 30, 425);
@@ -33,7 +33,7 @@ QImage MakeFittingChart()
     for (int i = 0; i < 4; ++i) {
         const int x = kpcTicks[i];
         FillBlack(image, x, 415, x, 425);
-        const QImage ink = RenderInk(QString::number(10 * (i + 1)), numberFont);
+        const Ink ink = MakeInk(QString::number(10 * (i + 1)), numberFont);
         // Centred on the tick column; an even width leans one pixel to the left.
         PlaceInk(image, ink, QRect(x - ink.width() / 2, 432, ink.width(), 12), Align::Start,
                  Align::Start);
@@ -44,7 +44,7 @@ QImage MakeFittingChart()
         const int y = speedTicks[i];
         FillBlack(image, 27, y, 34, y);
         // Right-aligned at column 22, the digits' tops three rows above the tick.
-        const QImage ink = RenderInk(QString::number(50 * (i + 1)), numberFont);
+        const Ink ink = MakeInk(QString::number(50 * (i + 1)), numberFont);
         PlaceInk(image, ink, QRect(0, y - 3, 23, ink.height()), Align::End, Align::Start);
     }
 
@@ -52,12 +52,12 @@ QImage MakeFittingChart()
              QRect(QPoint(33, 10), QPoint(279, 24)));
     FitLabel(image, QStringLiteral("Abstand (kpc)"), kSansFamily, true,
              QRect(QPoint(488, 397), QPoint(592, 411)));
-    return image;
+    return image.Image();
 }
 
-QImage MakeRotationChart()
+QImage MakeRotationChart(const ScreenScale& scale)
 {
-    QImage image = BlankPicture(377, 264);
+    Sheet image(377, 264, kWhite, scale);
 
     FillBlack(image, 10, 22, 11, 263);
     Stroke2(image, 10, 22, 6, 34, +1);
@@ -73,24 +73,24 @@ QImage MakeRotationChart()
     // these rows); the text stops two columns short of it so the two do not run together.
     FitLabel(image, QStringLiteral("Entfernung vom Zentrum"), kSansFamily, false,
              QRect(QPoint(239, 245), QPoint(356, 254)));
-    return image;
+    return image.Image();
 }
 
-QImage MakeDensityChart()
+QImage MakeDensityChart(const ScreenScale& scale)
 {
-    QImage image = BlankPicture(338, 252);
+    Sheet image(338, 252, kWhite, scale);
 
     // Filled heads: 12 pixels long, widening by a quarter (upwards) and a sixth (rightwards)
     // pixel per pixel, so the bases span columns 24-30 and rows 227-231.
     for (int row = 12; row <= 24; ++row) {
         const int half = (2 * 3 * (row - 12) + 12) / 24;
-        FillBlack(image, 27 - half, row, 27 + half, row);
+        FillBlackArea(image, 27 - half, row, 27 + half, row);
     }
     FillBlack(image, 26, 25, 27, 237);
 
     for (int column = 305; column <= 317; ++column) {
         const int half = (2 * 2 * (317 - column) + 12) / 24;
-        FillBlack(image, column, 229 - half, column, 229 + half);
+        FillBlackArea(image, column, 229 - half, column, 229 + half);
     }
     FillBlack(image, 6, 228, 304, 229);
 
@@ -98,7 +98,7 @@ QImage MakeDensityChart()
              QRect(QPoint(9, 38), QPoint(18, 148)), 1);
     FitLabel(image, QStringLiteral("Abstand vom Zentrum"), kSansFamily, true,
              QRect(QPoint(172, 235), QPoint(308, 244)));
-    return image;
+    return image.Image();
 }
 
 } // namespace galaxy

@@ -143,7 +143,8 @@ void FillRows(QPainter& painter, double left, double right, int top, int thickne
 {
     const int x0 = static_cast<int>(std::lround(left));
     const int x1 = static_cast<int>(std::lround(right));
-    painter.fillRect(QRect(x0, top, std::max(1, x1 - x0), thickness), painter.pen().color());
+    pictures::FillRule(painter, QRect(x0, top, std::max(1, x1 - x0), thickness),
+                       painter.pen().color());
 }
 
 class FractionBox final : public Box {

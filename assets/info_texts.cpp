@@ -137,9 +137,10 @@ BoxPtr BesselArgumentFormula(int size)
                         m.style));
 }
 
-void DrawBox(QImage& image, const Box& box, double x, int top)
+void DrawBox(Sheet& sheet, const Box& box, double x, int top)
 {
-    QPainter painter(&image);
+    QPainter painter(&sheet.Image());
+    sheet.Aim(painter);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(Qt::black);
     box.Draw(painter, x, top + box.ascent);
@@ -157,17 +158,20 @@ QString InlineMath(const QString& symbol, const QString& index = QString(), bool
 }
 
 // Sets one paragraph of rich text into a column and returns its height in pixels.
-int DrawParagraph(QImage& image, const QString& html, int left, int top, int width,
+int DrawParagraph(Sheet& sheet, const QString& html, int left, int top, int width,
                   int pixelSize)
 {
     QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&image);
+    // Laid out with the 1× picture's metrics (the same device type and resolution) also when
+    // drawn for the screen: the lines break where they break in the baked picture.
+    doc.documentLayout()->setPaintDevice(&sheet.Image());
     doc.setDocumentMargin(0);
     doc.setDefaultFont(PixelFont(kSansFamily, pixelSize));
     doc.setTextWidth(width);
     doc.setHtml(QStringLiteral("<p style=\"line-height:125%\">%1</p>").arg(html));
-    QPainter painter(&image);
+    QPainter painter(&sheet.Image());
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    sheet.Aim(painter);
     painter.translate(left, top);
     // Black whatever the application's palette says: the picture looks the same in every look.
     QAbstractTextDocumentLayout::PaintContext context;
@@ -179,7 +183,7 @@ int DrawParagraph(QImage& image, const QString& html, int left, int top, int wid
 // A top-down column of paragraphs and displayed formulas.
 class Column {
 public:
-    Column(QImage& image, int left, int top, int width, int pixelSize)
+    Column(Sheet& image, int left, int top, int width, int pixelSize)
         : image_(image), left_(left), width_(width), y_(top), size_(pixelSize)
     {
     }
@@ -201,7 +205,7 @@ public:
     int Bottom() const { return y_; }
 
 private:
-    QImage& image_;
+    Sheet& image_;
     int left_;
     int width_;
     int y_;
@@ -210,9 +214,9 @@ private:
 
 } // namespace
 
-QImage MakeDensityFormula()
+QImage MakeDensityFormula(const ScreenScale& scale)
 {
-    QImage image = BlankPicture(125, 43, qRgb(214, 214, 214));
+    Sheet sheet(125, 43, qRgb(214, 214, 214), scale);
     // The largest size that leaves a few pixels on each side; the baseline sits where the text
     // of the caption to its left sits, the 3 hidden bottom rows stay empty.
     int size = 24;
@@ -220,16 +224,18 @@ QImage MakeDensityFormula()
     while (box->width > 117.0 && size > 10) {
         box = DensityFormula(--size);
     }
-    QPainter painter(&image);
+    QPainter painter(&sheet.Image());
+    sheet.Aim(painter);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(Qt::black);
     box->Draw(painter, std::floor((125.0 - box->width) / 2.0), 32);
-    return image;
+    painter.end();
+    return sheet.Image();
 }
 
-QImage MakeDensityInfo()
+QImage MakeDensityInfo(const ScreenScale& scale)
 {
-    QImage image = BlankPicture(377, 242);
+    Sheet image(377, 242, kWhite, scale);
     const int left = 12;
     const int width = 377 - 2 * left;
     const int textSize = 14;
@@ -263,7 +269,8 @@ QImage MakeDensityInfo()
     };
     const QFontMetricsF sansMetrics(sans);
     const int lineStep = 19;
-    QPainter painter(&image);
+    QPainter painter(&image.Image());
+    image.Aim(painter);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(Qt::black);
     for (const Entry& entry : entries) {
@@ -282,12 +289,13 @@ QImage MakeDensityInfo()
         Seq(m.Indexed(m.I(QStringLiteral("a")), QStringLiteral("z"), true), m.Equals(),
             Text(QStringLiteral("250 Parsec"), sans));
     fixedValue->Draw(painter, left + 44 + sansMetrics.horizontalAdvance(fixedText), baseline);
-    return image;
+    painter.end();
+    return image.Image();
 }
 
-QImage MakeMainInfo()
+QImage MakeMainInfo(const ScreenScale& scale)
 {
-    QImage image = BlankPicture(969, 659);
+    Sheet image(969, 659, kWhite, scale);
     const int margin = 24;
     const int visibleWidth = 968; // the control shows one column less than the picture holds
 
@@ -308,7 +316,8 @@ QImage MakeMainInfo()
         const QFontMetricsF metrics(font);
         const int baseline = 16 + static_cast<int>(std::lround(metrics.ascent()));
         double x = std::round((visibleWidth - titleWidth(titleSize)) / 2.0);
-        QPainter painter(&image);
+        QPainter painter(&image.Image());
+        image.Aim(painter);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setPen(Qt::black);
         painter.setFont(font);
@@ -322,7 +331,7 @@ QImage MakeMainInfo()
         painter.setFont(font);
         painter.drawText(QPointF(x, baseline), after);
         // A thin rule under the title separates it from the two columns.
-        painter.fillRect(QRect(margin, baseline + 14, visibleWidth - 2 * margin, 1), Qt::black);
+        FillRule(painter, QRect(margin, baseline + 14, visibleWidth - 2 * margin, 1), Qt::black);
     }
 
     const int top = 76;
@@ -403,7 +412,7 @@ QImage MakeMainInfo()
                         "Rotations&shy;kurven von Spiral&shy;galaxien verlaufen dagegen nach außen "
                         "<b>konstant</b>."),
                     0);
-    return image;
+    return image.Image();
 }
 
 } // namespace galaxy

@@ -1,6 +1,7 @@
 #include "assets/picture_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -17,6 +18,21 @@ QImage BlankPicture(int width, int height, QRgb background)
     return image;
 }
 
+Sheet::Sheet(int width, int height, QRgb background, const ScreenScale& scale)
+    : image_(BlankPicture(static_cast<int>(scale.AreaX(width)),
+                          static_cast<int>(scale.AreaY(height)), background)),
+      scale_(scale)
+{
+}
+
+void Sheet::Aim(QPainter& painter) const
+{
+    if (Unscaled()) return;
+    // Screen pixel = scale · layout pixel - phase.
+    painter.translate(-scale_.phaseX / 100.0, -scale_.phaseY / 100.0);
+    painter.scale(scale_.Scale(), scale_.Scale());
+}
+
 QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic)
 {
     QFont font(family);
@@ -31,7 +47,23 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic)
     return font;
 }
 
-void FillBlack(QImage& image, int left, int top, int right, int bottom)
+namespace {
+
+void FillScreen(QImage& image, long long left, long long top, long long right, long long bottom)
+{
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min<long long>(right, image.width());
+    bottom = std::min<long long>(bottom, image.height());
+    for (long long y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        for (long long x = left; x < right; ++x) {
+            line[x] = kBlack;
+        }
+    }
+}
+
+void FillLayout(QImage& image, int left, int top, int right, int bottom)
 {
     left = std::max(left, 0);
     top = std::max(top, 0);
@@ -43,6 +75,56 @@ void FillBlack(QImage& image, int left, int top, int right, int bottom)
             line[x] = kBlack;
         }
     }
+}
+
+} // namespace
+
+void FillBlack(Sheet& sheet, int left, int top, int right, int bottom)
+{
+    if (sheet.Unscaled()) {
+        FillLayout(sheet.Image(), left, top, right, bottom);
+        return;
+    }
+    if (right < left || bottom < top) return;
+    const ScreenScale& s = sheet.Scale();
+    const long long x = s.ShapeX(left, right + 1LL), y = s.ShapeY(top, bottom + 1LL);
+    FillScreen(sheet.Image(), x, y, x + s.ShapeSize(right - left + 1LL),
+               y + s.ShapeSize(bottom - top + 1LL));
+}
+
+void FillBlackArea(Sheet& sheet, int left, int top, int right, int bottom)
+{
+    if (sheet.Unscaled()) {
+        FillLayout(sheet.Image(), left, top, right, bottom);
+        return;
+    }
+    if (right < left || bottom < top) return;
+    const ScreenScale& s = sheet.Scale();
+    FillScreen(sheet.Image(), s.AreaX(left), s.AreaY(top), s.AreaX(right + 1LL),
+               s.AreaY(bottom + 1LL));
+}
+
+void FillRule(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    const QTransform t = painter.transform();
+    if (t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) &&
+        t.dy() == std::round(t.dy())) {
+        painter.fillRect(rect, colour);
+        return;
+    }
+    // Each side centred where the painter would put it, round(scale · length) pixels long:
+    // the arithmetic of ScreenScale::Shape*, on the painter's own mapping.
+    const auto span = [](double scale, double offset, int from, int length) {
+        const long long size = std::max(1LL, std::llround(std::floor(scale * length + 0.5)));
+        const double centre = scale * (from + length / 2.0) + offset;
+        return std::pair{static_cast<int>(std::ceil(centre - size / 2.0)), static_cast<int>(size)};
+    };
+    const auto [x, w] = span(t.m11(), t.dx(), rect.left(), rect.width());
+    const auto [y, h] = span(t.m22(), t.dy(), rect.top(), rect.height());
+    painter.save();
+    painter.resetTransform();
+    painter.fillRect(QRect(x, y, w, h), colour);
+    painter.restore();
 }
 
 namespace {
@@ -63,8 +145,61 @@ int ScaledOffset(int step, int minor, int major)
 
 } // namespace
 
-void Stroke2(QImage& image, int x0, int y0, int x1, int y1, int thicken)
+namespace {
+
+// The stroke for the screen: the same steps in screen pixels between the screen positions of
+// its two end pixels, each step the pen's round(2·scale) pixels across.
+void ScreenStroke2(Sheet& sheet, int x0, int y0, int x1, int y1, int thicken)
 {
+    const ScreenScale& s = sheet.Scale();
+    QImage& image = sheet.Image();
+    const bool steep = std::abs(y1 - y0) >= std::abs(x1 - x0);
+    // Along the major axis a pixel's dot, across it the pen's two pixels.
+    const auto across = [&](int v, bool vertical) {
+        const int lo = std::min(v, v + thicken);
+        return vertical ? s.ShapeY(lo, lo + 2LL) : s.ShapeX(lo, lo + 2LL);
+    };
+    const long long pen = s.ShapeSize(2);
+    const long long dot = s.ShapeSize(1);
+    long long a0, a1, b0, b1;  // major axis start and end; minor axis start at each end
+    if (steep) {
+        a0 = s.ShapeY(y0, y0 + 1LL);
+        a1 = s.ShapeY(y1, y1 + 1LL);
+        b0 = across(x0, false);
+        b1 = across(x1, false);
+    } else {
+        a0 = s.ShapeX(x0, x0 + 1LL);
+        a1 = s.ShapeX(x1, x1 + 1LL);
+        b0 = across(y0, true);
+        b1 = across(y1, true);
+    }
+    const long long dir = a1 < a0 ? -1 : 1;
+    const long long steps = std::abs(a1 - a0);
+    const long long minor = b1 - b0;
+    // Each end pixel's dot is `dot` long along the major axis: the stroke covers both.
+    for (long long a = std::min(a0, a1); a < std::max(a0, a1) + dot; ++a) {
+        const long long k = std::clamp((a - a0) * dir, 0LL, steps);
+        const long long offset =
+            steps == 0 ? 0
+                       : (minor < 0 ? -1 : 1) * ((2 * std::abs(minor) * k + steps) / (2 * steps));
+        const long long b = b0 + offset;
+        if (steep) {
+            FillScreen(image, b, a, b + pen, a + 1);
+        } else {
+            FillScreen(image, a, b, a + 1, b + pen);
+        }
+    }
+}
+
+} // namespace
+
+void Stroke2(Sheet& sheet, int x0, int y0, int x1, int y1, int thicken)
+{
+    if (!sheet.Unscaled()) {
+        ScreenStroke2(sheet, x0, y0, x1, y1, thicken);
+        return;
+    }
+    QImage& image = sheet.Image();
     const int dx = x1 - x0;
     const int dy = y1 - y0;
     if (std::abs(dy) >= std::abs(dx)) {
@@ -86,16 +221,20 @@ void Stroke2(QImage& image, int x0, int y0, int x1, int y1, int thicken)
     }
 }
 
-QImage RenderInk(const QString& text, const QFont& font, int quarterTurns)
+QImage RenderInk(const QString& text, const QFont& font, int quarterTurns, double scale)
 {
     const QFontMetricsF metrics(font);
     const int pad = font.pixelSize() + 4;
-    QImage scratch(static_cast<int>(metrics.horizontalAdvance(text)) + 2 * pad,
-                   static_cast<int>(metrics.height()) + 2 * pad,
+    const double grow = std::max(scale, 1.0);
+    QImage scratch(static_cast<int>(std::ceil(grow * (metrics.horizontalAdvance(text) + 2 * pad))),
+                   static_cast<int>(std::ceil(grow * (metrics.height() + 2 * pad))),
                    QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
     {
         QPainter painter(&scratch);
+        if (scale != 1.0) {
+            painter.scale(scale, scale);
+        }
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setFont(font);
         painter.setPen(Qt::black);
@@ -135,6 +274,11 @@ QImage RenderInk(const QString& text, const QFont& font, int quarterTurns)
         ink = ink.transformed(QTransform().rotate(-90.0 * quarterTurns));
     }
     return ink;
+}
+
+Ink MakeInk(const QString& text, const QFont& font, int quarterTurns)
+{
+    return Ink{RenderInk(text, font, quarterTurns), text, font, quarterTurns};
 }
 
 namespace {
@@ -194,23 +338,32 @@ int AlignedStart(int start, int room, int extent, Align align)
 
 } // namespace
 
-void PlaceInk(QImage& target, const QImage& ink, const QRect& box, Align horizontal,
-              Align vertical)
+void PlaceInk(Sheet& target, const Ink& ink, const QRect& box, Align horizontal, Align vertical)
 {
     const int x = AlignedStart(box.left(), box.width(), ink.width(), horizontal);
     const int y = AlignedStart(box.top(), box.height(), ink.height(), vertical);
-    QPainter painter(&target);
-    painter.drawImage(x, y, ink);
+    if (target.Unscaled()) {
+        QPainter painter(&target.Image());
+        painter.drawImage(x, y, ink.image);
+        return;
+    }
+    const ScreenScale& s = target.Scale();
+    const QImage screenInk = RenderInk(ink.text, ink.font, ink.quarterTurns, s.Scale());
+    const long long sx = s.CentredX(x, x + static_cast<long long>(ink.width()), screenInk.width());
+    const long long sy = s.CentredY(y, y + static_cast<long long>(ink.height()), screenInk.height());
+    QPainter painter(&target.Image());
+    painter.drawImage(static_cast<int>(sx), static_cast<int>(sy), screenInk);
 }
 
-void FitLabel(QImage& target, const QString& text, const QString& family, bool bold,
+void FitLabel(Sheet& target, const QString& text, const QString& family, bool bold,
               const QRect& box, int quarterTurns)
 {
     FittedText fitted = FitText(text, family, bold, box.size(), quarterTurns, /*maxPixelSize=*/40);
     if (fitted.ink.isNull()) {
         fitted.ink = RenderInk(text, fitted.font, quarterTurns);
     }
-    PlaceInk(target, fitted.ink, box, Align::Center, Align::Center);
+    PlaceInk(target, Ink{fitted.ink, text, fitted.font, quarterTurns}, box, Align::Center,
+             Align::Center);
 }
 
 } // namespace galaxy::pictures

@@ -2,15 +2,15 @@
 
 namespace galaxy {
 
-QImage DrawPicture(Picture which)
+QImage DrawPicture(Picture which, const pictures::ScreenScale& scale)
 {
     switch (which) {
-    case Picture::FittingChart: return MakeFittingChart();
-    case Picture::RotationChart: return MakeRotationChart();
-    case Picture::DensityChart: return MakeDensityChart();
-    case Picture::DensityFormula: return MakeDensityFormula();
-    case Picture::DensityInfo: return MakeDensityInfo();
-    case Picture::MainInfo: return MakeMainInfo();
+    case Picture::FittingChart: return MakeFittingChart(scale);
+    case Picture::RotationChart: return MakeRotationChart(scale);
+    case Picture::DensityChart: return MakeDensityChart(scale);
+    case Picture::DensityFormula: return MakeDensityFormula(scale);
+    case Picture::DensityInfo: return MakeDensityInfo(scale);
+    case Picture::MainInfo: return MakeMainInfo(scale);
     }
     return {};
 }

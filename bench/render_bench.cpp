@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "assets/pictures.h"
 #include "bench/bench_discs.h"
 #include "model/galaxy_model.h"
 #include "widgets/bitmap.h"
@@ -106,6 +107,24 @@ void BM_FaceOnFloorLargest(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * m.starCount);
 }
+
+// What a fractional step costs the first time a fixed picture is shown: the picture drawn again
+// by its own code for the screen (the program keeps it after that). Arg: the picture.
+void BM_FixedPictureForScreen(benchmark::State& state)
+{
+    pictures::ScreenScale scale;
+    scale.percent = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        const QImage image = DrawPicture(static_cast<Picture>(state.range(0)), scale);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+const auto* const kFixedPicture =
+    benchmark::RegisterBenchmark("BM_FixedPictureForScreen", BM_FixedPictureForScreen)
+        ->ArgsProduct({{static_cast<int>(Picture::MainInfo), static_cast<int>(Picture::FittingChart)},
+                       {150, 250}})
+        ->Unit(benchmark::kMillisecond);
 
 const auto* const kStart =
     benchmark::RegisterBenchmark("BM_Draw3DView/start", BM_Draw3DViewStart)

@@ -55,7 +55,7 @@ bool Dark(QRgb pixel) { return qGray(pixel) < 128; }
 
 struct PictureCase {
     const char* name;
-    std::function<QImage()> make;
+    std::function<QImage(const pictures::ScreenScale&)> make;
     QSize size;
     QRgb background;
     std::vector<Check> checks;
@@ -167,7 +167,7 @@ class PictureTest : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(PictureTest, MatchesItsLayout)
 {
     const PictureCase& c = GetParam();
-    const QImage image = c.make();
+    const QImage image = c.make({});
     ASSERT_EQ(image.size(), c.size);
     ASSERT_EQ(image.format(), QImage::Format_RGB32);
     if (const QByteArray dir = qgetenv("GALAXY_PICTURES_DIR"); !dir.isEmpty()) {

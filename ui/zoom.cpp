@@ -8,8 +8,10 @@
 #include <QSettings>
 #include <QtGlobal>
 
+#include "assets/baked_pictures.h"
 #include "basics/assertion.h"
 #include "widgets/drawing_record.h"
+#include "widgets/screen_pictures.h"
 
 #if !defined(GALAXY_ZOOM_AT_NEXT_START)
 // Qt's global factor is set through its private interface, tried with this Qt series only.
@@ -45,6 +47,14 @@ bool IsStep(int percent)
 }
 
 // QT_SCALE_FACTOR as a factor; 1 where it is unset or unreadable.
+// The zoom for every surface's drawing, and the window's fixed pictures drawn for the screen
+// where the zoom is fractional.
+void SetZoomForDrawing(int percent)
+{
+    SetScreenZoomForDrawing(percent);
+    SetScreenPictureSource(&FixedPictureForScreen);
+}
+
 double ScaleFactorVariable()
 {
     bool ok = false;
@@ -218,7 +228,7 @@ void ApplyZoom(int percent, const ScreenRoom& room)
     // A window made at another factor would keep it; a leftover one is a mistake of ours.
     GALAXY_ASSERT(QGuiApplication::allWindows().isEmpty());
     QHighDpiScaling::setGlobalFactor(QtFactorFor(percent, room));
-    SetScreenZoomForDrawing(percent);
+    SetZoomForDrawing(percent);
 }
 #else
 bool ZoomAppliesAtOnce()
@@ -237,7 +247,7 @@ void PrepareZoomForStart(const ZoomChoice& choice, const QSettings& settings)
         if (!ok || !IsStep(percent)) percent = 100;
     }
     qputenv("QT_SCALE_FACTOR", ZoomStepFactorText(percent).toLatin1());
-    SetScreenZoomForDrawing(percent);
+    SetZoomForDrawing(percent);
 }
 
 void ApplyZoom(int, const ScreenRoom&)
@@ -255,6 +265,20 @@ void ApplyZoom(int percent)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ApplyZoom(percent, screen != nullptr ? RoomOf(*screen) : ScreenRoom{});
+}
+
+QImage FixedPictureForScreen(const QImage& picture, const TScreenGrid& grid)
+{
+    const std::optional<Picture> which = BakedPictureIn(picture);
+    if (!which) return {};
+    // Where the grid puts the picture's first screen pixel, against where its corner falls.
+    pictures::ScreenScale scale;
+    scale.percent = grid.Percent();
+    scale.phaseX = static_cast<int>(grid.ScreenOriginX() * 100 -
+                                    static_cast<long long>(grid.Percent()) * grid.Origin().x());
+    scale.phaseY = static_cast<int>(grid.ScreenOriginY() * 100 -
+                                    static_cast<long long>(grid.Percent()) * grid.Origin().y());
+    return BakedPictureForScreen(*which, scale);
 }
 
 int AppliedZoomPercent()

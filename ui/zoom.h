@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +23,8 @@ class QScreen;
 class QSettings;
 
 namespace galaxy {
+
+class TScreenGrid;
 
 // The steps the "Vergrößerung" menu offers, in percent.
 inline constexpr std::array<int, 6> kZoomSteps{100, 125, 150, 200, 250, 300};
@@ -105,6 +108,11 @@ void RememberAutomaticZoom(QSettings& settings, int percent);
 // keep the old factor in windows already made.
 void ApplyZoom(int percent, const ScreenRoom& room);
 void ApplyZoom(int percent);
+// The source of widgets/screen_pictures.h that ApplyZoom puts in force: the window's fixed
+// pictures (assets/baked_pictures.h), recognised by their shared pixels, drawn for the screen on
+// `grid` at a fractional zoom; a null image for any other picture.
+QImage FixedPictureForScreen(const QImage& picture, const TScreenGrid& grid);
+
 // The step the primary screen shows now, in physical pixels.
 int AppliedZoomPercent();
 

@@ -8,6 +8,7 @@
 
 #include "widgets/canvas.h"
 #include "widgets/mapped_image.h"
+#include "widgets/screen_pictures.h"
 
 namespace galaxy {
 namespace {
@@ -99,10 +100,20 @@ private:
 
     void Ellipse(const TRecordedOp& op)
     {
-        const long long left = grid_.ShapeX(op.a, op.c), top = grid_.ShapeY(op.b, op.d);
-        SetTools(op, Clamp(grid_.ShapeSize(op.penWidth)));
-        canvas_.Ellipse(Clamp(left), Clamp(top), Clamp(left + grid_.ShapeSize(op.c - op.a)),
-                        Clamp(top + grid_.ShapeSize(op.d - op.b)));
+        // As a rectangle: the layout ellipse's ink (its outline's pixels with the pen square
+        // around each) becomes one screen span, and the screen pen's band lies inside it, so
+        // that a mark is centred on its pixel's block whatever the pen's width.
+        const PenExtent e = ExtentOf(op.penWidth);
+        const long long l = op.a - e.lo, r = static_cast<long long>(op.c) + e.hi;
+        const long long t = op.b - e.lo, b = static_cast<long long>(op.d) + e.hi;
+        const long long left = grid_.ShapeX(l, r), top = grid_.ShapeY(t, b);
+        const long long right = left + grid_.ShapeSize(r - l);
+        const long long bottom = top + grid_.ShapeSize(b - t);
+        const int w = Clamp(grid_.ShapeSize(op.penWidth));
+        SetTools(op, w);
+        const PenExtent s = ExtentOf(w);
+        canvas_.Ellipse(Clamp(left + s.lo), Clamp(top + s.lo), Clamp(right - s.hi),
+                        Clamp(bottom - s.hi));
     }
 
     void Fill(std::uint32_t colour, long long l, long long t, long long r, long long b)
@@ -170,6 +181,7 @@ private:
         const long long dr = std::min<long long>(grid_.AreaX(picture.destRight), screen_.width());
         const long long db = std::min<long long>(grid_.AreaY(picture.destBottom), screen_.height());
         if (dl >= dr || dt >= db || picture.image.isNull()) return;
+        if (DrawnForScreen(picture, dl, dt, dr, db)) return;
         const QImage* src = &picture.image;
         QImage converted;
         if (src->format() != QImage::Format_RGB32 &&
@@ -214,6 +226,38 @@ private:
                 if (sx >= 0) drow[x] = srow[sx] | alpha;
             }
         }
+    }
+
+    // A whole picture copied unscaled that the program draws again for the screen: its screen
+    // drawing, at the screen pixel where the picture's top-left lands.
+    bool DrawnForScreen(const TRecordedPicture& picture, long long dl, long long dt,
+                        long long dr, long long db)
+    {
+        const TScreenPictureSource source = ScreenPictureSource();
+        const int w = picture.image.width(), h = picture.image.height();
+        if (source == nullptr || picture.srcLeft != 0 || picture.srcTop != 0 ||
+            picture.srcRight != w || picture.srcBottom != h ||
+            picture.destRight - picture.destLeft != w || picture.destBottom - picture.destTop != h) {
+            return false;
+        }
+        const TScreenGrid sub = grid_.Shifted(picture.destLeft, picture.destTop);
+        const QImage drawn = source(picture.image, sub);
+        if (drawn.isNull() || drawn.width() != sub.AreaX(w) || drawn.height() != sub.AreaY(h) ||
+            drawn.format() != QImage::Format_RGB32) {
+            return false;
+        }
+        const long long offX = sub.ScreenOriginX() - grid_.ScreenOriginX();
+        const long long offY = sub.ScreenOriginY() - grid_.ScreenOriginY();
+        const long long l = std::max(dl, offX), t = std::max(dt, offY);
+        const long long r = std::min(dr, offX + drawn.width());
+        const long long b = std::min(db, offY + drawn.height());
+        for (long long y = t; y < b; ++y) {
+            const auto* s = reinterpret_cast<const std::uint32_t*>(
+                drawn.constScanLine(static_cast<int>(y - offY)));
+            auto* d = reinterpret_cast<std::uint32_t*>(screen_.scanLine(static_cast<int>(y)));
+            for (long long x = l; x < r; ++x) d[x] = s[x - offX] | 0xFF000000u;
+        }
+        return true;
     }
 
     void Canvas(const TRecordedCanvas& copy)
@@ -298,6 +342,18 @@ const QImage& TScreenImage::Update(const TCanvas& canvas, const TScreenGrid& gri
 void PaintSurface(QPainter& painter, const TCanvas& canvas, TScreenImage& screen,
                   const QRect& area)
 {
+    const std::optional<TScreenGrid> fractional = FractionalGrid(painter);
+    if (!fractional) {
+        const QRect inside = area & canvas.Image().rect();
+        painter.drawImage(inside.topLeft(), canvas.Image(), inside);
+        return;
+    }
+    const TScreenGrid& grid = *fractional;
+    DrawScreenImage(painter, grid, screen.Update(canvas, grid));
+}
+
+std::optional<TScreenGrid> FractionalGrid(const QPainter& painter)
+{
     const QTransform t = painter.deviceTransform();
     const double scale = t.m11();
     const long long percent = std::lround(scale * 100.0);
@@ -305,16 +361,18 @@ void PaintSurface(QPainter& painter, const TCanvas& canvas, TScreenImage& screen
                             percent % 100 != 0 && percent > 100 &&
                             std::abs(scale * 100.0 - static_cast<double>(percent)) < 1e-6 &&
                             ScreenZoomIsFractional();
-    if (!fractional) {
-        const QRect inside = area & canvas.Image().rect();
-        painter.drawImage(inside.topLeft(), canvas.Image(), inside);
-        return;
-    }
+    if (!fractional) return std::nullopt;
     const QPointF origin = t.map(QPointF(0, 0));
-    const TScreenGrid grid(static_cast<int>(percent),
-                           QPoint(static_cast<int>(std::lround(origin.x() / scale)),
-                                  static_cast<int>(std::lround(origin.y() / scale))));
-    const QImage& image = screen.Update(canvas, grid);
+    return TScreenGrid(static_cast<int>(percent),
+                       QPoint(static_cast<int>(std::lround(origin.x() / scale)),
+                              static_cast<int>(std::lround(origin.y() / scale))));
+}
+
+void DrawScreenImage(QPainter& painter, const TScreenGrid& grid, const QImage& image)
+{
+    const QTransform t = painter.deviceTransform();
+    const double scale = t.m11();
+    const QPointF origin = t.map(QPointF(0, 0));
     // At the screen pixel where Qt puts the surface's origin, one image pixel per screen pixel.
     const QPointF at((static_cast<double>(grid.ScreenOriginX()) - origin.x()) / scale,
                      (static_cast<double>(grid.ScreenOriginY()) - origin.y()) / scale);

@@ -49,4 +49,11 @@ private:
 void PaintSurface(QPainter& painter, const TCanvas& canvas, TScreenImage& screen,
                   const QRect& area);
 
+// The grid of the surface whose top-left is the painter's origin, where the painter draws at a
+// fractional scale and the zoom is fractional; none otherwise (a whole zoom: Qt's blocks).
+std::optional<TScreenGrid> FractionalGrid(const QPainter& painter);
+// Draws a screen image of that surface (device pixel ratio set to the grid's scale) at the
+// screen pixel where the grid starts it, one image pixel per screen pixel.
+void DrawScreenImage(QPainter& painter, const TScreenGrid& grid, const QImage& image);
+
 } // namespace galaxy
