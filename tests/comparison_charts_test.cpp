@@ -49,37 +49,6 @@ TEST(ComparisonChoiceSliders, UpsilonStepsAndTheHaloStartWhereTheyShould)
     EXPECT_NEAR(start.coreKpc, 5.0, 0.01);
 }
 
-TEST(ComparisonChoiceSessionFields, FollowTheShownFieldsAndGiveThemBackFromAFile)
-{
-    ComparisonChoice c;
-    c.galaxyName = "DDO154";
-    c.densityStep = 500;
-    c.coreStep = 100;
-    const ComparisonChoice withLegacy = WithLegacyFields(c);
-    EXPECT_EQ(withLegacy.galaxy, 3);
-    EXPECT_EQ(withLegacy.haloDensityPosition,
-              HaloDensityPosition(LogSliderValue(kGalaxyDensitySlider, 500)));
-    // rc = 0.1·500^(100/540) ≈ 0.32 kpc lies below the session's slider: its lowest position.
-    EXPECT_EQ(withLegacy.haloCorePosition, kMinHaloCorePosition);
-    EXPECT_EQ(Reconciled(withLegacy), withLegacy) << "in step: taken as it is";
-
-    // A galaxy the session file cannot name leaves it none.
-    c.galaxyName = "NGC2841";
-    EXPECT_EQ(WithLegacyFields(c).galaxy, 0);
-
-    // As read from a file: only the session fields set.
-    ComparisonChoice read;
-    read.galaxy = 1;
-    read.halo = true;
-    read.haloDensityPosition = 150;
-    read.haloCorePosition = 30;
-    const ComparisonChoice shown = Reconciled(read);
-    EXPECT_EQ(shown.galaxyName, "NGC3198");
-    EXPECT_NEAR(ChosenHalo(shown).densitySolar / std::pow(10.0, -1.5), 1.0, 0.006);
-    EXPECT_NEAR(ChosenHalo(shown).coreKpc / 3.0, 1.0, 0.006);
-    EXPECT_EQ(WithLegacyFields(shown), shown) << "and back in step";
-}
-
 TEST(AccelerationChart, PointsFollowTheirFormulasAndLandOnTheLogAxes)
 {
     const ObservedCurve curve = SmallGalaxy();

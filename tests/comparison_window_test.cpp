@@ -525,18 +525,29 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     F().Button8->click();
     ComparisonWindow& w = Comparison();
     w.Kepler->setChecked(true);
-    Choose(w, "DDO154");
+    // A galaxy beyond the three lessons knew before, with every choice off its start.
+    Choose(w, "UGC02953");
+    w.Components->setChecked(true);
+    w.Visible->setChecked(false);
+    w.Upsilon->setValue(77);
+    w.FitUpsilon->setChecked(true);
+    w.Relation->setChecked(true);
     w.Halo->setChecked(true);
-    // Values the session file's halo positions hold exactly: 0.01 M☉/pc³ and 3.0 kpc.
-    w.HaloDensity->setValue(LogSliderPosition(kGalaxyDensitySlider, 0.01));
-    w.HaloCore->setValue(LogSliderPosition(kGalaxyCoreSlider, 3.0));
+    w.HaloDensity->setValue(431);
+    w.HaloCore->setValue(123);
     const Session kept = ToSession(F().Now());
-    EXPECT_EQ(kept.comparison.galaxy, 3);
-    EXPECT_EQ(kept.comparison.haloDensityPosition, 100);
-    EXPECT_EQ(kept.comparison.haloCorePosition, 30);
+    ComparisonChoice expected;
+    expected.kepler = expected.components = expected.fitUpsilon = expected.relation = true;
+    expected.halo = true;
+    expected.visibleMass = false;
+    expected.galaxyName = "UGC02953";
+    expected.upsilonStep = 77;
+    expected.densityStep = 431;
+    expected.coreStep = 123;
+    EXPECT_EQ(kept.comparison, expected);
     const QImage chart = F().ChartPicture().copy();
     const QByteArray json = SessionJson(kept);
-    EXPECT_TRUE(json.contains("\"galaxy\": \"DDO 154\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"galaxy\": \"UGC02953\"")) << json.toStdString();
 
     MainWindow other(2026);
     other.resize(1100, 800);
@@ -545,8 +556,7 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     const auto read = SessionFromJson(json);
     ASSERT_TRUE(std::holds_alternative<Session>(read));
     other.Form().ShowSession(std::get<Session>(read));
-    // The file keeps the session fields; the rest follows from them.
-    EXPECT_EQ(Reconciled(other.Form().Comparison()), kept.comparison);
+    EXPECT_EQ(other.Form().Comparison(), kept.comparison);
     EXPECT_EQ(other.Form().ChartPicture(), chart);
 
     // A lesson without comparison reads as before: nothing laid over the chart.
@@ -555,12 +565,13 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     EXPECT_FALSE(SessionJson(plain).contains("comparison"));
 
     QByteArray unknown = json;
-    unknown.replace("\"DDO 154\"", "\"M 31\"");
+    unknown.replace("\"UGC02953\"", "\"M31\"");
     const auto refused = SessionFromJson(unknown);
     ASSERT_TRUE(std::holds_alternative<QString>(refused));
-    EXPECT_TRUE(std::get<QString>(refused).contains(QStringLiteral("„M 31“")));
+    EXPECT_TRUE(std::get<QString>(refused).contains(QStringLiteral("„M31“")));
     QByteArray outOfRange = json;
-    outOfRange.replace("\"haloCore\": 30", "\"haloCore\": 201");
+    outOfRange.replace("\"coreStep\": 123", "\"coreStep\": 541");
+    ASSERT_NE(outOfRange, json);
     EXPECT_TRUE(std::holds_alternative<QString>(SessionFromJson(outOfRange)));
 }
 

@@ -16,8 +16,7 @@ void TForm1::DrawTheoreticalCurve()
     Edit7->setText(drawn.density);
     Edit5->setText(drawn.scale);
     lesson_->ShowCurve();
-    // A choice read from a session file carries only its session fields.
-    const ComparisonChoice shown = Reconciled(Now().comparison);
+    const ComparisonChoice& shown = Now().comparison;
     const ObservedCurve* galaxy =
         shown.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(shown.galaxyName);
     DrawComparisonOverlays({shown, drawn.speeds ? &*drawn.speeds : nullptr, Model().starCount,
