@@ -13,6 +13,7 @@
 #include "theory/comparison_charts.h"
 #include "theory/comparison_choice.h"
 #include "theory/enclosed_mass.h"
+#include "theory/fitting_chart.h"
 #include "theory/mass_model.h"
 
 namespace galaxy {
@@ -47,6 +48,51 @@ TEST(ComparisonChoiceSliders, UpsilonStepsAndTheHaloStartWhereTheyShould)
     const HaloParameters start = ChosenHalo(ComparisonChoice{});
     EXPECT_NEAR(start.densitySolar, 0.01, 1e-12);
     EXPECT_NEAR(start.coreKpc, 5.0, 0.01);
+}
+
+// The fitting chart keeps its own scale for everything that fits it and grows, axis by axis,
+// only as far as a galaxy needs, up to 80 kpc and 328 km/s; its origins never move.
+TEST(FittingChartScale, GrowsEachAxisOnlyAsFarAsTheGalaxyNeeds)
+{
+    struct Case {
+        double radiusKpc, speedKmPerS;
+        FittingScale expected;
+    };
+    const double nan = std::nan("");
+    const std::vector<Case> cases{
+        {0.0, 0.0, kFittingChartScale},
+        {44.88, 186.8, kFittingChartScale},  // 30 + 12.5·44.88 = 591, 419 − 2.2·186.8 = 8.04
+        {nan, -5.0, kFittingChartScale},
+        {44.9, 100.0, {10.0, kFittingPixelsPerKmPerS}},
+        {20.0, 187.0, {kFittingPixelsPerKpc, 1.6}},
+        {62.39, 334.0, {8.0, 1.25}},         // UGC 2953
+        {80.0, 328.0, {7.0, 1.25}},
+        {108.3, 397.0, {7.0, 1.25}},         // beyond the largest: cut off
+    };
+    for (const Case& c : cases) {
+        const FittingScale s = FittingScaleFor(c.radiusKpc, c.speedKmPerS);
+        EXPECT_EQ(s, c.expected) << c.radiusKpc << " kpc, " << c.speedKmPerS << " km/s";
+        if (s.pixelsPerKpc * c.radiusKpc <= kFittingLastColumn - kDotOrigin.x + 1e-9) {
+            EXPECT_LE(FittingDotPixel(c.radiusKpc * kMetresPerKpc, 0.0, s).x, kFittingLastColumn);
+        }
+        EXPECT_EQ(FittingDotPixel(0.0, 0.0, s).x, kDotOrigin.x);
+        EXPECT_EQ(FittingDotPixel(0.0, 0.0, s).y, kDotOrigin.y);
+        EXPECT_EQ(FittingCurvePixel(0.0, 0.0, s).x, kCurveOrigin.x);
+    }
+    // The chart's own scale, given or not, is the same arithmetic to the pixel.
+    for (const double r : {1e19, 3.3e20, 1.38e21}) {
+        for (const double v : {0.5, 99.5, 186.0}) {
+            EXPECT_EQ(FittingDotPixel(r, v, kFittingChartScale).x, FittingDotPixel(r, v).x);
+            EXPECT_EQ(FittingCurvePixel(r, v * 1000, kFittingChartScale).y,
+                      FittingCurvePixel(r, v * 1000).y);
+        }
+    }
+    // A grown chart's curves reach its right edge in steps of 80 pc.
+    const std::vector<double> radii = GrownCurveRadii({7.0, 1.25});
+    ASSERT_FALSE(radii.empty());
+    EXPECT_DOUBLE_EQ(radii.front(), 0.08 * kMetresPerKpc);
+    EXPECT_GT(FittingCurvePixel(radii.back(), 0.0, {7.0, 1.25}).x, 592);
+    EXPECT_LE(FittingCurvePixel(radii.back(), 0.0, {7.0, 1.25}).x, 599);
 }
 
 TEST(AccelerationChart, PointsFollowTheirFormulasAndLandOnTheLogAxes)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <variant>
 
 #include "basics/number_format.h"
+#include "basics/physics.h"
 #include "measure/force_sum.h"
 #include "session/session.h"
 #include "session/session_file.h"
@@ -343,6 +345,98 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     // Everything off: the chart is the bare chart again, legend and all gone.
     w.Relation->setChecked(false);
     Choose(w, "");
+    EXPECT_EQ(F().ChartPicture(), bare);
+}
+
+// A galaxy larger than the chart grows its axes: the chart, its dots, the disc curve and every
+// overlay drawn again at the grown scale, its outermost point inside; a galaxy that fits, and
+// no galaxy, leave the chart exactly as it was.
+TEST_F(ComparisonTest, ALargeGalaxyGrowsTheAxesAndNoGalaxyLeavesTheChartAsItWas)
+{
+    MeasureFifteen();
+    F().Button8->click();
+    QApplication::processEvents();
+    const QImage bare = F().ChartPicture().copy();
+    ComparisonWindow& w = Comparison();
+    w.Visible->setChecked(false);  // the markers alone, nothing drawn over them
+
+    // NGC 3198 fits (30 kpc, 160 km/s): the chart's own axes and tick numbers.
+    Choose(w, "NGC3198");
+    EXPECT_EQ(ChartScaleFor(&KeptGalaxyCurve("NGC3198")), kFittingChartScale);
+    const QImage withNgc3198 = F().ChartPicture().copy();
+    EXPECT_EQ(withNgc3198.copy(0, 8 + 425, 604, 25), bare.copy(0, 8 + 425, 604, 25))
+        << "the radius axis's numbers";
+    EXPECT_EQ(withNgc3198.copy(0, 8, 4 + 29, 450), bare.copy(0, 8, 4 + 29, 450))
+        << "the speed axis's numbers";
+
+    // UGC 2953 reaches 62 kpc and 319 km/s.
+    Choose(w, "UGC02953");
+    const ObservedCurve& ugc2953 = KeptGalaxyCurve("UGC02953");
+    const FittingScale grown = ChartScaleFor(&ugc2953);
+    EXPECT_EQ(grown, (FittingScale{8.0, 1.25}));
+    const ObservedPoint& outermost = ugc2953.points.back();
+    ASSERT_GT(outermost.radiusKpc, 60.0);
+    const CurvePoint shown = FittingDotPixel(ObservedRadiusMetres(outermost), outermost.speedKmPerS, grown);
+    EXPECT_LE(shown.x, kFittingLastColumn);
+    EXPECT_GE(shown.y, kFittingTopRow);
+    EXPECT_GT(FittingDotPixel(ObservedRadiusMetres(outermost), outermost.speedKmPerS).x, 599)
+        << "off the chart at its own scale";
+    for (const ObservedPoint& p : ugc2953.points) {
+        const CurvePoint at = FittingDotPixel(ObservedRadiusMetres(p), p.speedKmPerS, grown);
+        if (Hidden(at)) continue;
+        EXPECT_EQ(ChartColour(at.x, at.y), kObservedColor) << p.radiusKpc << " kpc";
+    }
+    // The axes at their grown ticks: 60 kpc at column 30 + 8·60, 300 km/s at row 419 − 375.
+    EXPECT_EQ(ChartColour(30 + 480, 425), clBlack);
+    EXPECT_EQ(ChartColour(30 + 125, 425), clWhite) << "no tick at 10 kpc of the own scale";
+    EXPECT_EQ(ChartColour(27, 419 - 375), clBlack);
+    // The measured dots and the disc curve redrawn at the grown scale, the chart picture's
+    // dots hidden.
+    for (const Measurement& m : F().Measurements().Valid()) {
+        const CurvePoint dot = FittingDotPixel(m.radius, m.speed, grown);
+        if (Hidden(dot)) continue;
+        EXPECT_EQ(ChartColour(dot.x, dot.y), clRed) << m.radius;
+        const CurvePoint before = FittingDotPixel(m.radius, m.speed);
+        if (std::abs(before.x - dot.x) > 3 || std::abs(before.y - dot.y) > 3) {
+            EXPECT_NE(ChartColour(before.x, before.y), clRed) << m.radius;
+        }
+    }
+    const CurveParameters disc =
+        CurveParametersFromSliders(F().ScrollBar6->Position(), F().ScrollBar5->Position());
+    int onDisc = 0, checked = 0;
+    for (const double radius : GrownCurveRadii(grown)) {
+        const CurvePoint q = FittingCurvePixel(radius, DiscSpeed(disc.sigma0, disc.scaleMetres, radius), grown);
+        if (Hidden(q) || q.y > 415) continue;
+        ++checked;
+        onDisc += ChartColour(q.x, q.y) == clBlack;
+    }
+    EXPECT_GT(checked, 300);
+    EXPECT_GE(onDisc, checked * 9 / 10) << "the disc curve along the whole grown axis";
+    // An overlay: a halo of about 250 km/s far out, above the legend, to the grown axis's end.
+    w.HaloDensity->setValue(350);
+    w.Halo->setChecked(true);
+    const HaloParameters halo = ChosenHalo(F().Comparison());
+    int onHalo = 0;
+    checked = 0;
+    for (const double radius : GrownCurveRadii(grown)) {
+        const CurvePoint q =
+            FittingCurvePixel(radius, HaloSpeed(halo.density, halo.coreMetres, radius), grown);
+        if (Hidden(q) || radius < 46 * kMetresPerKpc) continue;
+        ++checked;
+        onHalo += ChartColour(q.x, q.y) == kHaloColor;
+    }
+    EXPECT_GT(checked, 50);
+    EXPECT_GT(onHalo, checked / 3) << "the dashed halo beyond the chart's own 45 kpc";
+    // What "Clipboard" copies is the chart as shown.
+    F().Button10->click();
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              F().ChartPicture().convertToFormat(QImage::Format_RGB32));
+
+    // No galaxy: the same pixels as before, the halo switched off again.
+    w.Halo->setChecked(false);
+    w.HaloDensity->setValue(kHaloDensityStartStep);
+    Choose(w, "");
+    w.Visible->setChecked(true);
     EXPECT_EQ(F().ChartPicture(), bare);
 }
 

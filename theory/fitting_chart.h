@@ -8,6 +8,7 @@
 // curve and dot pixel users have compared depends on them.
 
 #include <cstdint>
+#include <vector>
 
 namespace galaxy {
 
@@ -22,11 +23,39 @@ inline constexpr double kFittingPixelsPerKmPerS = 2.2;
 inline constexpr CurvePoint kDotOrigin{30, 419};
 inline constexpr CurvePoint kCurveOrigin{31, 420};
 
+// The chart's scale. Its own is kFittingChartScale; a chosen galaxy too large for it grows the
+// axes (FittingScaleFor), the origins staying where they are.
+struct FittingScale {
+    double pixelsPerKpc = kFittingPixelsPerKpc;
+    double pixelsPerKmPerS = kFittingPixelsPerKmPerS;
+    friend bool operator==(const FittingScale&, const FittingScale&) = default;
+};
+inline constexpr FittingScale kFittingChartScale{};
+
+// The farthest a dot may lie on the chart and still be clear of the axes' arrowheads (columns
+// 592..599, rows 0..7): what fits the chart at its own scale, and what a grown scale makes fit.
+inline constexpr int kFittingLastColumn = 591;
+inline constexpr int kFittingTopRow = 8;
+
+// The scale for a galaxy reaching `radiusKpc` and `speedKmPerS` (its outermost point, its
+// highest speed with its error): kFittingChartScale when both fit it (up to 44.9 kpc and
+// 186.8 km/s), else the first of 10, 8 and 7 pixels per kpc (56, 70, 80 kpc) and of 1.6 and
+// 1.25 pixels per km/s (256, 328 km/s) that fits, each axis on its own; beyond the largest the
+// largest, and the rest is cut off. Non-finite or negative extents count as 0.
+FittingScale FittingScaleFor(double radiusKpc, double speedKmPerS);
+
+// The radii in metres a curve is drawn through on a grown chart: every kGrownCurveStepKpc from
+// there to the chart's right edge, so that the curves reach as far as the axis.
+inline constexpr double kGrownCurveStepKpc = 0.08;
+std::vector<double> GrownCurveRadii(const FittingScale& scale);
+
 // The centre of a measured dot: radius in metres, speed in km/s, both finite (the log holds no
 // other). Rounding to the nearest pixel, halves to even; IntegerOverflow beyond 32 bits.
-CurvePoint FittingDotPixel(double radiusMetres, double speedKmPerS);
+CurvePoint FittingDotPixel(double radiusMetres, double speedKmPerS,
+                           const FittingScale& scale = kFittingChartScale);
 
 // A point of the theoretical curve: radius in metres, speed in m/s (the curve's own unit).
-CurvePoint FittingCurvePixel(double radiusMetres, double speedMetresPerS);
+CurvePoint FittingCurvePixel(double radiusMetres, double speedMetresPerS,
+                             const FittingScale& scale = kFittingChartScale);
 
 } // namespace galaxy
