@@ -12,6 +12,7 @@
 #include "basics/run_error.h"
 #include "theory/comparison_charts.h"
 #include "theory/comparison_choice.h"
+#include "theory/disc_curve.h"
 #include "theory/enclosed_mass.h"
 #include "theory/fitting_chart.h"
 #include "theory/mass_model.h"
@@ -87,10 +88,13 @@ TEST(FittingChartScale, GrowsEachAxisOnlyAsFarAsTheGalaxyNeeds)
                       FittingCurvePixel(r, v * 1000).y);
         }
     }
-    // A grown chart's curves reach its right edge in steps of 80 pc.
+    // A grown chart's curves reach its right edge in steps of 160 pc, on the disc curve's radii.
     const std::vector<double> radii = GrownCurveRadii({7.0, 1.25});
     ASSERT_FALSE(radii.empty());
-    EXPECT_DOUBLE_EQ(radii.front(), 0.08 * kMetresPerKpc);
+    ASSERT_GT(radii.size(), std::size_t{kCurveSteps / 2});
+    for (int i = 2; i <= kCurveSteps; i += 2) {
+        ASSERT_EQ(radii[static_cast<std::size_t>(i / 2 - 1)], CurveStepRadius(i)) << i;
+    }
     EXPECT_GT(FittingCurvePixel(radii.back(), 0.0, {7.0, 1.25}).x, 592);
     EXPECT_LE(FittingCurvePixel(radii.back(), 0.0, {7.0, 1.25}).x, 599);
 }

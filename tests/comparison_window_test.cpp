@@ -410,7 +410,7 @@ TEST_F(ComparisonTest, ALargeGalaxyGrowsTheAxesAndNoGalaxyLeavesTheChartAsItWas)
         ++checked;
         onDisc += ChartColour(q.x, q.y) == clBlack;
     }
-    EXPECT_GT(checked, 300);
+    EXPECT_GT(checked, 200);
     EXPECT_GE(onDisc, checked * 9 / 10) << "the disc curve along the whole grown axis";
     // An overlay: a halo of about 250 km/s far out, above the legend, to the grown axis's end.
     w.HaloDensity->setValue(350);

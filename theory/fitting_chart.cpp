@@ -39,10 +39,10 @@ FittingScale FittingScaleFor(double radiusKpc, double speedKmPerS)
 
 std::vector<double> GrownCurveRadii(const FittingScale& scale)
 {
-    const double lastKpc = (kFittingLastColumn + 8 - kCurveOrigin.x) / scale.pixelsPerKpc;
+    const double lastParsec = 1000.0 * (kFittingLastColumn + 8 - kCurveOrigin.x) / scale.pixelsPerKpc;
     std::vector<double> radii;
-    for (int i = 1; i * kGrownCurveStepKpc <= lastKpc; ++i) {
-        radii.push_back(i * kGrownCurveStepKpc * kMetresPerKpc);
+    for (int i = kGrownCurveStride; kGrownCurveStepParsec * i <= lastParsec; i += kGrownCurveStride) {
+        radii.push_back((kGrownCurveStepParsec * i) * kMetresPerParsec);
     }
     return radii;
 }

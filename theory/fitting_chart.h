@@ -44,9 +44,12 @@ inline constexpr int kFittingTopRow = 8;
 // largest, and the rest is cut off. Non-finite or negative extents count as 0.
 FittingScale FittingScaleFor(double radiusKpc, double speedKmPerS);
 
-// The radii in metres a curve is drawn through on a grown chart: every kGrownCurveStepKpc from
-// there to the chart's right edge, so that the curves reach as far as the axis.
-inline constexpr double kGrownCurveStepKpc = 0.08;
+// The radii in metres a curve is drawn through on a grown chart: every second step of the disc
+// curve's 80 pc (theory/disc_curve.h), computed as it computes them, on to the chart's right
+// edge. 160 pc is still a pixel or more at every grown scale, the curves reach as far as the
+// axis, and the disc's speeds at its own radii serve again bit for bit.
+inline constexpr double kGrownCurveStepParsec = 80.0;
+inline constexpr int kGrownCurveStride = 2;
 std::vector<double> GrownCurveRadii(const FittingScale& scale);
 
 // The centre of a measured dot: radius in metres, speed in km/s, both finite (the log holds no

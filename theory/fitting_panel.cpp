@@ -110,9 +110,14 @@ DrawnDiscCurve DrawGrownFittingChart(const FittingScale& scale, std::span<const 
     canvas.MoveTo(kCurveOrigin.x, kCurveOrigin.y);
     CurveSpeeds speeds;
     if (ComputeCurveSpeeds(p, speeds)) {
-        for (const double radius : GrownCurveRadii(scale)) {
-            const CurvePoint q =
-                FittingCurvePixel(radius, DiscSpeed(p.sigma0, p.scaleMetres, radius), scale);
+        // The disc curve's own speeds as far as they go (at the same radii), then on.
+        static_assert(kGrownCurveStepParsec == kCurveStepParsec);
+        const std::vector<double> radii = GrownCurveRadii(scale);
+        for (std::size_t i = 0; i < radii.size(); ++i) {
+            const std::size_t step = (i + 1) * kGrownCurveStride - 1;
+            const double v =
+                step < speeds.size() ? speeds[step] : DiscSpeed(p.sigma0, p.scaleMetres, radii[i]);
+            const CurvePoint q = FittingCurvePixel(radii[i], v, scale);
             canvas.LineTo(q.x, q.y);
         }
         drawn.speeds = speeds;
