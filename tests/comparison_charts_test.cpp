@@ -52,7 +52,7 @@ TEST(ComparisonChoiceSliders, UpsilonStepsAndTheHaloStartWhereTheyShould)
 }
 
 // The fitting chart keeps its own scale for everything that fits it and grows, axis by axis,
-// only as far as a galaxy needs, up to 80 kpc and 328 km/s; its origins never move.
+// only as far as a galaxy needs, up to 112 kpc and 411 km/s; its origins never move.
 TEST(FittingChartScale, GrowsEachAxisOnlyAsFarAsTheGalaxyNeeds)
 {
     struct Case {
@@ -66,9 +66,11 @@ TEST(FittingChartScale, GrowsEachAxisOnlyAsFarAsTheGalaxyNeeds)
         {nan, -5.0, kFittingChartScale},
         {44.9, 100.0, {10.0, kFittingPixelsPerKmPerS}},
         {20.0, 187.0, {kFittingPixelsPerKpc, 1.6}},
-        {62.39, 334.0, {8.0, 1.25}},         // UGC 2953
+        {62.39, 318.0, {8.0, 1.25}},
+        {62.39, 334.0, {8.0, 1.0}},          // UGC 2953 with its highest error bar
         {80.0, 328.0, {7.0, 1.25}},
-        {108.3, 397.0, {7.0, 1.25}},         // beyond the largest: cut off
+        {108.31, 396.7, {5.0, 1.0}},         // UGC 9133's radius, UGC 2487's speed
+        {200.0, 500.0, {5.0, 1.0}},          // beyond the largest: cut off
     };
     for (const Case& c : cases) {
         const FittingScale s = FittingScaleFor(c.radiusKpc, c.speedKmPerS);

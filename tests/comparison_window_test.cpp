@@ -369,11 +369,11 @@ TEST_F(ComparisonTest, ALargeGalaxyGrowsTheAxesAndNoGalaxyLeavesTheChartAsItWas)
     EXPECT_EQ(withNgc3198.copy(0, 8, 4 + 29, 450), bare.copy(0, 8, 4 + 29, 450))
         << "the speed axis's numbers";
 
-    // UGC 2953 reaches 62 kpc and 319 km/s.
+    // UGC 2953 reaches 62 kpc and 319 km/s, 334 km/s with its error.
     Choose(w, "UGC02953");
     const ObservedCurve& ugc2953 = KeptGalaxyCurve("UGC02953");
     const FittingScale grown = ChartScaleFor(&ugc2953);
-    EXPECT_EQ(grown, (FittingScale{8.0, 1.25}));
+    EXPECT_EQ(grown, (FittingScale{8.0, 1.0}));
     const ObservedPoint& outermost = ugc2953.points.back();
     ASSERT_GT(outermost.radiusKpc, 60.0);
     const CurvePoint shown = FittingDotPixel(ObservedRadiusMetres(outermost), outermost.speedKmPerS, grown);
@@ -386,10 +386,11 @@ TEST_F(ComparisonTest, ALargeGalaxyGrowsTheAxesAndNoGalaxyLeavesTheChartAsItWas)
         if (Hidden(at)) continue;
         EXPECT_EQ(ChartColour(at.x, at.y), kObservedColor) << p.radiusKpc << " kpc";
     }
-    // The axes at their grown ticks: 60 kpc at column 30 + 8·60, 300 km/s at row 419 − 375.
+    // The axes at their grown ticks: 60 kpc at column 30 + 8·60, 300 km/s at row 419 − 300.
     EXPECT_EQ(ChartColour(30 + 480, 425), clBlack);
     EXPECT_EQ(ChartColour(30 + 125, 425), clWhite) << "no tick at 10 kpc of the own scale";
-    EXPECT_EQ(ChartColour(27, 419 - 375), clBlack);
+    EXPECT_EQ(ChartColour(27, 419 - 300), clBlack);
+    EXPECT_EQ(ChartColour(27, 419 - 330), clWhite) << "no tick at 150 km/s of the own scale";
     // The measured dots and the disc curve redrawn at the grown scale, the chart picture's
     // dots hidden.
     for (const Measurement& m : F().Measurements().Valid()) {

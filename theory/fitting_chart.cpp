@@ -31,8 +31,8 @@ double FirstThatFits(const double (&ladder)[N], double extent, double room)
 
 FittingScale FittingScaleFor(double radiusKpc, double speedKmPerS)
 {
-    static constexpr double kPerKpc[] = {kFittingPixelsPerKpc, 10.0, 8.0, 7.0};
-    static constexpr double kPerKmPerS[] = {kFittingPixelsPerKmPerS, 1.6, 1.25};
+    static constexpr double kPerKpc[] = {kFittingPixelsPerKpc, 10.0, 8.0, 7.0, 5.0};
+    static constexpr double kPerKmPerS[] = {kFittingPixelsPerKmPerS, 1.6, 1.25, 1.0};
     return {FirstThatFits(kPerKpc, radiusKpc, kFittingLastColumn - kDotOrigin.x),
             FirstThatFits(kPerKmPerS, speedKmPerS, kDotOrigin.y - kFittingTopRow)};
 }

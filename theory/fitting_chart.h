@@ -39,9 +39,11 @@ inline constexpr int kFittingTopRow = 8;
 
 // The scale for a galaxy reaching `radiusKpc` and `speedKmPerS` (its outermost point, its
 // highest speed with its error): kFittingChartScale when both fit it (up to 44.9 kpc and
-// 186.8 km/s), else the first of 10, 8 and 7 pixels per kpc (56, 70, 80 kpc) and of 1.6 and
-// 1.25 pixels per km/s (256, 328 km/s) that fits, each axis on its own; beyond the largest the
-// largest, and the rest is cut off. Non-finite or negative extents count as 0.
+// 186.8 km/s), else the first of 10, 8, 7 and 5 pixels per kpc (56, 70, 80, 112 kpc) and of
+// 1.6, 1.25 and 1.0 pixels per km/s (256, 328, 411 km/s) that fits, each axis on its own. The
+// largest hold every galaxy of SPARC's table (UGC 9133 reaches 108 kpc, UGC 2487 397 km/s with
+// its error); beyond them the largest, and the rest is cut off. Non-finite or negative extents
+// count as 0.
 FittingScale FittingScaleFor(double radiusKpc, double speedKmPerS);
 
 // The radii in metres a curve is drawn through on a grown chart: every second step of the disc
