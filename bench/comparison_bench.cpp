@@ -3,6 +3,9 @@
 //                             on (Kepler, NGC 3198 with its visible mass, gas and stars, the
 //                             halo, the relation) and both charts of the window shown: the
 //                             curve redrawn, the charts checked for what they show
+//   BM_GrownChartSliderStep   the same step with UGC 2953 (62 kpc, 319 km/s) chosen instead,
+//                             whose size grows the chart's axes: the whole chart, its dots and
+//                             every curve drawn again at the grown scale at each step
 //   BM_SwitchGalaxy           choosing another galaxy in the list, by turns NGC 3198 (43 points)
 //                             and UGC 2953 (115 points, the largest): the chart redrawn with
 //                             the new galaxy and both charts of the window drawn afresh; each
@@ -79,6 +82,28 @@ void BM_ComparisonSliderStep(benchmark::State& state)
     if (errorCount != errorsBefore) state.SkipWithError("the comparison reported an error");
 }
 
+void BM_GrownChartSliderStep(benchmark::State& state)
+{
+    Scene& s = Shown();
+    const ComparisonChoice before = s.form->Comparison();
+    ComparisonChoice large = before;
+    large.galaxyName = "UGC02953";
+    s.form->SetComparison(large);
+    s.window->ShowChoice();
+    const int errorsBefore = errorCount;
+    int position = 34;
+    for (auto _ : state) {
+        position = position == 34 ? 35 : 34;
+        s.form->ScrollBar6->SetPosition(position);
+        s.window->RefreshCharts();
+        benchmark::DoNotOptimize(s.form->PaintBox5->Layer().constBits());
+        benchmark::ClobberMemory();
+    }
+    if (errorCount != errorsBefore) state.SkipWithError("the comparison reported an error");
+    s.form->SetComparison(before);
+    s.window->ShowChoice();
+}
+
 void BM_SwitchGalaxy(benchmark::State& state)
 {
     Scene& s = Shown();
@@ -100,6 +125,9 @@ void BM_SwitchGalaxy(benchmark::State& state)
 
 const auto* const kStep = benchmark::RegisterBenchmark("BM_ComparisonSliderStep", BM_ComparisonSliderStep)
                               ->Unit(benchmark::kMicrosecond);
+const auto* const kGrownStep =
+    benchmark::RegisterBenchmark("BM_GrownChartSliderStep", BM_GrownChartSliderStep)
+        ->Unit(benchmark::kMicrosecond);
 const auto* const kSwitch =
     benchmark::RegisterBenchmark("BM_SwitchGalaxy", BM_SwitchGalaxy)->Unit(benchmark::kMicrosecond);
 

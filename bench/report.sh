@@ -77,6 +77,7 @@ END {
     row("DrawTheoreticalCurve, a = 0.01 kpc", "BM_DrawTheoreticalCurve/tiny", "target", "", 1, "≤ 1 ms")
     row("DrawTheoreticalCurve, every comparison on", "BM_DrawTheoreticalCurve/compared", "target", "", 1, "< 1 ms")
     row("fitting-slider step, every overlay and both charts", "BM_ComparisonSliderStep", "target", "", 1, "< 1 ms")
+    row("the same step on the grown chart of UGC 2953", "BM_GrownChartSliderStep", "target", "", 1, "< 1 ms")
     row("switching galaxies in the comparison", "BM_SwitchGalaxy", "target", "", 5, "< 5 ms")
     row("automatic fit, 500 measurements", "BM_AutomaticFit/500", "target", "", 10, "< 10 ms")
     row("halo fit to NGC 3198 (43 points)", "BM_HaloFit/NGC3198", "target", "", 10, "< 10 ms")

@@ -14,7 +14,9 @@
 #include "model/disc_seed.h"
 #include "model/galaxy_model.h"
 #include "model/generation.h"
+#include "theory/comparison_choice.h"
 #include "theory/disc_curve.h"
+#include "theory/galaxy_halo_fit.h"
 #include "views/view_geometry.h"
 
 namespace galaxy {
@@ -45,18 +47,6 @@ DensityEnds LargestDensityAndScale()
     SetInitialDensityFromPosition(model, kMaxDensityPosition);
     SetScaleLengthFromPosition(model, kMaxScaleLengthPosition);
     return {model.initialDensity, model.scaleLength};
-}
-
-std::optional<std::string> PositionProblem(std::string_view slider, int position, int lowest,
-                                           int highest)
-{
-    if (position >= lowest && position <= highest) {
-        return std::nullopt;
-    }
-    std::string text(slider);
-    text += ": Stellung " + std::to_string(position) + " liegt außerhalb von " +
-            std::to_string(lowest) + " bis " + std::to_string(highest);
-    return text;
 }
 
 std::string PixelText(const Measurement& m)
@@ -133,10 +123,13 @@ constexpr SessionIntField kIntFields[] = {
      [](Session& s) -> int& { return s.curveDensityPosition; }},
     {"sliders", "curveScale", "Skalenregler der Anpassung", 0, kMaxCurveScalePosition,
      [](Session& s) -> int& { return s.curveScalePosition; }},
-    {kComparisonGroup, "haloDensity", "Dichteregler des Halos", 0, kMaxHaloDensityPosition,
-     [](Session& s) -> int& { return s.comparison.haloDensityPosition; }},
-    {kComparisonGroup, "haloCore", "Kernradiusregler des Halos", kMinHaloCorePosition,
-     kMaxHaloCorePosition, [](Session& s) -> int& { return s.comparison.haloCorePosition; }},
+    // Version 1 kept the halo at the linear sliders of before; session_file.cpp converts them.
+    {kComparisonGroup, "densityStep", "Dichteregler des Halos", 0, kGalaxyDensitySlider.steps,
+     [](Session& s) -> int& { return s.comparison.densityStep; }, 2},
+    {kComparisonGroup, "coreStep", "Kernradiusregler des Halos", 0, kGalaxyCoreSlider.steps,
+     [](Session& s) -> int& { return s.comparison.coreStep; }, 2},
+    {kComparisonGroup, "upsilonStep", "Regler für Υ der Scheibe", 0, kUpsilonSteps,
+     [](Session& s) -> int& { return s.comparison.upsilonStep; }, 2},
 };
 
 constexpr SessionBoolField kBoolFields[] = {
@@ -145,11 +138,30 @@ constexpr SessionBoolField kBoolFields[] = {
     {"", "infoBoxOpen", [](Session& s) -> bool& { return s.infoBoxOpen; }},
     {kComparisonGroup, "kepler", [](Session& s) -> bool& { return s.comparison.kepler; }},
     {kComparisonGroup, "halo", [](Session& s) -> bool& { return s.comparison.halo; }},
+    {kComparisonGroup, "visibleMass", [](Session& s) -> bool& { return s.comparison.visibleMass; },
+     2},
+    {kComparisonGroup, "components", [](Session& s) -> bool& { return s.comparison.components; },
+     2},
+    {kComparisonGroup, "fitUpsilon", [](Session& s) -> bool& { return s.comparison.fitUpsilon; },
+     2},
+    {kComparisonGroup, "relation", [](Session& s) -> bool& { return s.comparison.relation; }, 2},
 };
 
 } // namespace
 
 std::span<const SessionIntField> SessionIntFields() { return kIntFields; }
+
+std::optional<std::string> SliderPositionProblem(std::string_view slider, int position,
+                                                 int lowest, int highest)
+{
+    if (position >= lowest && position <= highest) {
+        return std::nullopt;
+    }
+    std::string text(slider);
+    text += ": Stellung " + std::to_string(position) + " liegt außerhalb von " +
+            std::to_string(lowest) + " bis " + std::to_string(highest);
+    return text;
+}
 std::span<const SessionBoolField> SessionBoolFields() { return kBoolFields; }
 
 double LargestPossibleAcceleration(double radius)
@@ -188,13 +200,12 @@ std::optional<std::string> SessionProblem(const Session& s)
                " liegt über dem größten erlaubten Wert " + std::to_string(kLargestDiscSeed);
     }
     for (const SessionIntField& field : SessionIntFields()) {
-        if (auto problem = PositionProblem(field.name, field.Of(s), field.lowest, field.highest)) {
+        if (auto problem = SliderPositionProblem(field.name, field.Of(s), field.lowest, field.highest)) {
             return problem;
         }
     }
-    if (s.comparison.galaxy < 0 || s.comparison.galaxy > static_cast<int>(kObservedGalaxies.size())) {
-        return "Die verglichene Galaxie Nr. " + std::to_string(s.comparison.galaxy) +
-               " gibt es nicht";
+    if (const std::string& name = s.comparison.galaxyName; !name.empty() && !IsSparcGalaxy(name)) {
+        return "Die verglichene Galaxie „" + name + "“ gibt es in der SPARC-Tabelle nicht";
     }
     if (s.measurements.size() > static_cast<std::size_t>(kMeasurementCapacity)) {
         return std::to_string(s.measurements.size()) + " Messungen, höchstens " +

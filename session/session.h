@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "measure/measurement_log.h"
@@ -47,18 +48,23 @@ struct Session {
 // number, its range. The reader, the writer and SessionProblem all go by these tables, so a
 // field cannot be read under one name and written under another, or checked against a range
 // the reader does not know.
+//
+// `since` is the format version that brought the key (session/session_file.h): a file of an
+// earlier version is read without it, the field keeping what that version's reader gives it.
 struct SessionIntField {
     const char* group;
     const char* key;
     const char* name;
     int lowest, highest;
     int& (*at)(Session&);
+    int since = 1;
     int Of(const Session& s) const { return at(const_cast<Session&>(s)); }
 };
 struct SessionBoolField {
     const char* group;
     const char* key;
     bool& (*at)(Session&);
+    int since = 1;
     bool Of(const Session& s) const { return at(const_cast<Session&>(s)); }
 };
 // The group written only when the comparison differs from its start (ComparisonChoice{}), so
@@ -74,7 +80,8 @@ std::span<const SessionBoolField> SessionBoolFields();
 // on both charts.
 //
 // Checked in this order: the seed, the two density positions of the disc, the six slider
-// positions and the halo's two, the galaxy compared with, the number of measurements (at most kMeasurementCapacity), the mode (measurements
+// positions, the halo's two and Υ's, the galaxy compared with (none, or one of SparcGalaxyNames),
+// the number of measurements (at most kMeasurementCapacity), the mode (measurements
 // and an open fitting panel only while measuring; the 3D mode clears them), then measurement by
 // measurement: the press inside the view and off the centre pixel, where nothing can be
 // measured; the radius exactly ProbeRadiusAt of the press, as the window records it (anything
@@ -104,5 +111,10 @@ double LargestPossibleAcceleration(double radius);
 // "0,1", "1,5E-10", "keine Zahl (NaN)"), so that a damaged value is shown as it stands in the
 // file.
 std::string SessionNumberText(double value);
+
+// The phrase of a slider's position outside lowest..highest ("Dichteregler: Stellung 401 liegt
+// außerhalb von 0 bis 400"), or nothing inside; `slider` is its German name.
+std::optional<std::string> SliderPositionProblem(std::string_view slider, int position,
+                                                 int lowest, int highest);
 
 } // namespace galaxy

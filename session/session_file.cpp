@@ -16,6 +16,10 @@
 #include "measure/measurement_log.h"
 #include "session/quoted_text.h"
 #include "session/regular_file.h"
+#include "theory/comparison_choice.h"
+#include "theory/galaxy_halo_fit.h"
+#include "theory/halo_curve.h"
+#include "theory/log_slider.h"
 
 namespace galaxy {
 
@@ -199,6 +203,48 @@ Measurement ReadMeasurement(const QJsonValue& value, qsizetype index)
     return m;
 }
 
+// Where the comparison names its galaxy: in version 1 by the legend's name of one of
+// kObservedGalaxies ("NGC 3198"), from version 2 on by the catalogue's name ("NGC3198"); "" for
+// none.
+constexpr char kGalaxyKey[] = "galaxy";
+
+[[noreturn]] void RefuseGalaxy(const QString& galaxy)
+{
+    Refuse(QStringLiteral("Die Galaxie %1 liegt dem Programm nicht bei").arg(Quoted(galaxy)));
+}
+
+// A version-1 position, checked as SessionProblem checked it when the field was a session's.
+int ReadVersion1Position(const QJsonObject& object, const char* key, const Place& at,
+                         const char* name, int lowest, int highest)
+{
+    const int position = ReadInt(object, key, at);
+    if (const auto problem = SliderPositionProblem(name, position, lowest, highest)) {
+        Refuse(QString::fromStdString(*problem));
+    }
+    return position;
+}
+
+// Version 1 kept the halo at the positions of the linear sliders of before (ρ0 in hundredths of
+// a decade from 0.001 M☉/pc³, rc in tenths of a kpc) and knew only kObservedGalaxies: converted
+// here, once, to the logarithmic steps nearest to those values and the catalogue's name. What
+// version 1 did not have (Υ, the visible curves, the relation) keeps its start.
+void ReadVersion1Comparison(const QJsonObject& object, const Place& at, const QString& galaxy,
+                            ComparisonChoice& c)
+{
+    const int density = ReadVersion1Position(object, "haloDensity", at, "Dichteregler des Halos",
+                                             0, kMaxHaloDensityPosition);
+    const int core = ReadVersion1Position(object, "haloCore", at, "Kernradiusregler des Halos",
+                                          kMinHaloCorePosition, kMaxHaloCorePosition);
+    const HaloParameters h = HaloParametersFromSliders(density, core);
+    c.densityStep = LogSliderPosition(kGalaxyDensitySlider, h.densitySolar);
+    c.coreStep = LogSliderPosition(kGalaxyCoreSlider, h.coreKpc);
+    if (!galaxy.isEmpty()) {
+        const int index = ObservedGalaxyIndex(galaxy.toStdString());
+        if (index < 0) RefuseGalaxy(galaxy);
+        c.galaxyName = std::string(kObservedGalaxies[static_cast<std::size_t>(index)].file);
+    }
+}
+
 Session ReadSession(const QByteArray& json)
 {
     if (json.size() > kMaxSessionFileBytes) {
@@ -230,7 +276,7 @@ Session ReadSession(const QByteArray& json)
                               "dieses Programms öffnen")
                    .arg(version));
     }
-    if (version != kSessionFormatVersion) {
+    if (version < kFirstSessionFormatVersion) {
         Refuse(QStringLiteral("Unbekannte Formatversion %1").arg(version));
     }
 
@@ -248,10 +294,14 @@ Session ReadSession(const QByteArray& json)
         const QJsonObject object = topLevel ? root : ReadObject(root, group, top);
         const Place at{{}, topLevel ? QString() : QLatin1String(group) + QLatin1Char('.')};
         for (const SessionBoolField& field : SessionBoolFields()) {
-            if (qstrcmp(field.group, group) == 0) field.at(s) = ReadBool(object, field.key, at);
+            if (qstrcmp(field.group, group) == 0 && field.since <= version) {
+                field.at(s) = ReadBool(object, field.key, at);
+            }
         }
         for (const SessionIntField& field : SessionIntFields()) {
-            if (qstrcmp(field.group, group) == 0) field.at(s) = ReadInt(object, field.key, at);
+            if (qstrcmp(field.group, group) == 0 && field.since <= version) {
+                field.at(s) = ReadInt(object, field.key, at);
+            }
         }
         if (topLevel) {
             const QString mode = ReadString(root, "mode", top);
@@ -262,14 +312,12 @@ Session ReadSession(const QByteArray& json)
             }
             s.measuring = mode == kModeMeasuring;
         } else if (qstrcmp(group, kComparisonGroup) == 0) {
-            const QString galaxy = ReadString(object, "galaxy", at);
-            if (!galaxy.isEmpty()) {
-                const int index = ObservedGalaxyIndex(galaxy.toStdString());
-                if (index < 0) {
-                    Refuse(QStringLiteral("Die Galaxie %1 liegt dem Programm nicht bei")
-                               .arg(Quoted(galaxy)));
-                }
-                s.comparison.galaxy = index + 1;
+            const QString galaxy = ReadString(object, kGalaxyKey, at);
+            if (version == 1) {
+                ReadVersion1Comparison(object, at, galaxy, s.comparison);
+            } else if (!galaxy.isEmpty()) {
+                if (!IsSparcGalaxy(galaxy.toStdString())) RefuseGalaxy(galaxy);
+                s.comparison.galaxyName = galaxy.toStdString();
             }
         }
     }
@@ -342,12 +390,7 @@ QByteArray SessionJson(const Session& s)
     root.insert(QStringLiteral("disc"), groups[0]);
     root.insert(QStringLiteral("sliders"), groups[1]);
     if (withComparison) {
-        const ComparisonChoice& c = s.comparison;
-        groups[2].insert(
-            QStringLiteral("galaxy"),
-            c.galaxy == 0
-                ? QString()
-                : QString::fromUtf8(kObservedGalaxies[static_cast<std::size_t>(c.galaxy - 1)].name));
+        groups[2].insert(QLatin1String(kGalaxyKey), QString::fromStdString(s.comparison.galaxyName));
         root.insert(QLatin1String(kComparisonGroup), groups[2]);
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -3,20 +3,30 @@
 // read and mend one in any editor. QtCore only.
 //
 //   {
-//       "format": "galaxy-rotation-session", "version": 1,
+//       "format": "galaxy-rotation-session", "version": 2,
 //       "disc": {"seed", "densityPosition", "scaleLengthPosition"},
 //       "sliders": {"rotationVertical", "rotationHorizontal", "density", "scaleLength",
 //                   "curveDensity", "curveScale"},
 //       "cubeVisible", "mode": "3d" | "measuring", "fittingPanelOpen", "infoBoxOpen",
-//       "measurements": [{"x", "y", "radius", "acceleration", "speed"}, ...]
+//       "measurements": [{"x", "y", "radius", "acceleration", "speed"}, ...],
+//       "comparison": {"kepler", "galaxy", "visibleMass", "components", "upsilonStep",
+//                      "fitUpsilon", "relation", "halo", "densityStep", "coreStep"}
 //   }
+//
+// The comparison group is there only when something differs from the comparison's start. Its
+// galaxy is SPARC's name ("UGC02953", one of SparcGalaxyNames) or "" for none; its steps those
+// of the window's sliders (theory/comparison_choice.h). Version 1 wrote the same file with a
+// comparison of {"kepler", "galaxy", "halo", "haloDensity", "haloCore"}: one of three galaxies
+// by the legend's name ("NGC 3198") and the halo at the positions of the linear sliders of
+// before. Such a file is read as it always was, its comparison converted on reading; a file of
+// a later version than kSessionFormatVersion is refused.
 //
 // (Qt writes an object's keys in alphabetical order.) Positions and pixels are integers, the
 // measurement's three results numbers in the units of Measurement. Every double is written
 // in the shortest form that reads back to exactly that double, so a lesson saved and opened
 // again shows the same digits; the one exception is -0, which JSON writers give as 0 and which
 // compares equal to it. Keys the reader does not know are skipped, so that a later addition
-// within version 1 does not lock out older programs.
+// within a version does not lock out older programs.
 
 #include <QByteArray>
 #include <QString>
@@ -28,7 +38,8 @@
 namespace galaxy {
 
 inline constexpr char kSessionFormatName[] = "galaxy-rotation-session";
-inline constexpr int kSessionFormatVersion = 1;
+inline constexpr int kSessionFormatVersion = 2;  // the version written
+inline constexpr int kFirstSessionFormatVersion = 1;  // the oldest read
 // A full lesson of 500 measurements takes about 100 KiB; anything much larger is not ours, and
 // reading it whole could stall the window.
 inline constexpr qint64 kMaxSessionFileBytes = 1024 * 1024;

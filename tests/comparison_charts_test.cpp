@@ -12,7 +12,9 @@
 #include "basics/run_error.h"
 #include "theory/comparison_charts.h"
 #include "theory/comparison_choice.h"
+#include "theory/disc_curve.h"
 #include "theory/enclosed_mass.h"
+#include "theory/fitting_chart.h"
 #include "theory/mass_model.h"
 
 namespace galaxy {
@@ -49,35 +51,54 @@ TEST(ComparisonChoiceSliders, UpsilonStepsAndTheHaloStartWhereTheyShould)
     EXPECT_NEAR(start.coreKpc, 5.0, 0.01);
 }
 
-TEST(ComparisonChoiceSessionFields, FollowTheShownFieldsAndGiveThemBackFromAFile)
+// The fitting chart keeps its own scale for everything that fits it and grows, axis by axis,
+// only as far as a galaxy needs, up to 112 kpc and 411 km/s; its origins never move.
+TEST(FittingChartScale, GrowsEachAxisOnlyAsFarAsTheGalaxyNeeds)
 {
-    ComparisonChoice c;
-    c.galaxyName = "DDO154";
-    c.densityStep = 500;
-    c.coreStep = 100;
-    const ComparisonChoice withLegacy = WithLegacyFields(c);
-    EXPECT_EQ(withLegacy.galaxy, 3);
-    EXPECT_EQ(withLegacy.haloDensityPosition,
-              HaloDensityPosition(LogSliderValue(kGalaxyDensitySlider, 500)));
-    // rc = 0.1·500^(100/540) ≈ 0.32 kpc lies below the session's slider: its lowest position.
-    EXPECT_EQ(withLegacy.haloCorePosition, kMinHaloCorePosition);
-    EXPECT_EQ(Reconciled(withLegacy), withLegacy) << "in step: taken as it is";
-
-    // A galaxy the session file cannot name leaves it none.
-    c.galaxyName = "NGC2841";
-    EXPECT_EQ(WithLegacyFields(c).galaxy, 0);
-
-    // As read from a file: only the session fields set.
-    ComparisonChoice read;
-    read.galaxy = 1;
-    read.halo = true;
-    read.haloDensityPosition = 150;
-    read.haloCorePosition = 30;
-    const ComparisonChoice shown = Reconciled(read);
-    EXPECT_EQ(shown.galaxyName, "NGC3198");
-    EXPECT_NEAR(ChosenHalo(shown).densitySolar / std::pow(10.0, -1.5), 1.0, 0.006);
-    EXPECT_NEAR(ChosenHalo(shown).coreKpc / 3.0, 1.0, 0.006);
-    EXPECT_EQ(WithLegacyFields(shown), shown) << "and back in step";
+    struct Case {
+        double radiusKpc, speedKmPerS;
+        FittingScale expected;
+    };
+    const double nan = std::nan("");
+    const std::vector<Case> cases{
+        {0.0, 0.0, kFittingChartScale},
+        {44.88, 186.8, kFittingChartScale},  // 30 + 12.5·44.88 = 591, 419 − 2.2·186.8 = 8.04
+        {nan, -5.0, kFittingChartScale},
+        {44.9, 100.0, {10.0, kFittingPixelsPerKmPerS}},
+        {20.0, 187.0, {kFittingPixelsPerKpc, 1.6}},
+        {62.39, 318.0, {8.0, 1.25}},
+        {62.39, 334.0, {8.0, 1.0}},          // UGC 2953 with its highest error bar
+        {80.0, 328.0, {7.0, 1.25}},
+        {108.31, 396.7, {5.0, 1.0}},         // UGC 9133's radius, UGC 2487's speed
+        {200.0, 500.0, {5.0, 1.0}},          // beyond the largest: cut off
+    };
+    for (const Case& c : cases) {
+        const FittingScale s = FittingScaleFor(c.radiusKpc, c.speedKmPerS);
+        EXPECT_EQ(s, c.expected) << c.radiusKpc << " kpc, " << c.speedKmPerS << " km/s";
+        if (s.pixelsPerKpc * c.radiusKpc <= kFittingLastColumn - kDotOrigin.x + 1e-9) {
+            EXPECT_LE(FittingDotPixel(c.radiusKpc * kMetresPerKpc, 0.0, s).x, kFittingLastColumn);
+        }
+        EXPECT_EQ(FittingDotPixel(0.0, 0.0, s).x, kDotOrigin.x);
+        EXPECT_EQ(FittingDotPixel(0.0, 0.0, s).y, kDotOrigin.y);
+        EXPECT_EQ(FittingCurvePixel(0.0, 0.0, s).x, kCurveOrigin.x);
+    }
+    // The chart's own scale, given or not, is the same arithmetic to the pixel.
+    for (const double r : {1e19, 3.3e20, 1.38e21}) {
+        for (const double v : {0.5, 99.5, 186.0}) {
+            EXPECT_EQ(FittingDotPixel(r, v, kFittingChartScale).x, FittingDotPixel(r, v).x);
+            EXPECT_EQ(FittingCurvePixel(r, v * 1000, kFittingChartScale).y,
+                      FittingCurvePixel(r, v * 1000).y);
+        }
+    }
+    // A grown chart's curves reach its right edge in steps of 160 pc, on the disc curve's radii.
+    const std::vector<double> radii = GrownCurveRadii({7.0, 1.25});
+    ASSERT_FALSE(radii.empty());
+    ASSERT_GT(radii.size(), std::size_t{kCurveSteps / 2});
+    for (int i = 2; i <= kCurveSteps; i += 2) {
+        ASSERT_EQ(radii[static_cast<std::size_t>(i / 2 - 1)], CurveStepRadius(i)) << i;
+    }
+    EXPECT_GT(FittingCurvePixel(radii.back(), 0.0, {7.0, 1.25}).x, 592);
+    EXPECT_LE(FittingCurvePixel(radii.back(), 0.0, {7.0, 1.25}).x, 599);
 }
 
 TEST(AccelerationChart, PointsFollowTheirFormulasAndLandOnTheLogAxes)

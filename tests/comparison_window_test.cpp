@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <variant>
 
 #include "basics/number_format.h"
+#include "basics/physics.h"
 #include "measure/force_sum.h"
 #include "session/session.h"
 #include "session/session_file.h"
@@ -346,6 +348,99 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     EXPECT_EQ(F().ChartPicture(), bare);
 }
 
+// A galaxy larger than the chart grows its axes: the chart, its dots, the disc curve and every
+// overlay drawn again at the grown scale, its outermost point inside; a galaxy that fits, and
+// no galaxy, leave the chart exactly as it was.
+TEST_F(ComparisonTest, ALargeGalaxyGrowsTheAxesAndNoGalaxyLeavesTheChartAsItWas)
+{
+    MeasureFifteen();
+    F().Button8->click();
+    QApplication::processEvents();
+    const QImage bare = F().ChartPicture().copy();
+    ComparisonWindow& w = Comparison();
+    w.Visible->setChecked(false);  // the markers alone, nothing drawn over them
+
+    // NGC 3198 fits (30 kpc, 160 km/s): the chart's own axes and tick numbers.
+    Choose(w, "NGC3198");
+    EXPECT_EQ(ChartScaleFor(&KeptGalaxyCurve("NGC3198")), kFittingChartScale);
+    const QImage withNgc3198 = F().ChartPicture().copy();
+    EXPECT_EQ(withNgc3198.copy(0, 8 + 425, 604, 25), bare.copy(0, 8 + 425, 604, 25))
+        << "the radius axis's numbers";
+    EXPECT_EQ(withNgc3198.copy(0, 8, 4 + 29, 450), bare.copy(0, 8, 4 + 29, 450))
+        << "the speed axis's numbers";
+
+    // UGC 2953 reaches 62 kpc and 319 km/s, 334 km/s with its error.
+    Choose(w, "UGC02953");
+    const ObservedCurve& ugc2953 = KeptGalaxyCurve("UGC02953");
+    const FittingScale grown = ChartScaleFor(&ugc2953);
+    EXPECT_EQ(grown, (FittingScale{8.0, 1.0}));
+    const ObservedPoint& outermost = ugc2953.points.back();
+    ASSERT_GT(outermost.radiusKpc, 60.0);
+    const CurvePoint shown = FittingDotPixel(ObservedRadiusMetres(outermost), outermost.speedKmPerS, grown);
+    EXPECT_LE(shown.x, kFittingLastColumn);
+    EXPECT_GE(shown.y, kFittingTopRow);
+    EXPECT_GT(FittingDotPixel(ObservedRadiusMetres(outermost), outermost.speedKmPerS).x, 599)
+        << "off the chart at its own scale";
+    for (const ObservedPoint& p : ugc2953.points) {
+        const CurvePoint at = FittingDotPixel(ObservedRadiusMetres(p), p.speedKmPerS, grown);
+        if (Hidden(at)) continue;
+        EXPECT_EQ(ChartColour(at.x, at.y), kObservedColor) << p.radiusKpc << " kpc";
+    }
+    // The axes at their grown ticks: 60 kpc at column 30 + 8·60, 300 km/s at row 419 − 300.
+    EXPECT_EQ(ChartColour(30 + 480, 425), clBlack);
+    EXPECT_EQ(ChartColour(30 + 125, 425), clWhite) << "no tick at 10 kpc of the own scale";
+    EXPECT_EQ(ChartColour(27, 419 - 300), clBlack);
+    EXPECT_EQ(ChartColour(27, 419 - 330), clWhite) << "no tick at 150 km/s of the own scale";
+    // The measured dots and the disc curve redrawn at the grown scale, the chart picture's
+    // dots hidden.
+    for (const Measurement& m : F().Measurements().Valid()) {
+        const CurvePoint dot = FittingDotPixel(m.radius, m.speed, grown);
+        if (Hidden(dot)) continue;
+        EXPECT_EQ(ChartColour(dot.x, dot.y), clRed) << m.radius;
+        const CurvePoint before = FittingDotPixel(m.radius, m.speed);
+        if (std::abs(before.x - dot.x) > 3 || std::abs(before.y - dot.y) > 3) {
+            EXPECT_NE(ChartColour(before.x, before.y), clRed) << m.radius;
+        }
+    }
+    const CurveParameters disc =
+        CurveParametersFromSliders(F().ScrollBar6->Position(), F().ScrollBar5->Position());
+    int onDisc = 0, checked = 0;
+    for (const double radius : GrownCurveRadii(grown)) {
+        const CurvePoint q = FittingCurvePixel(radius, DiscSpeed(disc.sigma0, disc.scaleMetres, radius), grown);
+        if (Hidden(q) || q.y > 415) continue;
+        ++checked;
+        onDisc += ChartColour(q.x, q.y) == clBlack;
+    }
+    EXPECT_GT(checked, 200);
+    EXPECT_GE(onDisc, checked * 9 / 10) << "the disc curve along the whole grown axis";
+    // An overlay: a halo of about 250 km/s far out, above the legend, to the grown axis's end.
+    w.HaloDensity->setValue(350);
+    w.Halo->setChecked(true);
+    const HaloParameters halo = ChosenHalo(F().Comparison());
+    int onHalo = 0;
+    checked = 0;
+    for (const double radius : GrownCurveRadii(grown)) {
+        const CurvePoint q =
+            FittingCurvePixel(radius, HaloSpeed(halo.density, halo.coreMetres, radius), grown);
+        if (Hidden(q) || radius < 46 * kMetresPerKpc) continue;
+        ++checked;
+        onHalo += ChartColour(q.x, q.y) == kHaloColor;
+    }
+    EXPECT_GT(checked, 50);
+    EXPECT_GT(onHalo, checked / 3) << "the dashed halo beyond the chart's own 45 kpc";
+    // What "Clipboard" copies is the chart as shown.
+    F().Button10->click();
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              F().ChartPicture().convertToFormat(QImage::Format_RGB32));
+
+    // No galaxy: the same pixels as before, the halo switched off again.
+    w.Halo->setChecked(false);
+    w.HaloDensity->setValue(kHaloDensityStartStep);
+    Choose(w, "");
+    w.Visible->setChecked(true);
+    EXPECT_EQ(F().ChartPicture(), bare);
+}
+
 TEST_F(ComparisonTest, TheListHoldsTheWholeCatalogueAndTypingFiltersIt)
 {
     ComparisonWindow& w = Comparison();
@@ -525,18 +620,29 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     F().Button8->click();
     ComparisonWindow& w = Comparison();
     w.Kepler->setChecked(true);
-    Choose(w, "DDO154");
+    // A galaxy beyond the three lessons knew before, with every choice off its start.
+    Choose(w, "UGC02953");
+    w.Components->setChecked(true);
+    w.Visible->setChecked(false);
+    w.Upsilon->setValue(77);
+    w.FitUpsilon->setChecked(true);
+    w.Relation->setChecked(true);
     w.Halo->setChecked(true);
-    // Values the session file's halo positions hold exactly: 0.01 M☉/pc³ and 3.0 kpc.
-    w.HaloDensity->setValue(LogSliderPosition(kGalaxyDensitySlider, 0.01));
-    w.HaloCore->setValue(LogSliderPosition(kGalaxyCoreSlider, 3.0));
+    w.HaloDensity->setValue(431);
+    w.HaloCore->setValue(123);
     const Session kept = ToSession(F().Now());
-    EXPECT_EQ(kept.comparison.galaxy, 3);
-    EXPECT_EQ(kept.comparison.haloDensityPosition, 100);
-    EXPECT_EQ(kept.comparison.haloCorePosition, 30);
+    ComparisonChoice expected;
+    expected.kepler = expected.components = expected.fitUpsilon = expected.relation = true;
+    expected.halo = true;
+    expected.visibleMass = false;
+    expected.galaxyName = "UGC02953";
+    expected.upsilonStep = 77;
+    expected.densityStep = 431;
+    expected.coreStep = 123;
+    EXPECT_EQ(kept.comparison, expected);
     const QImage chart = F().ChartPicture().copy();
     const QByteArray json = SessionJson(kept);
-    EXPECT_TRUE(json.contains("\"galaxy\": \"DDO 154\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"galaxy\": \"UGC02953\"")) << json.toStdString();
 
     MainWindow other(2026);
     other.resize(1100, 800);
@@ -545,8 +651,7 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     const auto read = SessionFromJson(json);
     ASSERT_TRUE(std::holds_alternative<Session>(read));
     other.Form().ShowSession(std::get<Session>(read));
-    // The file keeps the session fields; the rest follows from them.
-    EXPECT_EQ(Reconciled(other.Form().Comparison()), kept.comparison);
+    EXPECT_EQ(other.Form().Comparison(), kept.comparison);
     EXPECT_EQ(other.Form().ChartPicture(), chart);
 
     // A lesson without comparison reads as before: nothing laid over the chart.
@@ -555,12 +660,13 @@ TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
     EXPECT_FALSE(SessionJson(plain).contains("comparison"));
 
     QByteArray unknown = json;
-    unknown.replace("\"DDO 154\"", "\"M 31\"");
+    unknown.replace("\"UGC02953\"", "\"M31\"");
     const auto refused = SessionFromJson(unknown);
     ASSERT_TRUE(std::holds_alternative<QString>(refused));
-    EXPECT_TRUE(std::get<QString>(refused).contains(QStringLiteral("„M 31“")));
+    EXPECT_TRUE(std::get<QString>(refused).contains(QStringLiteral("„M31“")));
     QByteArray outOfRange = json;
-    outOfRange.replace("\"haloCore\": 30", "\"haloCore\": 201");
+    outOfRange.replace("\"coreStep\": 123", "\"coreStep\": 541");
+    ASSERT_NE(outOfRange, json);
     EXPECT_TRUE(std::holds_alternative<QString>(SessionFromJson(outOfRange)));
 }
 

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "theory/comparison_choice.h"
 #include "theory/galaxy_catalogue.h"
 #include "theory/observed_curve.h"
 
@@ -117,6 +118,20 @@ TEST(GalaxyCatalogue, ShippedTableHoldsSparcs175GalaxiesWithKnownRows)
     EXPECT_EQ(HubbleTypeName(find("NGC3198")->hubbleType), "Sc");
     EXPECT_EQ(HubbleTypeName(11), "BCD");
     EXPECT_EQ(HubbleTypeName(12), "?");
+}
+
+// The session's checks know the galaxies without the window's resources: by a list that must
+// be the shipped table's, name for name and in its order.
+TEST(GalaxyCatalogue, TheSessionsListOfNamesIsTheShippedTables)
+{
+    std::vector<std::string> shipped;
+    for (const CatalogueEntry& e : ShippedCatalogue()) shipped.push_back(e.sparcName);
+    const std::vector<std::string> listed(SparcGalaxyNames().begin(), SparcGalaxyNames().end());
+    EXPECT_EQ(listed, shipped);
+    for (const std::string& name : shipped) EXPECT_TRUE(IsSparcGalaxy(name)) << name;
+    for (const char* name : {"", "NGC 3198", "ngc3198", "NGC3198 ", "M31", "UGCA44"}) {
+        EXPECT_FALSE(IsSparcGalaxy(name)) << name;
+    }
 }
 
 TEST(GalaxyCatalogue, DamagedTablesAreRefusedNamingTheLine)

@@ -144,9 +144,11 @@ TEST(Lesson, ASessionReadBackIsTheSessionWritten)
     measuring.fittingPanelOpen = true;
     measuring.measurements = {At(400, 300, 1.8e-10), At(0, 0, 3.25e-11), At(599, 600, 0.0)};
     measuring.comparison.kepler = true;
-    measuring.comparison.galaxy = 2;
+    measuring.comparison.galaxyName = "NGC2841";
     measuring.comparison.halo = true;
-    measuring.comparison.haloDensityPosition = 40;
+    measuring.comparison.densityStep = 40;
+    measuring.comparison.upsilonStep = 0;
+    measuring.comparison.relation = measuring.comparison.components = true;
     Session hint = measuring;
     hint.measurements.clear();
     hint.fittingPanelOpen = false;

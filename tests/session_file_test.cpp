@@ -48,6 +48,9 @@
 #include "session/session.h"
 #include "session/session_file.h"
 #include "session/program_settings.h"
+#include "theory/comparison_choice.h"
+#include "theory/galaxy_halo_fit.h"
+#include "theory/log_slider.h"
 #if !defined(_WIN32)
 #include "non_regular_files.h"
 #endif
@@ -55,6 +58,24 @@
 
 namespace galaxy {
 namespace {
+
+// Every choice of the comparison off its start, with a galaxy beyond the three that version 1
+// could name.
+ComparisonChoice FullComparison()
+{
+    ComparisonChoice c;
+    c.kepler = true;
+    c.galaxyName = "UGC02953";
+    c.densityStep = 431;
+    c.coreStep = 12;
+    c.upsilonStep = 139;
+    c.fitUpsilon = true;
+    c.visibleMass = false;
+    c.components = true;
+    c.relation = true;
+    c.halo = true;
+    return c;
+}
 
 // Every field off its default.
 Session FullSession()
@@ -75,6 +96,7 @@ Session FullSession()
     s.infoBoxOpen = true;
     s.measurements = {At(400, 300, 1.8e-10), At(0, 0, 3.25e-11), At(599, 600, 0.0),
                       At(301, 300, 4.4e-9)};
+    s.comparison = FullComparison();
     return s;
 }
 
@@ -164,6 +186,10 @@ TEST(SessionProblem, NamesTheFirstThingTheWindowCouldNotShow)
          [](Session& s) { s.curveScalePosition = 601; }},
         {"501 Messungen, höchstens 500",
          [](Session& s) { s.measurements.assign(501, At(1, 1, 0)); }},
+        {"Die verglichene Galaxie „NGC 3198“ gibt es in der SPARC-Tabelle nicht",
+         [](Session& s) { s.comparison.galaxyName = "NGC 3198"; }},
+        {"Regler für Υ der Scheibe: Stellung 141 liegt außerhalb von 0 bis 140",
+         [](Session& s) { s.comparison.upsilonStep = 141; }},
         {"Messungen gibt es nur im Messmodus",
          [](Session& s) {
              s.measuring = false;
@@ -244,7 +270,7 @@ TEST(SessionFile, RoundTripKeepsEveryFieldUnderTheDocumentedKeys)
     // The keys a teacher reads and another program may write.
     const QJsonObject root = QJsonDocument::fromJson(json).object();
     EXPECT_EQ(root[u"format"].toString(), QStringLiteral("galaxy-rotation-session"));
-    EXPECT_EQ(root[u"version"].toInt(), 1);
+    EXPECT_EQ(root[u"version"].toInt(), 2);
     EXPECT_EQ(root[u"disc"][u"seed"].toInt(), 4711);
     EXPECT_EQ(root[u"disc"][u"densityPosition"].toInt(), 250);
     EXPECT_EQ(root[u"disc"][u"scaleLengthPosition"].toInt(), 410);
@@ -264,6 +290,19 @@ TEST(SessionFile, RoundTripKeepsEveryFieldUnderTheDocumentedKeys)
     EXPECT_EQ(second[u"radius"].toDouble(), ProbeRadiusAt(0, 0));
     EXPECT_EQ(second[u"acceleration"].toDouble(), 3.25e-11);
     EXPECT_EQ(second[u"speed"].toDouble(), MeasuredSpeed(ProbeRadiusAt(0, 0), 3.25e-11));
+    const QJsonObject comparison = root[u"comparison"].toObject();
+    EXPECT_EQ(comparison, (QJsonObject{
+                              {QStringLiteral("kepler"), true},
+                              {QStringLiteral("galaxy"), QStringLiteral("UGC02953")},
+                              {QStringLiteral("densityStep"), 431},
+                              {QStringLiteral("coreStep"), 12},
+                              {QStringLiteral("upsilonStep"), 139},
+                              {QStringLiteral("fitUpsilon"), true},
+                              {QStringLiteral("visibleMass"), false},
+                              {QStringLiteral("components"), true},
+                              {QStringLiteral("relation"), true},
+                              {QStringLiteral("halo"), true},
+                          }));
     EXPECT_TRUE(json.contains("\n    \"disc\": {\n")) << "indented for people to read";
 
     Session threeD;
@@ -288,6 +327,110 @@ TEST(SessionFile, UnknownKeysAreSkipped)
     const auto back = SessionFromJson(QJsonDocument(root).toJson());
     ASSERT_TRUE(std::holds_alternative<Session>(back)) << Text(Problem(back));
     EXPECT_EQ(std::get<Session>(back), FullSession());
+}
+
+// A file of format version 1 as the program wrote it before the whole catalogue shipped: the
+// halo at the linear sliders' positions, the galaxy by the legend's name. `comparison` is the
+// group's inside, or nothing for a lesson without one.
+QByteArray Version1File(const char* comparison)
+{
+    QByteArray json = R"({
+    "cubeVisible": true,
+    "disc": {"densityPosition": 250, "scaleLengthPosition": 410, "seed": 4711},
+    "fittingPanelOpen": true,
+    "format": "galaxy-rotation-session",
+    "infoBoxOpen": false,
+    "measurements": [
+        {"acceleration": 1.8e-10, "radius": RADIUS, "speed": SPEED, "x": 400, "y": 300}
+    ],
+    "mode": "measuring",
+    "sliders": {"curveDensity": 77, "curveScale": 451, "density": 12, "rotationHorizontal": 170,
+                "rotationVertical": -35, "scaleLength": 599},
+    "version": 1)";
+    if (comparison != nullptr) json += ",\n    \"comparison\": {" + QByteArray(comparison) + "}";
+    json += "\n}\n";
+    const Measurement m = At(400, 300, 1.8e-10);
+    json.replace("RADIUS", QByteArray::number(m.radius, 'g', 17));
+    json.replace("SPEED", QByteArray::number(m.speed, 'g', 17));
+    return json;
+}
+
+// Version 1 reads as it always did; its comparison becomes the new fields once, on reading:
+// the linear positions the logarithmic steps nearest to their values, the legend's name the
+// catalogue's, everything version 1 did not have at its start. Saved again it is version 2.
+TEST(SessionFile, AVersion1FileReadsAsBeforeWithItsComparisonConverted)
+{
+    Session plain;
+    plain.seed = 4711;
+    plain.discDensityPosition = 250;
+    plain.discScaleLengthPosition = 410;
+    plain.rotationVertical = -35;
+    plain.rotationHorizontal = 170;
+    plain.densityPosition = 12;
+    plain.scaleLengthPosition = 599;
+    plain.curveDensityPosition = 77;
+    plain.curveScalePosition = 451;
+    plain.measuring = plain.fittingPanelOpen = true;
+    plain.measurements = {At(400, 300, 1.8e-10)};
+
+    struct Case {
+        const char* comparison;
+        ComparisonChoice expected;
+    };
+    ComparisonChoice ddo154;
+    ddo154.kepler = true;
+    ddo154.halo = true;
+    ddo154.galaxyName = "DDO154";
+    // ρ0 = 10^(150/100 − 3) M☉/pc³ lies exactly on step 300 of 0.001·1000^(step/600); rc = 3.0
+    // kpc nearest to step 296 of 0.1·500^(step/540) (295.55).
+    ddo154.densityStep = 300;
+    ddo154.coreStep = 296;
+    ComparisonChoice atTheStart;  // the old sliders' start, 0.01 M☉/pc³ and 5 kpc
+    atTheStart.galaxyName = "NGC3198";
+    ComparisonChoice lowest;
+    lowest.galaxyName = "NGC2403";
+    lowest.densityStep = 0;   // 0.001 M☉/pc³, both sliders' lowest
+    lowest.coreStep = 140;    // 0.5 kpc nearest to step 140 (139.8)
+    const std::vector<Case> cases{
+        {nullptr, ComparisonChoice{}},
+        {R"("galaxy": "DDO 154", "halo": true, "haloCore": 30, "haloDensity": 150, "kepler": true)",
+         ddo154},
+        {R"("galaxy": "NGC 3198", "halo": false, "haloCore": 50, "haloDensity": 100, "kepler": false)",
+         atTheStart},
+        {R"("galaxy": "NGC 2403", "halo": false, "haloCore": 5, "haloDensity": 0, "kepler": false)",
+         lowest},
+    };
+    for (const Case& c : cases) {
+        const auto read = SessionFromJson(Version1File(c.comparison));
+        ASSERT_TRUE(std::holds_alternative<Session>(read)) << Text(Problem(read));
+        Session expected = plain;
+        expected.comparison = c.expected;
+        EXPECT_EQ(std::get<Session>(read), expected) << (c.comparison ? c.comparison : "none");
+        EXPECT_EQ(SessionFromJson(SessionJson(expected)), read);
+        EXPECT_EQ(QJsonDocument::fromJson(SessionJson(expected)).object()[u"version"].toInt(), 2);
+    }
+    EXPECT_NEAR(ChosenHalo(ddo154).densitySolar, std::pow(10.0, -1.5), 1e-15);
+    EXPECT_NEAR(ChosenHalo(ddo154).coreKpc / 3.0, 1.0, LogSliderWorstRatio(kGalaxyCoreSlider) - 1.0);
+
+    // Version 1's own checks and names, and none of version 2's keys.
+    const std::vector<std::pair<const char*, const char*>> refused{
+        {R"("galaxy": "", "halo": true, "haloCore": 30, "haloDensity": 301, "kepler": true)",
+         "Dichteregler des Halos: Stellung 301 liegt außerhalb von 0 bis 300"},
+        {R"("galaxy": "", "halo": true, "haloCore": 4, "haloDensity": 0, "kepler": true)",
+         "Kernradiusregler des Halos: Stellung 4 liegt außerhalb von 5 bis 200"},
+        {R"("galaxy": "", "halo": true, "haloDensity": 0, "kepler": true)",
+         "Der Eintrag „comparison.haloCore“ fehlt"},
+        {R"("galaxy": "NGC3198", "halo": true, "haloCore": 30, "haloDensity": 0, "kepler": true)",
+         "Die Galaxie „NGC3198“ liegt dem Programm nicht bei"},
+        {R"("galaxy": "UGC 2953", "halo": true, "haloCore": 30, "haloDensity": 0, "kepler": true)",
+         "Die Galaxie „UGC 2953“ liegt dem Programm nicht bei"},
+        {R"("galaxy": "", "haloCore": 30, "haloDensity": 0, "kepler": true)",
+         "Der Eintrag „comparison.halo“ fehlt"},
+    };
+    for (const auto& [comparison, fragment] : refused) {
+        const QString problem = Problem(SessionFromJson(Version1File(comparison)));
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(fragment))) << Text(problem);
+    }
 }
 
 TEST(SessionFile, DoublesComeBackBitForBit)
@@ -464,8 +607,30 @@ TEST(SessionFile, EveryRefusalSaysWhy)
          "keine Sitzung dieses Programms (Format „tabelle“ statt „galaxy-rotation-session“)"},
         {"no format", Edited([](QJsonObject& o) { o.remove(u"format"); }),
          "Der Eintrag „format“ fehlt"},
-        {"a newer version", Edited([](QJsonObject& o) { o[u"version"] = 2; }),
-         "stammt aus einer neueren Programmversion (Formatversion 2)"},
+        {"a newer version", Edited([](QJsonObject& o) { o[u"version"] = 3; }),
+         "stammt aus einer neueren Programmversion (Formatversion 3)"},
+        {"a galaxy SPARC does not have",
+         Edited([](QJsonObject& o) { SetIn(o, "comparison", "galaxy", QStringLiteral("M31")); }),
+         "Die Galaxie „M31“ liegt dem Programm nicht bei"},
+        {"a galaxy by the legend's name, as only version 1 wrote it",
+         Edited([](QJsonObject& o) {
+             SetIn(o, "comparison", "galaxy", QStringLiteral("NGC 3198"));
+         }),
+         "Die Galaxie „NGC 3198“ liegt dem Programm nicht bei"},
+        {"a galaxy's name of a megabyte, quoted short",
+         Edited([](QJsonObject& o) {
+             SetIn(o, "comparison", "galaxy", QString(100000, QLatin1Char('N')));
+         }),
+         "Die Galaxie „NNNNN"},
+        {"a galaxy as a number", Edited([](QJsonObject& o) { SetIn(o, "comparison", "galaxy", 7); }),
+         "Der Eintrag „comparison.galaxy“ muss ein Text in Anführungszeichen sein"},
+        {"no galaxy",
+         Edited([&](QJsonObject& o) {
+             QJsonObject c = o[u"comparison"].toObject();
+             c.remove(u"galaxy");
+             o[u"comparison"] = c;
+         }),
+         "Der Eintrag „comparison.galaxy“ fehlt"},
         {"version 0", Edited([](QJsonObject& o) { o[u"version"] = 0; }),
          "Unbekannte Formatversion 0"},
         {"version as text", Edited([](QJsonObject& o) { o[u"version"] = QStringLiteral("1"); }),

@@ -440,7 +440,7 @@ TEST_F(SessionWindowTest, ABadFileIsRefusedAndTheWindowStaysAsItWas)
         QByteArray bytes;
     };
     QByteArray newer = good;
-    newer.replace("\"version\": 1", "\"version\": 2");
+    newer.replace("\"version\": 2", "\"version\": 3");
     ASSERT_NE(newer, good);
     for (const Bad& bad : {Bad{"leer.galaxie", QByteArray()}, Bad{"abgeschnitten.galaxie", good.left(good.size() / 2)},
                            Bad{"neuer.galaxie", newer}, Bad{"bild.galaxie", QByteArray("\x89PNG\r\n\x1a\n", 8)}}) {

@@ -5,6 +5,7 @@
 // acceleration relation. The window, the chart and the session file share it. Qt-free.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@
 
 namespace galaxy {
 
-// The galaxies the session file has named since before the whole catalogue shipped: their
-// names as the legend gives them, and their files (the catalogue's names).
+// The galaxies lessons used before the whole catalogue shipped, first in the chooser: their
+// names as the legend gives them (and as session files of format version 1 name them), and
+// their files (the catalogue's names).
 struct ObservedGalaxy {
     std::string_view name;  // "NGC 3198"
     std::string_view file;  // "NGC3198"
@@ -27,10 +29,12 @@ inline constexpr std::array<ObservedGalaxy, 3> kObservedGalaxies{{
     {"DDO 154", "DDO154"},
 }};
 
-// Where the halo sliders started before they became logarithmic in both values (the session
-// file's positions): ρ0 = 0.01 M☉/pc³, rc = 5 kpc.
-inline constexpr int kHaloDensityStartPosition = 100;
-inline constexpr int kHaloCoreStartPosition = 50;
+// The names of the 175 galaxies of SPARC's Table 1 (Lelli, McGaugh & Schombert 2016, AJ 152,
+// 157) in its order, as the shipped table (assets/galaxies/SPARC_Lelli2016c.txt) writes them.
+// The table itself is a resource of the window; the session's checks, which must not need a
+// window, go by this list, and a test holds it to the shipped table name for name.
+std::span<const std::string_view> SparcGalaxyNames();
+bool IsSparcGalaxy(std::string_view sparcName);
 
 // The halo sliders: logarithmic in ρ0 and rc (theory/galaxy_halo_fit.h), so that a fitted halo
 // lies within 0.6 % of a slider position. They start at ρ0 = 0.01 M☉/pc³ and rc = 5 kpc, a halo
@@ -48,15 +52,7 @@ int DiscUpsilonStep(double discUpsilon); // the nearest step, clamped; NaN: Valu
 
 struct ComparisonChoice {
     bool kepler = false;
-    // The session file's fields (it names only the galaxies of kObservedGalaxies and keeps the
-    // halo at the earlier sliders' positions): 0 for none, else 1 + an index of
-    // kObservedGalaxies; the positions of HaloParametersFromSliders. WithLegacyFields keeps
-    // them in step with the fields below, which are what the window and the chart show.
-    int galaxy = 0;
     bool halo = false;
-    int haloDensityPosition = kHaloDensityStartPosition;  // 0..kMaxHaloDensityPosition
-    int haloCorePosition = kHaloCoreStartPosition;        // kMinHaloCorePosition..kMaxHaloCorePosition
-
     std::string galaxyName;                     // the catalogue's name ("NGC3198"), "" for none
     int densityStep = kHaloDensityStartStep;    // on kGalaxyDensitySlider
     int coreStep = kHaloCoreStartStep;          // on kGalaxyCoreSlider
@@ -73,15 +69,6 @@ struct ComparisonChoice {
 // The halo the sliders give, for HaloSpeed and the curves.
 HaloParameters ChosenHalo(const ComparisonChoice& c);
 double ChosenDiscUpsilon(const ComparisonChoice& c);
-
-// `c` with its session fields set from the fields the window shows: galaxy from galaxyName (0
-// for a galaxy outside kObservedGalaxies), the halo positions nearest to the halo's values.
-ComparisonChoice WithLegacyFields(ComparisonChoice c);
-
-// A choice as the window and the chart take it: `c` itself when its session fields agree with
-// the rest, else (a choice just read from a session file, which sets only them) the rest set
-// from the session fields.
-ComparisonChoice Reconciled(const ComparisonChoice& c);
 
 // The index into kObservedGalaxies for `name` (the legend's name), or −1.
 int ObservedGalaxyIndex(std::string_view name);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "basics/checked_int.h"
+#include "basics/physics.h"
 #include "theory/fitting_chart.h"
 #include "theory/galaxy_halo_fit.h"
 #include "theory/halo_curve.h"
@@ -49,7 +50,7 @@ void Polyline(TCanvas& canvas, const CurvePoint* start, const Points& points, TC
     }
 }
 
-void DrawObserved(const ObservedCurve& curve, TCanvas& canvas)
+void DrawObserved(const ObservedCurve& curve, const FittingScale& scale, TCanvas& canvas)
 {
     canvas.Pen().color = kObservedColor;
     canvas.Pen().width = 1;
@@ -57,10 +58,10 @@ void DrawObserved(const ObservedCurve& curve, TCanvas& canvas)
     canvas.Brush().style = TBrushStyle::Solid;
     for (const ObservedPoint& p : curve.points) {
         const double radius = ObservedRadiusMetres(p);
-        const CurvePoint centre = FittingDotPixel(radius, p.speedKmPerS);
-        const std::int32_t top = FittingDotPixel(radius, p.speedKmPerS + p.errorKmPerS).y;
+        const CurvePoint centre = FittingDotPixel(radius, p.speedKmPerS, scale);
+        const std::int32_t top = FittingDotPixel(radius, p.speedKmPerS + p.errorKmPerS, scale).y;
         const std::int32_t bottom =
-            FittingDotPixel(radius, std::max(0.0, p.speedKmPerS - p.errorKmPerS)).y;
+            FittingDotPixel(radius, std::max(0.0, p.speedKmPerS - p.errorKmPerS), scale).y;
         canvas.MoveTo(centre.x, top);
         canvas.LineTo(centre.x, bottom);
         for (const std::int32_t y : {top, bottom}) {
@@ -143,12 +144,12 @@ void DrawLegend(const std::vector<LegendEntry>& entries, TCanvas& canvas)
 // A curve through points at the observed radii, as their markers are placed.
 void PointCurve(TCanvas& canvas, const ObservedCurve& curve, TColor colour, bool dashed,
                 double (*speed)(const ObservedPoint&, const ComparisonChoice&),
-                const ComparisonChoice& c)
+                const ComparisonScene& scene)
 {
     std::vector<CurvePoint> line;
     line.reserve(curve.points.size());
     for (const ObservedPoint& p : curve.points) {
-        line.push_back(FittingDotPixel(ObservedRadiusMetres(p), speed(p, c)));
+        line.push_back(FittingDotPixel(ObservedRadiusMetres(p), speed(p, scene.choice), scene.scale));
     }
     if (line.size() >= 2) Polyline(canvas, nullptr, line, colour, dashed);
 }
@@ -239,6 +240,18 @@ std::vector<double> ModelRelationSpeeds(std::span<const Measurement> log)
     return speeds;
 }
 
+FittingScale ChartScaleFor(const ObservedCurve* galaxy)
+{
+    if (galaxy == nullptr) return kFittingChartScale;
+    double radiusKpc = 0.0;
+    double speedKmPerS = 0.0;
+    for (const ObservedPoint& p : galaxy->points) {
+        radiusKpc = std::max(radiusKpc, ObservedRadiusMetres(p) / kMetresPerKpc);
+        speedKmPerS = std::max(speedKmPerS, p.speedKmPerS + p.errorKmPerS);
+    }
+    return FittingScaleFor(radiusKpc, speedKmPerS);
+}
+
 std::vector<QString> ComparisonLegend(const ComparisonScene& scene)
 {
     std::vector<QString> texts;
@@ -253,21 +266,38 @@ void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
     const bool massModel = WithMassModel(scene);
 
     if (massModel && c.visibleMass) {
-        PointCurve(canvas, *scene.galaxy, kVisibleColor, false, VisibleAt, c);
+        PointCurve(canvas, *scene.galaxy, kVisibleColor, false, VisibleAt, scene);
         if (c.components) {
-            PointCurve(canvas, *scene.galaxy, kGasColor, true, GasAt, c);
-            PointCurve(canvas, *scene.galaxy, kStarsColor, true, StarsAt, c);
+            PointCurve(canvas, *scene.galaxy, kGasColor, true, GasAt, scene);
+            PointCurve(canvas, *scene.galaxy, kStarsColor, true, StarsAt, scene);
         }
     }
+    // The chart's own scale draws the curves at its 560 steps, as the disc curve; a grown one
+    // along its whole radius axis (only a galaxy grows it, so no curve there adds the disc).
+    const bool grown = !(scene.scale == kFittingChartScale);
+    const auto grownCurve = [&scene](auto speedAt) {
+        std::vector<CurvePoint> line;
+        for (const double radius : GrownCurveRadii(scene.scale)) {
+            line.push_back(FittingCurvePixel(radius, speedAt(radius), scene.scale));
+        }
+        return line;
+    };
     CurvePoints points;
     if (c.halo) {
         const HaloParameters halo = ChosenHalo(c);
-        ComputeHaloCurvePoints(halo, points);
-        Polyline(canvas, &kCurveOrigin, points, kHaloColor, true);
-        if (massModel) {
-            PointCurve(canvas, *scene.galaxy, kTotalColor, false, TotalAt, c);
+        const auto haloAt = [&halo](double r) { return HaloSpeed(halo.density, halo.coreMetres, r); };
+        if (grown) {
+            Polyline(canvas, &kCurveOrigin, grownCurve(haloAt), kHaloColor, true);
         } else {
+            ComputeHaloCurvePoints(halo, points);
+            Polyline(canvas, &kCurveOrigin, points, kHaloColor, true);
+        }
+        if (massModel) {
+            PointCurve(canvas, *scene.galaxy, kTotalColor, false, TotalAt, scene);
+        } else if (grown) {
             // A galaxy without a mass model has no visible mass the halo could sit on.
+            Polyline(canvas, &kCurveOrigin, grownCurve(haloAt), kTotalColor, false);
+        } else {
             ComputeTotalCurvePoints(scene.galaxy != nullptr ? nullptr : scene.discSpeeds, halo,
                                     points);
             Polyline(canvas, &kCurveOrigin, points, kTotalColor, false);
@@ -275,7 +305,7 @@ void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
     }
     if (c.relation) {
         if (massModel) {
-            PointCurve(canvas, *scene.galaxy, kRelationColor, false, RelationAt, c);
+            PointCurve(canvas, *scene.galaxy, kRelationColor, false, RelationAt, scene);
         } else if (scene.galaxy == nullptr && !scene.log.empty()) {
             // Through the logged points from the centre outwards, whatever order they were
             // taken in.
@@ -287,7 +317,7 @@ void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
             std::sort(byRadius.begin(), byRadius.end());
             std::vector<CurvePoint> line;
             for (const auto& [radius, speed] : byRadius) {
-                const CurvePoint at = FittingDotPixel(radius, speed);
+                const CurvePoint at = FittingDotPixel(radius, speed, scene.scale);
                 line.push_back(at);
                 canvas.Brush().color = kRelationColor;
                 canvas.Brush().style = TBrushStyle::Solid;
@@ -298,10 +328,16 @@ void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
         }
     }
     if (c.kepler) {
-        ComputeKeplerCurvePoints(scene.starCount, points);
-        Polyline(canvas, nullptr, points, kKeplerColor, true);
+        if (grown) {
+            const double mass = scene.starCount * kStarMass;
+            Polyline(canvas, nullptr, grownCurve([mass](double r) { return KeplerSpeed(mass, r); }),
+                     kKeplerColor, true);
+        } else {
+            ComputeKeplerCurvePoints(scene.starCount, points);
+            Polyline(canvas, nullptr, points, kKeplerColor, true);
+        }
     }
-    if (scene.galaxy != nullptr) DrawObserved(*scene.galaxy, canvas);
+    if (scene.galaxy != nullptr) DrawObserved(*scene.galaxy, scene.scale, canvas);
     DrawLegend(Legend(scene), canvas);
 }
 

@@ -18,6 +18,8 @@
 #include "measure/measurement_log.h"
 #include "theory/comparison_choice.h"
 #include "theory/disc_curve.h"
+#include "theory/fitting_chart.h"
+#include "theory/observed_curve.h"
 #include "widgets/canvas.h"
 
 namespace galaxy {
@@ -48,7 +50,13 @@ struct ComparisonScene {
     std::span<const Measurement> log;
     // The chosen galaxy's curve (KeptGalaxyCurve(choice.galaxyName)), nullptr for none.
     const ObservedCurve* galaxy = nullptr;
+    // The chart's scale: its own, or grown for a large galaxy (ChartScaleFor).
+    FittingScale scale = kFittingChartScale;
 };
+
+// The scale the fitting chart is drawn at for `galaxy` (nullptr for none): FittingScaleFor its
+// outermost radius and its highest speed with its error bar; the chart's own without a galaxy.
+FittingScale ChartScaleFor(const ObservedCurve* galaxy);
 
 // The legend's texts, top to bottom, as DrawComparisonOverlays writes them.
 std::vector<QString> ComparisonLegend(const ComparisonScene& scene);

@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <utility>
+#include <vector>
+
 #include "basics/checked_int.h"
 #include "basics/color.h"
+#include "assets/picture_drawing.h"
 #include "basics/number_format.h"
+#include "basics/rounding.h"
 #include "widgets/user_locale.h"
 #include "theory/disc_curve.h"
 
@@ -18,7 +23,108 @@ constexpr int kCurvePenWidth = 2;
 
 QString General(double v) { return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator())); }
 
+void PlotDots(std::span<const Measurement> dots, const FittingScale& scale, TCanvas& chart)
+{
+    for (const Measurement& e : dots) {
+        chart.Pen().color = clRed;
+        chart.Pen().width = kDotPenWidth;
+        const auto [x, y] = FittingDotPixel(e.radius, e.speed, scale);
+        // The brush is the canvas's solid white: the ring's inside is white, the centre red.
+        chart.Ellipse(CheckedSub(x, 2), CheckedSub(y, 2), CheckedAdd(x, 3), CheckedAdd(y, 3));
+        chart.SetPixel(x, y, clRed);
+    }
+}
+
+// The ticks of a grown chart stop short of the arrowheads and, on the speed axis, of the axis
+// title at the top.
+constexpr int kLastTickColumn = 590;
+constexpr int kTopTickRow = 30;
+
 } // namespace
+
+namespace {
+
+QImage DrawGrownChart(const FittingScale& scale)
+{
+    using namespace pictures;
+    // Drawn at 1×: the grown chart is drawn on the curve's surface, which the screen replays.
+    Sheet image(600, 450, kWhite);
+    // The axes, arrowheads and titles of the chart picture (assets/charts.cpp), whose origin
+    // and size the grown chart keeps.
+    FillBlack(image, 29, 0, 30, 425);
+    Stroke2(image, 29, 0, 25, 7, +1);
+    Stroke2(image, 30, 0, 34, 7, -1);
+    FillBlack(image, 24, 419, 599, 420);
+    Stroke2(image, 599, 419, 592, 415, +1);
+    Stroke2(image, 599, 420, 592, 424, -1);
+    const QFont numberFont = FitFont(QStringLiteral("150"), kSansFamily, false, QSize(23, 12), 0, 24);
+    for (int kpc = 10;; kpc += 10) {
+        const int x = kDotOrigin.x + Nearest(scale.pixelsPerKpc * kpc);
+        if (x > kLastTickColumn) break;
+        FillBlack(image, x, 415, x, 425);
+        const Ink ink = MakeInk(QString::number(kpc), numberFont);
+        PlaceInk(image, ink, QRect(x - ink.width() / 2, 432, ink.width(), 12), Align::Start,
+                 Align::Start);
+    }
+    for (int speed = 50;; speed += 50) {
+        const int y = kDotOrigin.y - Nearest(scale.pixelsPerKmPerS * speed);
+        if (y < kTopTickRow) break;
+        FillBlack(image, 27, y, 34, y);
+        const Ink ink = MakeInk(QString::number(speed), numberFont);
+        PlaceInk(image, ink, QRect(0, y - 3, 23, ink.height()), Align::End, Align::Start);
+    }
+    FitLabel(image, QStringLiteral("Rotationsgeschwindigkeit (km/s)"), kSansFamily, true,
+             QRect(QPoint(33, 10), QPoint(279, 24)));
+    FitLabel(image, QStringLiteral("Abstand (kpc)"), kSansFamily, true,
+             QRect(QPoint(488, 397), QPoint(592, 411)));
+    return image.Image();
+}
+
+} // namespace
+
+QImage GrownFittingChart(const FittingScale& scale)
+{
+    // Each slider step redraws the chart; its type is set once per scale (a dozen at most).
+    static std::vector<std::pair<FittingScale, QImage>> drawn;
+    for (const auto& [s, image] : drawn) {
+        if (s == scale) return image;
+    }
+    drawn.emplace_back(scale, DrawGrownChart(scale));
+    return drawn.back().second;
+}
+
+DrawnDiscCurve DrawGrownFittingChart(const FittingScale& scale, std::span<const Measurement> dots,
+                                     int densityPosition, int scalePosition, TPaintBox& surface)
+{
+    surface.Repaint();
+    const CurveParameters p = CurveParametersFromSliders(densityPosition, scalePosition);
+    DrawnDiscCurve drawn{General(p.sigma0), General(p.scaleKpc), std::nullopt};
+
+    TCanvas& canvas = surface.Canvas();
+    canvas.Draw(0, 0, GrownFittingChart(scale));
+    canvas.Brush().color = clWhite;
+    canvas.Brush().style = TBrushStyle::Solid;
+    PlotDots(dots, scale, canvas);
+
+    canvas.Pen().color = clBlack;
+    canvas.Pen().width = kCurvePenWidth;
+    canvas.MoveTo(kCurveOrigin.x, kCurveOrigin.y);
+    CurveSpeeds speeds;
+    if (ComputeCurveSpeeds(p, speeds)) {
+        // The disc curve's own speeds as far as they go (at the same radii), then on.
+        static_assert(kGrownCurveStepParsec == kCurveStepParsec);
+        const std::vector<double> radii = GrownCurveRadii(scale);
+        for (std::size_t i = 0; i < radii.size(); ++i) {
+            const std::size_t step = (i + 1) * kGrownCurveStride - 1;
+            const double v =
+                step < speeds.size() ? speeds[step] : DiscSpeed(p.sigma0, p.scaleMetres, radii[i]);
+            const CurvePoint q = FittingCurvePixel(radii[i], v, scale);
+            canvas.LineTo(q.x, q.y);
+        }
+        drawn.speeds = speeds;
+    }
+    return drawn;
+}
 
 void CreateFittingBitmaps(const TImage& chart, TBitmap& chartTemplate, TBitmap& clipboardImage)
 {
@@ -53,14 +159,7 @@ DrawnDiscCurve DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& 
 
 void PlotMeasurementDots(const MeasurementLog& log, TCanvas& chart)
 {
-    for (const Measurement& e : log.Valid()) {
-        chart.Pen().color = clRed;
-        chart.Pen().width = kDotPenWidth;
-        const auto [x, y] = FittingDotPixel(e.radius, e.speed);
-        // The brush is the canvas's solid white: the ring's inside is white, the centre red.
-        chart.Ellipse(CheckedSub(x, 2), CheckedSub(y, 2), CheckedAdd(x, 3), CheckedAdd(y, 3));
-        chart.SetPixel(x, y, clRed);
-    }
+    PlotDots(log.Valid(), kFittingChartScale, chart);
 }
 
 void RestoreChart(const TBitmap& chartTemplate, TImage& chart)

@@ -7,12 +7,14 @@
 // mapping is in theory/fitting_chart.h.
 
 #include <optional>
+#include <span>
 
 #include <QString>
 #include <QWidget>
 
 #include "measure/measurement_log.h"
 #include "theory/disc_curve.h"
+#include "theory/fitting_chart.h"
 #include "widgets/bitmap.h"
 #include "widgets/canvas.h"
 #include "widgets/surfaces.h"
@@ -43,6 +45,17 @@ struct DrawnDiscCurve {
 // two slider positions with a black pen of width 2; scale position 0 draws nothing: there is no
 // disc. Returns the texts of the two values for the window's boxes, and the curve's speeds.
 DrawnDiscCurve DrawDiscCurve(int densityPosition, int scalePosition, TPaintBox& surface);
+
+// The blank fitting chart at a grown scale (not kFittingChartScale): the axes and their titles
+// as the chart picture has them, ticks and numbers every 10 kpc and every 50 km/s at that scale.
+QImage GrownFittingChart(const FittingScale& scale);
+
+// The whole fitting chart at a grown scale, drawn onto the surface over the chart picture (which
+// it hides, dots and all): erases the surface as DrawDiscCurve does, then GrownFittingChart,
+// `dots` as PlotMeasurementDots draws them and the disc curve of the two slider positions along
+// the whole radius axis, both at `scale`. Returns what DrawDiscCurve returns.
+DrawnDiscCurve DrawGrownFittingChart(const FittingScale& scale, std::span<const Measurement> dots,
+                                     int densityPosition, int scalePosition, TPaintBox& surface);
 
 // Every logged measurement as a red dot five pixels across into the chart picture, centred on
 // FittingDotPixel(radius, speed). Drawing the same log again changes nothing. Coordinates

@@ -276,7 +276,7 @@ void ComparisonWindow::ApplyFilter()
 
 void ComparisonWindow::ShowChoice()
 {
-    const ComparisonChoice c = Reconciled(form_.Comparison());
+    const ComparisonChoice c = form_.Comparison();
     const QSignalBlocker b1(Kepler), b2(Galaxies), b3(Halo), b4(HaloDensity), b5(HaloCore),
         b6(Visible), b7(Components), b8(Upsilon), b9(FitUpsilon), b10(Relation);
     Kepler->setChecked(c.kepler);
@@ -315,7 +315,7 @@ void ComparisonWindow::ShowValues()
 void ComparisonWindow::ApplyControls()
 {
     ShowValues();
-    ComparisonChoice c = Reconciled(form_.Comparison());
+    ComparisonChoice c = form_.Comparison();
     c.kepler = Kepler->isChecked();
     c.galaxyName = ChosenName().toStdString();
     c.visibleMass = Visible->isChecked();
@@ -332,7 +332,7 @@ void ComparisonWindow::ApplyControls()
 
 void ComparisonWindow::RefreshCharts()
 {
-    const ComparisonChoice c = Reconciled(form_.Comparison());
+    const ComparisonChoice c = form_.Comparison();
     const ChartInputs now{form_.Measurements(), form_.Measurements().count, form_.Model().starCount,
                           form_.Now().disc.seed, form_.Now().disc.densityPosition,
                           form_.Now().disc.scaleLengthPosition,

@@ -38,7 +38,7 @@ DiscFit TForm1::FitCurveToMeasurements()
 
 void TForm1::SetComparison(const ComparisonChoice& choice)
 {
-    lesson_->SetComparison(WithLegacyFields(choice));
+    lesson_->SetComparison(choice);
     if (Now().fittingPanelOpen) DrawTheoreticalCurve();
     NotifyStateChange();
 }
@@ -57,7 +57,7 @@ void TForm1::ReportHaloFit(const ComparisonHaloFit& fit)
 // reported in HaloFit's terms: the reduced χ² at the sliders as the deviation.
 HaloFit TForm1::FitHaloToComparison()
 {
-    const ComparisonChoice chosen = Reconciled(Now().comparison);
+    const ComparisonChoice chosen = Now().comparison;
     if (!chosen.galaxyName.empty()) {
         const ComparisonHaloFit f = FitComparisonHalo(*this);
         HaloFit fit;
@@ -71,8 +71,10 @@ HaloFit TForm1::FitHaloToComparison()
         if (fit.succeeded) {
             fit.densitySolar = f.galaxy.densitySolar;
             fit.coreKpc = f.galaxy.coreKpc;
-            fit.densityPosition = Now().comparison.haloDensityPosition;
-            fit.corePosition = Now().comparison.haloCorePosition;
+            // HaloFit's positions are those of the linear halo sliders of before.
+            const HaloParameters shown = ChosenHalo(Now().comparison);
+            fit.densityPosition = HaloDensityPosition(shown.densitySolar);
+            fit.corePosition = HaloCorePosition(shown.coreKpc);
             fit.deviation = f.atSliders;
         }
         return fit;
@@ -87,7 +89,7 @@ HaloFit TForm1::FitHaloToComparison()
 ComparisonHaloFit FitComparisonHalo(TForm1& form)
 {
     ComparisonHaloFit result;
-    const ComparisonChoice chosen = Reconciled(form.Comparison());
+    const ComparisonChoice chosen = form.Comparison();
     if (chosen.galaxyName.empty()) {
         result.model = form.FitHaloToComparison();
         if (result.model.succeeded) result.atSliders = ModelHaloDeviation(form);
@@ -119,7 +121,7 @@ double ModelHaloDeviation(const TForm1& form)
     if (log.empty()) return 0.0;
     const CurveParameters disc =
         CurveParametersFromSliders(form.Now().sliders.curveDensity, form.Now().sliders.curveScale);
-    const HaloParameters h = ChosenHalo(Reconciled(form.Comparison()));
+    const HaloParameters h = ChosenHalo(form.Comparison());
     double sum = 0.0;
     for (const Measurement& m : log) {
         // As on the chart, a scale length of 0 is no disc.

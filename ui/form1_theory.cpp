@@ -9,20 +9,28 @@
 
 namespace galaxy {
 
+// A chosen galaxy too large for the chart grows its axes: the whole chart is then drawn on the
+// curve's surface at that scale, over the chart picture. Otherwise the picture with its dots
+// stays the chart, and the surface holds the curves alone.
 void TForm1::DrawTheoreticalCurve()
 {
+    const ComparisonChoice& shown = Now().comparison;
+    const ObservedCurve* galaxy =
+        shown.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(shown.galaxyName);
+    const FittingScale scale = ChartScaleFor(galaxy);
+    const int density = Now().sliders.curveDensity;
+    const int curveScale = Now().sliders.curveScale;
     const DrawnDiscCurve drawn =
-        DrawDiscCurve(Now().sliders.curveDensity, Now().sliders.curveScale, *PaintBox5);
+        scale == kFittingChartScale
+            ? DrawDiscCurve(density, curveScale, *PaintBox5)
+            : DrawGrownFittingChart(scale, Now().log.Valid(), density, curveScale, *PaintBox5);
     Edit7->setText(drawn.density);
     Edit5->setText(drawn.scale);
     lesson_->ShowCurve();
-    // A choice read from a session file carries only its session fields.
-    const ComparisonChoice shown = Reconciled(Now().comparison);
-    const ObservedCurve* galaxy =
-        shown.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(shown.galaxyName);
-    DrawComparisonOverlays({shown, drawn.speeds ? &*drawn.speeds : nullptr, Model().starCount,
-                            Now().log.count > 0, Now().log.Valid(), galaxy},
-                           PaintBox5->Canvas());
+    ComparisonScene scene{Now().comparison, drawn.speeds ? &*drawn.speeds : nullptr,
+                          Model().starCount, Now().log.count > 0, Now().log.Valid(), galaxy};
+    scene.scale = scale;
+    DrawComparisonOverlays(scene, PaintBox5->Canvas());
 }
 
 void TForm1::RestoreChartPicture()
