@@ -126,8 +126,10 @@ TEST(GalaxyCatalogue, TheSessionsListOfNamesIsTheShippedTables)
 {
     std::vector<std::string> shipped;
     for (const CatalogueEntry& e : ShippedCatalogue()) shipped.push_back(e.sparcName);
-    const std::vector<std::string> listed(SparcGalaxyNames().begin(), SparcGalaxyNames().end());
-    EXPECT_EQ(listed, shipped);
+    std::vector<std::string> listed(SparcGalaxyNames().begin(), SparcGalaxyNames().end());
+    std::sort(listed.begin(), listed.end());
+    std::sort(shipped.begin(), shipped.end());
+    EXPECT_EQ(listed, shipped) << "a file for every galaxy of the table, and no other";
     for (const std::string& name : shipped) EXPECT_TRUE(IsSparcGalaxy(name)) << name;
     for (const char* name : {"", "NGC 3198", "ngc3198", "NGC3198 ", "M31", "UGCA44"}) {
         EXPECT_FALSE(IsSparcGalaxy(name)) << name;

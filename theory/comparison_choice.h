@@ -29,10 +29,11 @@ inline constexpr std::array<ObservedGalaxy, 3> kObservedGalaxies{{
     {"DDO 154", "DDO154"},
 }};
 
-// The names of the 175 galaxies of SPARC's Table 1 (Lelli, McGaugh & Schombert 2016, AJ 152,
-// 157) in its order, as the shipped table (assets/galaxies/SPARC_Lelli2016c.txt) writes them.
-// The table itself is a resource of the window; the session's checks, which must not need a
-// window, go by this list, and a test holds it to the shipped table name for name.
+// The names of the galaxies of SPARC's Table 1 (Lelli, McGaugh & Schombert 2016, AJ 152, 157)
+// whose curves ship with the program, as SPARC writes them ("UGC02953"), in the order of their
+// file names. The build writes the list from the files of assets/galaxies, which are named after
+// their galaxies; the table itself is a resource of the window, and the session's checks must
+// not need a window. A test holds the list to the shipped table.
 std::span<const std::string_view> SparcGalaxyNames();
 bool IsSparcGalaxy(std::string_view sparcName);
 
