@@ -70,7 +70,11 @@ FOUND
     shot fitting
     click 547 556                      # "Clipboard"
     sleep 1
-    xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png" || true
+    # Wine hands the picture on to the X clipboard a moment after the program has put it there.
+    for _ in $(seq 20); do
+        xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png" 2> /dev/null && break
+        sleep 0.5
+    done
     click 80 686                       # "ENDE"
     for _ in $(seq 60); do [ -f "$work/$tag-exit" ] && exit 0; sleep 0.5; done
     kill "$(cat "$work/$tag-pid")"
@@ -79,6 +83,7 @@ FOUND
 }
 
 run linux env QT_QPA_PLATFORM=xcb "$linux_program" --seed 2026 --zoom 1
+sh "$(dirname "$0")/wine_desktop.sh" "$prefix" 1280x1024
 run windows "$wine_run" "$prefix" "$windows_program" --seed 2026 --zoom 1
 
 for tag in linux windows; do

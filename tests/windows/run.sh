@@ -35,6 +35,10 @@ excluded="$excluded|(de_DE|tr_TR)\.UTF-8/FormLocale\.(BoxesTableAndFittingPanelS
 #   Linux, one unit in the last place beside it with MinGW's maths library (printed alike,
 #   "0.01"); the sliders and the session show the same position.
 excluded="$excluded|(Disc|Halo)Fit\.StaysInTheSliderRangesWhenTheTruthLiesOutside"
+# - An administrator's preset as a file below XDG_CONFIG_DIRS is the Linux form of it; on Windows
+#   QSettings reads the registry (HKEY_LOCAL_MACHINE beneath the user's HKEY_CURRENT_USER), so
+#   the test's files are never read, and its last step would write the Wine prefix's registry.
+excluded="$excluded|SettingsPreset\.SystemFileIsReadAndTheUsersOwnChoiceOverridesIt"
 echo "== Windows test programs under Wine"
 (cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E "$excluded") ||
     failed="$failed ctest"
@@ -47,12 +51,12 @@ stop_wine "$prefix"
 
 echo "== The Windows program driven as a person would"
 sh "$here/e2e_test.sh" "$linux/galaxy-rotation" \
-    "$win/galaxy-rotation-$version-windows-x64/galaxy-rotation.exe" "$linux/png_pixels" "$win/wine-e2e" ||
+    "$win/galaxy-rotation-$version-windows-x64/galaxy-rotation.exe" "$linux/tests/png_pixels" "$win/wine-e2e" ||
     failed="$failed end-to-end"
 stop_wine "$win/wine-e2e"
 
 echo "== The installer"
-sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/png_pixels" \
+sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/tests/png_pixels" \
     "$win/wine-installer" || failed="$failed installer"
 
 echo "test-windows took $(( $(date +%s) - started )) s"

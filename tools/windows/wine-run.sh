@@ -27,4 +27,10 @@ fi
 if [ -z "${QT_QPA_FONTDIR:-}" ]; then
     export QT_QPA_FONTDIR="Z:$(echo "${GALAXY_FONT_DIR:-/usr/share/fonts/truetype/liberation2}" | tr '/' '\\')"
 fi
+# Wine keeps the Linux environment's QT_* variables from Windows programs (meant for Linux's Qt,
+# they would mislead a Windows Qt) and hands on WINEQT_* as QT_*, as it does WINEPATH as PATH: so
+# the ones set for this run reach the program under their own names.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "export WINE$name=\"\$$name\""
+done
 exec wine "$@"
