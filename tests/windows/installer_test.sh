@@ -1,8 +1,8 @@
 #!/bin/sh
 # The installer under Wine, in a Wine prefix of its own made afresh: a silent install for all
 # users, its Start-menu entry, desktop shortcut, .galaxie file type and entry among the installed
-# programs in Wine's registry; the installed program starts and shows its window; the silent
-# uninstall removes every file, shortcut and key it made.
+# programs in Wine's registry; the installed program starts, shows its window and ends with
+# "ENDE"; the silent uninstall removes every file, shortcut and key it made.
 # Usage: installer_test.sh <setup.exe> <png_pixels> <Wine prefix to create>
 set -eu
 setup=$1
