@@ -75,6 +75,8 @@ FOUND
         xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png" 2> /dev/null && break
         sleep 0.5
     done
+    [ -s "$work/$tag-clipboard.png" ] ||
+        xclip -selection clipboard -t TARGETS -o > "$work/$tag-targets" 2>&1 || true
     click 80 686                       # "ENDE"
     for _ in $(seq 60); do [ -f "$work/$tag-exit" ] && exit 0; sleep 0.5; done
     kill "$(cat "$work/$tag-pid")"
@@ -97,7 +99,7 @@ for tag in linux windows; do
     n=$("$pixels" blobs "$work/$tag-fitting.png" $((X + 12)) $((Y + 16)) 600 450 ff0000)
     [ "$n" -eq 3 ] || fail "$tag: $n red dots on the fitting chart, expected 3"
     [ "$("$pixels" size "$work/$tag-clipboard.png" 2> /dev/null)" = "604 458" ] ||
-        fail "$tag: the clipboard holds no 604 x 458 picture"
+        fail "$tag: the clipboard holds no 604 x 458 picture; it offers: $(cat "$work/$tag-targets" 2> /dev/null | tr '\n' ' ')"
 done
 
 # same SHOT LEFT TOP WIDTH HEIGHT WHAT: that box of the layout alike in both screenshots.
