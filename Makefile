@@ -22,7 +22,8 @@ run: build
 	./$(BUILD)/galaxy-rotation
 
 # Every test, then the Debian package and its check, then every test again built by a second
-# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer, and last the Windows
+# edition under Wine (test-windows; GALAXY_SKIP_WINDOWS=1 leaves it out, and says so).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory package
@@ -34,6 +35,11 @@ test: build
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j$(JOBS)
+ifeq ($(GALAXY_SKIP_WINDOWS),1)
+	@echo "make test: the Windows edition was NOT built or tested (GALAXY_SKIP_WINDOWS=1)"
+else
+	@$(MAKE) --no-print-directory test-windows
+endif
 
 # One table of every figure beside its floor or reference; with BENCH_ARGS, the benchmark
 # program alone with those arguments.
@@ -59,8 +65,8 @@ windows: build
 	@tools/windows/build.sh . $(WIN_BUILD) $(BUILD) $(JOBS)
 
 # The Windows edition's tests under Wine: its test programs, files exchanged with the Linux
-# build, the program driven as a person would, and the installer. Not yet part of `make test`:
-# the program under Wine does not take xdotool's presses yet.
+# build, the program driven as a person would, and the installer. Qt for Windows comes from the
+# cache or the team's tarball; without either this stops with a message (README "Windows").
 test-windows: build windows
 	sh tests/windows/run.sh $(BUILD) $(WIN_BUILD)
 

@@ -9,3 +9,6 @@ set -eu
 wine_run=$(cd "$(dirname "$0")/../../tools/windows" && pwd)/wine-run.sh
 "$wine_run" "$1" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f > /dev/null
 "$wine_run" "$1" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$2" /f > /dev/null
+# This prefix's Wine server, started here without a display, must be gone before a program is
+# started in it on an X server: a server of another display would make that start fail.
+WINEPREFIX=$(cd "$1" && pwd) wineserver -w
