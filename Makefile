@@ -22,8 +22,8 @@ run: build
 	./$(BUILD)/galaxy-rotation
 
 # Every test, then the Debian package and its check, then every test again built by a second
-# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer, and last the Windows
-# edition under Wine (test-windows; GALAXY_SKIP_WINDOWS=1 leaves it out, and says so).
+# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer. The Windows edition is
+# tested apart, by test-windows (README "Windows" says why).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory package
@@ -35,11 +35,6 @@ test: build
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j$(JOBS)
-ifeq ($(GALAXY_SKIP_WINDOWS),1)
-	@echo "make test: the Windows edition was NOT built or tested (GALAXY_SKIP_WINDOWS=1)"
-else
-	@$(MAKE) --no-print-directory test-windows
-endif
 
 # One table of every figure beside its floor or reference; with BENCH_ARGS, the benchmark
 # program alone with those arguments.
