@@ -22,7 +22,8 @@ run: build
 	./$(BUILD)/galaxy-rotation
 
 # Every test, then the Debian package and its check, then every test again built by a second
-# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer. The Windows edition is
+# tested apart, by test-windows (README "Windows" says why).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory package
@@ -59,8 +60,8 @@ windows: build
 	@tools/windows/build.sh . $(WIN_BUILD) $(BUILD) $(JOBS)
 
 # The Windows edition's tests under Wine: its test programs, files exchanged with the Linux
-# build, the program driven as a person would, and the installer. Not yet part of `make test`:
-# the program under Wine does not take xdotool's presses yet.
+# build, the program driven as a person would, and the installer. Qt for Windows comes from the
+# cache or the team's tarball; without either this stops with a message (README "Windows").
 test-windows: build windows
 	sh tests/windows/run.sh $(BUILD) $(WIN_BUILD)
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QList>
 #include <QString>
 
@@ -103,8 +104,11 @@ TEST(QuotedText, AFileIsNeverNamedEmpty)
         {QStringLiteral("a\nb.galaxie"), "„a[U+000A]b.galaxie“"},
         {QString(), "„“"},
     };
+    // A folder's separator is shown as the system writes it, a backslash on Windows.
     for (const Case& c : cases) {
-        EXPECT_EQ(Text(QuotedFileName(c.path)), c.expected) << Text(c.path);
+        EXPECT_EQ(Text(QuotedFileName(c.path)),
+                  Text(QDir::toNativeSeparators(QString::fromUtf8(c.expected))))
+            << Text(c.path);
     }
 }
 

@@ -123,6 +123,17 @@ struct Refined {
     }
 };
 
+// A fitted logarithm back as its value. A fit that ends on an end of its box ends exactly on that
+// end's logarithm, and then gives that end itself: 10 to the power of lg(x) need not be x again
+// in the last bit (MinGW's pow is not correctly rounded, glibc's is), and a value on a bound must
+// be the same on every system, for the message that names the bound and in a saved lesson.
+double FromLg(double lg, double lgLowest, double lgHighest, double lowest, double highest)
+{
+    if (lg <= lgLowest) return lowest;
+    if (lg >= lgHighest) return highest;
+    return std::clamp(std::pow(10.0, lg), lowest, highest);
+}
+
 FitBound BoundOf(double value, double lower, double upper)
 {
     const double near = kOnBoundFraction * (upper - lower);
@@ -217,7 +228,7 @@ DiscFit RefineDisc(const std::vector<FitPoint>& points, double sigma0Start, doub
     fit.sigma0Bound = r.bound0;
     fit.scaleBound = r.bound1;
     fit.sigma0 = r.c0;
-    fit.scaleKpc = std::clamp(std::pow(10.0, r.c1), kFitMinScaleKpc, kFitMaxScaleKpc);
+    fit.scaleKpc = FromLg(r.c1, kLgMinScale, kLgMaxScale, kFitMinScaleKpc, kFitMaxScaleKpc);
     fit.densityPosition = NearestPosition(fit.sigma0 * 100.0, 0, kMaxCurveDensityPosition);
     fit.scalePosition = NearestPosition(fit.scaleKpc * 100.0, 1, kMaxCurveScalePosition);
 
@@ -348,8 +359,8 @@ HaloFit FitHaloTo(const std::vector<FitPoint>& points, const CurveParameters& di
     }
     fit.densityBound = r.bound0;
     fit.coreBound = r.bound1;
-    fit.densitySolar = std::clamp(std::pow(10.0, r.c0), kMinHaloDensity, kMaxHaloDensity);
-    fit.coreKpc = std::clamp(std::pow(10.0, r.c1), kMinHaloCoreKpc, kMaxHaloCoreKpc);
+    fit.densitySolar = FromLg(r.c0, kLgMinDensity, kLgMaxDensity, kMinHaloDensity, kMaxHaloDensity);
+    fit.coreKpc = FromLg(r.c1, kLgMinCore, kLgMaxCore, kMinHaloCoreKpc, kMaxHaloCoreKpc);
     fit.densityPosition = HaloDensityPosition(fit.densitySolar);
     fit.corePosition = HaloCorePosition(fit.coreKpc);
 

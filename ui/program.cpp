@@ -25,7 +25,9 @@
 #include "widgets/visual_style.h"
 
 #if defined(Q_OS_WIN)
+#ifndef NOMINMAX  // MinGW's C++ library defines it already
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif

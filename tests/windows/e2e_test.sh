@@ -70,7 +70,17 @@ FOUND
     shot fitting
     click 547 556                      # "Clipboard"
     sleep 1
-    xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png" || true
+    # The picture as PNG, or as the bitmap Windows keeps on its clipboard (CF_DIB, which Wine
+    # offers as image/bmp; Wine lists the PNG of Qt as well but often fails to hand it over). Wine
+    # hands it on to the X clipboard a moment after the program has put it there.
+    for _ in $(seq 20); do
+        xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard" 2> /dev/null && break
+        xclip -selection clipboard -t image/bmp -o > "$work/$tag-clipboard" 2> /dev/null && break
+        rm -f "$work/$tag-clipboard"
+        sleep 0.5
+    done
+    [ -s "$work/$tag-clipboard" ] ||
+        xclip -selection clipboard -t TARGETS -o > "$work/$tag-targets" 2>&1 || true
     click 80 686                       # "ENDE"
     for _ in $(seq 60); do [ -f "$work/$tag-exit" ] && exit 0; sleep 0.5; done
     kill "$(cat "$work/$tag-pid")"
@@ -79,6 +89,7 @@ FOUND
 }
 
 run linux env QT_QPA_PLATFORM=xcb "$linux_program" --seed 2026 --zoom 1
+sh "$(dirname "$0")/wine_desktop.sh" "$prefix" 1280x1024
 run windows "$wine_run" "$prefix" "$windows_program" --seed 2026 --zoom 1
 
 for tag in linux windows; do
@@ -91,8 +102,8 @@ for tag in linux windows; do
     [ "$n" -eq 3 ] || fail "$tag: $n red dots on the rotation chart, expected 3"
     n=$("$pixels" blobs "$work/$tag-fitting.png" $((X + 12)) $((Y + 16)) 600 450 ff0000)
     [ "$n" -eq 3 ] || fail "$tag: $n red dots on the fitting chart, expected 3"
-    [ "$("$pixels" size "$work/$tag-clipboard.png" 2> /dev/null)" = "604 458" ] ||
-        fail "$tag: the clipboard holds no 604 x 458 picture"
+    [ "$("$pixels" size "$work/$tag-clipboard" 2> /dev/null)" = "604 458" ] ||
+        fail "$tag: the clipboard holds no 604 x 458 picture; it offers: $(cat "$work/$tag-targets" 2> /dev/null | tr '\n' ' ')"
 done
 
 # same SHOT LEFT TOP WIDTH HEIGHT WHAT: that box of the layout alike in both screenshots.
@@ -106,6 +117,6 @@ same measured 8 8 600 601 "discs or probe marks (the face-on view)"
 same measured 633 584 289 114 "table texts"
 same measured 637 274 366 255 "rotation charts"
 same fitting 12 16 600 450 "fitting charts"
-"$pixels" same "$work/linux-clipboard.png" 0 0 "$work/windows-clipboard.png" 0 0 604 458 ||
+"$pixels" same "$work/linux-clipboard" 0 0 "$work/windows-clipboard" 0 0 604 458 ||
     fail "Linux and Windows put different pictures on the clipboard"
 echo "windows end-to-end: the Windows program under Wine shows the same disc, table, dots and clipboard picture as the Linux program for seed 2026, and ends with ENDE"

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The installer under Wine, in a Wine prefix of its own made afresh: a silent install for all
 # users, its Start-menu entry, desktop shortcut, .galaxie file type and entry among the installed
-# programs in Wine's registry; the installed program starts and shows its window; the silent
-# uninstall removes every file, shortcut and key it made.
+# programs in Wine's registry; the installed program starts, shows its window and ends with
+# "ENDE"; the silent uninstall removes every file, shortcut and key it made.
 # Usage: installer_test.sh <setup.exe> <png_pixels> <Wine prefix to create>
 set -eu
 setup=$1
@@ -41,7 +41,9 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\galaxy-r
 reg "$uninstall_key" DisplayName | grep -q 'Galaxie-Rotation' || fail "not among the installed programs"
 reg "$uninstall_key" UninstallString | grep -qi 'uninstall.exe' || fail "no uninstaller registered"
 
-# The installed program starts: its window with the info box, on a virtual X server.
+# The installed program starts: its window with the info box, on a virtual X server, inside a
+# Wine desktop where "ENDE" can be pressed (wine_desktop.sh).
+sh "$(dirname "$0")/wine_desktop.sh" "$prefix" 1280x1024
 QT_QPA_PLATFORM= xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
     wine_run=$1; prefix=$2; program=$3; pixels=$4; work=$5
     "$wine_run" "$prefix" "$program" --seed 2026 > "$work/program.log" 2>&1 &
@@ -50,13 +52,20 @@ QT_QPA_PLATFORM= xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
         import -window root "PNG24:$work/installed.png"
         if found=$("$pixels" find "$work/installed.png" main-info 1 2> /dev/null); then
             set -- $found
-            # The window is there, which is what this test asks; "ENDE" ends it, or the prefix's
-            # wineserver does after 30 s, so that a press Wine misses cannot hang the test.
-            xdotool mousemove $(($1 - 21 + 80)) $(($2 - 16 + 686)); sleep 0.5
-            xdotool mousedown 1; sleep 0.2; xdotool mouseup 1
+            # The window is there; the info box closed, "ENDE" must end the program. Should it
+            # not, the Wine server of this prefix is stopped, so that the test cannot hang.
+            sleep 2
+            press() {
+                xdotool mousemove "$1" "$2"; sleep 0.5
+                xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 1.5
+            }
+            x=$(($1 - 21)); y=$(($2 - 16))
+            press $((x + 508)) $((y + 692))
+            press $((x + 80)) $((y + 686))
             for _ in $(seq 30); do kill -0 $! 2> /dev/null || exit 0; sleep 1; done
             WINEPREFIX="$prefix" wineserver -k
-            exit 0
+            echo "FAILED: the installed program did not end with ENDE"
+            exit 1
         fi
     done
     cat "$work/program.log"
@@ -74,4 +83,4 @@ for _ in $(seq 60); do [ -d "$folder" ] || break; sleep 1; waitforwine; done
 for key in 'HKLM\Software\Classes\.galaxie' 'HKLM\Software\Classes\galaxy-rotation.Sitzung' "$uninstall_key" 'HKCU\Software\galaxy-rotation'; do
     if wine reg query "$key" > /dev/null 2>&1; then fail "the key $key is still there"; fi
 done
-echo "installer: silent install for all users with Start-menu entry, desktop shortcut, .galaxie type and uninstall entry; the program starts; the silent uninstall leaves nothing behind"
+echo "installer: silent install for all users with Start-menu entry, desktop shortcut, .galaxie type and uninstall entry; the program starts and ends with ENDE; the silent uninstall leaves nothing behind"

@@ -20,23 +20,29 @@ stop_wine() { WINEPREFIX="$1" wineserver -k 2> /dev/null || true; }
 
 # Tests that cannot pass in this build for reasons outside the program, each with its reason
 # (a CTest regular expression; "/" separates the locale from the test's name):
-# - Qt's offscreen platform on Windows reads its fonts through its plain FreeType database
-#   (QT_QPA_FONTDIR), which leaves rich text (QTextDocument: the two info pictures drawn anew)
-#   and some of the window's faces unresolved, drawn as empty boxes: the pictures drawn now, the
-#   window's font families and caption widths, and the labels of the face-on view. The program
-#   itself takes Windows' font database; the end-to-end test below checks its texts against Linux.
-excluded='BakedPictures\.AreThePicturesDrawnNow|PictureTest\.MatchesItsLayout/(density|main)_info'
-excluded="$excluded|WindowLayout\.(FontsHaveThePixelHeightsAndStylesOfTheLayout|FormulaLabelEndsBeforeTheFormulaPicture|EveryCaptionFitsItsControl)"
-excluded="$excluded|FaceOnTest\.(StarsAxesAndTicks|LabelsSitInOpaqueBoxesAtTheirCorners)"
 # - Windows' C library takes its locale from the system's settings, never from LC_ALL, which is
-#   how these tests make the C library German or Turkish.
-excluded="$excluded|(de_DE|tr_TR)\.UTF-8/FormLocale\.(BoxesTableAndFittingPanelShowTheUsersSeparator|TheCsvExportFollowsTheUsersSeparator)"
-# - A fit whose optimum lies beyond a slider's end lands on the end's value in the last bit on
-#   Linux, one unit in the last place beside it with MinGW's maths library (printed alike,
-#   "0.01"); the sliders and the session show the same position.
-excluded="$excluded|(Disc|Halo)Fit\.StaysInTheSliderRangesWhenTheTruthLiesOutside"
+#   how these tests make the C library German or Turkish (they check that it is, first).
+excluded='(de_DE|tr_TR)\.UTF-8/FormLocale\.(BoxesTableAndFittingPanelShowTheUsersSeparator|TheCsvExportFollowsTheUsersSeparator)'
+# - An administrator's preset as a file below XDG_CONFIG_DIRS is the Linux form of it; on Windows
+#   QSettings reads the registry (HKEY_LOCAL_MACHINE beneath the user's HKEY_CURRENT_USER), so
+#   the test's files are never read, and its last step would write the Wine prefix's registry.
+excluded="$excluded|SettingsPreset\.SystemFileIsReadAndTheUsersOwnChoiceOverridesIt"
+# The tests of one locale at a time, each group in parallel: Wine writes the locale a program is
+# started in into the prefix's registry (the user's number format), which every program of the
+# prefix then reads, so programs of two locales at once would see each other's separator.
+locales='C en_US.UTF-8 de_DE.UTF-8 tr_TR.UTF-8'
+# At most 8 at once: each test is a Wine process of its own, and others build on this machine too.
+jobs=$(nproc)
+[ "$jobs" -le 8 ] || jobs=8
 echo "== Windows test programs under Wine"
-(cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E "$excluded") ||
+others="$excluded"
+for locale in $locales; do
+    pattern="^$(echo "$locale" | sed 's/\./\\./g')/"
+    others="$others|$pattern"
+    (cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -R "$pattern" -E "$excluded") ||
+        failed="$failed ctest-$locale"
+done
+(cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -E "$others") ||
     failed="$failed ctest"
 stop_wine "$prefix"
 
@@ -47,12 +53,12 @@ stop_wine "$prefix"
 
 echo "== The Windows program driven as a person would"
 sh "$here/e2e_test.sh" "$linux/galaxy-rotation" \
-    "$win/galaxy-rotation-$version-windows-x64/galaxy-rotation.exe" "$linux/png_pixels" "$win/wine-e2e" ||
+    "$win/galaxy-rotation-$version-windows-x64/galaxy-rotation.exe" "$linux/tests/png_pixels" "$win/wine-e2e" ||
     failed="$failed end-to-end"
 stop_wine "$win/wine-e2e"
 
 echo "== The installer"
-sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/png_pixels" \
+sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/tests/png_pixels" \
     "$win/wine-installer" || failed="$failed installer"
 
 echo "test-windows took $(( $(date +%s) - started )) s"

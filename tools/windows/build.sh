@@ -19,7 +19,10 @@ jobs=${4:-$(nproc)}
 launcher=""
 command -v ccache > /dev/null && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
 # Qt's host tools (moc, rcc, uic) are Debian's own, the same Qt version.
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# dpkg-buildflags' hardening is for ELF programs of Debian packages (relro and BIND_NOW are ELF
+# linker options MinGW's ld refuses); MinGW's ld gives a Windows program ASLR, high-entropy
+# addresses and DEP by default (--dynamicbase, --high-entropy-va, --nxcompat).
+cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGALAXY_HARDENING=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw64-toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$QT_PREFIX;$ALGLIB_PREFIX;$GTEST_PREFIX;$PCG_PREFIX" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

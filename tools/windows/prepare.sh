@@ -3,8 +3,8 @@
 # (tools/windows/common.sh), outside the clone; a part already there is not made again.
 #   Qt 6.4.2 for MinGW-w64: unpacked from the team's tarball, qt-6.4.2-mingw64-shared.tar.xz in
 #     ../shared/windows beside the clone (or GALAXY_QT_TARBALL), after its SHA-256 is checked;
-#     only without the tarball is it built from Debian's qt6-base source (build-qt-mingw64.sh,
-#     about an hour on two cores).
+#     without the tarball it is built from Debian's qt6-base source (build-qt-mingw64.sh, about
+#     an hour on two cores) only when GALAXY_BUILD_QT=1 asks for it; else this stops and says so.
 #   ALGLIB: Debian's alglib source package compiled by the same cross compiler, a static library.
 #   GoogleTest: Debian's /usr/src/googletest compiled by the cross compiler, for the tests.
 #   pcg-cpp: its headers, as on Linux, from /usr/include.
@@ -35,12 +35,22 @@ if [ ! -f "$QT_PREFIX/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     tarball=${GALAXY_QT_TARBALL:-$source_dir/../shared/windows/qt-$QT_VERSION-mingw64-shared.tar.xz}
     if [ -f "$tarball" ]; then
         log "checking and unpacking $tarball"
+        [ -f "$tarball.sha256" ] || { echo "windows: no $tarball.sha256 to check the tarball against"; exit 1; }
         expected=$(cut -d ' ' -f 1 < "$tarball.sha256")
         actual=$(sha256sum "$tarball" | cut -d ' ' -f 1)
         [ "$expected" = "$actual" ] || { echo "windows: $tarball has SHA-256 $actual, expected $expected"; exit 1; }
         rm -rf "$QT_PREFIX.new" && mkdir -p "$QT_PREFIX.new"
         tar -xJf "$tarball" -C "$QT_PREFIX.new"
         rm -rf "$QT_PREFIX" && mv "$QT_PREFIX.new/qt-$QT_VERSION-mingw64" "$QT_PREFIX" && rmdir "$QT_PREFIX.new"
+    elif [ "${GALAXY_BUILD_QT:-0}" != 1 ]; then
+        # An hour of compiling is never started unasked (a CI run would spend it on every clone
+        # without the cache); nor is the Windows edition quietly left out.
+        echo "windows: Qt $QT_VERSION for MinGW-w64 is neither in the cache ($QT_PREFIX)"
+        echo "windows: nor is its tarball at $tarball."
+        echo "windows: Either name the tarball:  GALAXY_QT_TARBALL=/path/to/qt-$QT_VERSION-mingw64-shared.tar.xz"
+        echo "windows:     (with its .sha256 file beside it), or keep $GALAXY_WINDOWS_CACHE between runs,"
+        echo "windows: or build Qt from Debian's qt6-base source here, about an hour:  GALAXY_BUILD_QT=1"
+        exit 1
     else
         log "no Qt tarball at $tarball: building Qt $QT_VERSION from Debian's qt6-base (about an hour)"
         ensure_deb_src

@@ -27,4 +27,17 @@ fi
 if [ -z "${QT_QPA_FONTDIR:-}" ]; then
     export QT_QPA_FONTDIR="Z:$(echo "${GALAXY_FONT_DIR:-/usr/share/fonts/truetype/liberation2}" | tr '/' '\\')"
 fi
+# Wine keeps the Linux environment's QT_* variables from Windows programs (meant for Linux's Qt,
+# they would mislead a Windows Qt) and hands on WINEQT_* as QT_*, as it does WINEPATH as PATH: so
+# the ones set for this run reach the program under their own names.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "export WINE$name=\"\$$name\""
+done
+# A new prefix takes its Windows user locale (the number format Windows programs read) from the
+# Linux locale of the first program started in it, for good; made here under the C locale, every
+# prefix is English (en-US, a decimal point), the same for everyone who builds, whatever their
+# own LANG.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    env -u LANGUAGE LC_ALL=C.UTF-8 LANG=C.UTF-8 wineboot --init > /dev/null 2>&1 || true
+fi
 exec wine "$@"
