@@ -22,8 +22,10 @@ run: build
 	./$(BUILD)/galaxy-rotation
 
 # Every test, then the Debian package and its check, then every test again built by a second
-# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer. The Windows edition is
-# tested apart, by test-windows (README "Windows" says why).
+# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer, and last the Windows
+# edition under Wine (test-windows). Where no Qt for Windows can be had without an hour of
+# compiling (tools/windows/qt_available.sh), or GALAXY_SKIP_WINDOWS=1 asks, the Windows edition
+# is left out, and the last line says so.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory package
@@ -35,6 +37,15 @@ test: build
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j$(JOBS)
+ifeq ($(GALAXY_SKIP_WINDOWS),1)
+	@echo "make test: the Windows edition was NOT built or tested (GALAXY_SKIP_WINDOWS=1)"
+else
+	@if why=$$(sh tools/windows/qt_available.sh .); then \
+	    $(MAKE) --no-print-directory test-windows; \
+	else \
+	    echo "make test: the Windows edition was NOT built or tested: $$why"; \
+	fi
+endif
 
 # One table of every figure beside its floor or reference; with BENCH_ARGS, the benchmark
 # program alone with those arguments.

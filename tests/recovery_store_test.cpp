@@ -351,10 +351,11 @@ struct Fault {
 std::vector<Fault> Faults()
 {
     std::vector<Fault> faults;
+#if defined(Q_OS_UNIX)
+    // On Windows the folder cannot go while the store holds its lock file open.
     faults.push_back({"folder removed", [](const QString& folder) { QDir(folder).removeRecursively(); },
                       [](const QString& folder) { QDir().mkpath(folder); }, "existiert nicht",
                       false});
-#if defined(Q_OS_UNIX)
     // A full disc as the file size limit makes one, for root too.
     faults.push_back({"disc full",
                       [](const QString&) {
@@ -378,6 +379,7 @@ std::vector<Fault> Faults()
 TEST(RecoveryStore, AFailedWriteKeepsThePreviousFileAndIsReportedOnce)
 {
     const QByteArray large(100 * 1024, 'x');
+    if (Faults().empty()) GTEST_SKIP() << "no way to make a write fail on this system";
     for (const Fault& fault : Faults()) {
         SCOPED_TRACE(fault.name);
         QTemporaryDir parent;

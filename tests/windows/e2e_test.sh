@@ -29,7 +29,7 @@ run() {
     tag=$1
     shift
     env -u LC_ALL -u LC_NUMERIC -u LANG -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config-$tag" \
-        xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
+        XDG_DATA_HOME="$work/data-$tag" xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
     work=$1; tag=$2; pixels=$3; shift 3
     ( "$@" > "$work/$tag-program.log" 2>&1 & echo $! > "$work/$tag-pid"
       if wait $!; then echo 0; else echo $?; fi > "$work/$tag-exit.new"
@@ -81,7 +81,8 @@ FOUND
     done
     [ -s "$work/$tag-clipboard" ] ||
         xclip -selection clipboard -t TARGETS -o > "$work/$tag-targets" 2>&1 || true
-    click 80 686                       # "ENDE"
+    click 80 686                       # "ENDE": the three measurements are in no file
+    xdotool key alt+v; sleep 1         # "Verwerfen"
     for _ in $(seq 60); do [ -f "$work/$tag-exit" ] && exit 0; sleep 0.5; done
     kill "$(cat "$work/$tag-pid")"
     echo "still running 30 s after ENDE" > "$work/$tag-exit"
@@ -119,4 +120,4 @@ same measured 637 274 366 255 "rotation charts"
 same fitting 12 16 600 450 "fitting charts"
 "$pixels" same "$work/linux-clipboard" 0 0 "$work/windows-clipboard" 0 0 604 458 ||
     fail "Linux and Windows put different pictures on the clipboard"
-echo "windows end-to-end: the Windows program under Wine shows the same disc, table, dots and clipboard picture as the Linux program for seed 2026, and ends with ENDE"
+echo "windows end-to-end: the Windows program under Wine shows the same disc, table, dots and clipboard picture as the Linux program for seed 2026, and ends with ENDE once the measurements in no file are discarded"

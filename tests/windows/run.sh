@@ -34,15 +34,19 @@ locales='C en_US.UTF-8 de_DE.UTF-8 tr_TR.UTF-8'
 # At most 8 at once: each test is a Wine process of its own, and others build on this machine too.
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
+# Wine itself now and then fails to start a program (it then ends at once without a word, seen
+# once in some 2,500 starts here): a test that fails is run once more before it counts as
+# failed. A fault of the program fails both runs.
+again="--repeat until-pass:2"
 echo "== Windows test programs under Wine"
 others="$excluded"
 for locale in $locales; do
     pattern="^$(echo "$locale" | sed 's/\./\\./g')/"
     others="$others|$pattern"
-    (cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -R "$pattern" -E "$excluded") ||
+    (cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure $again -j"$jobs" -R "$pattern" -E "$excluded") ||
         failed="$failed ctest-$locale"
 done
-(cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" -E "$others") ||
+(cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure $again -j"$jobs" -E "$others") ||
     failed="$failed ctest"
 stop_wine "$prefix"
 
