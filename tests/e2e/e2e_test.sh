@@ -127,9 +127,8 @@ FOUND
         click 547 556                  # "Clipboard"
         shot "$tag-fitting"
         xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png"
-        click 80 686                   # "ENDE": the fifteen measurements are in no file
-        [ -f "$work/$tag-exit" ] && echo "$tag" > "$work/$tag-ended-unasked"
-        xdotool key alt+v; sleep 1     # "Verwerfen"
+        save_through_menu u "$work/verglichen.galaxie"   # "Sitzung speichern unter …"
+        click 80 686                   # "ENDE": everything is in the file, nothing is asked
         ends "$tag"
         exit 0
     fi
@@ -296,6 +295,14 @@ overlay() { "$pixels" count "$work/compared-fitting.png" $((X + 12)) $((Y + 16))
     fail "compared: no legend in the chart's lower right corner"
 "$pixels" same "$work/compared-clipboard.png" 4 8 "$work/compared-fitting.png" $((X + 12)) $((Y + 16)) 600 450 ||
     fail "compared: the clipboard picture differs from the chart on screen"
+# The halo fitted on NGC 3198's own visible mass, as the lesson kept it: a core radius of a few
+# kiloparsecs, as the published mass models of NGC 3198 have it. The halo's core slider steps
+# logarithmically from 0.1 to 50 kpc in 540 steps.
+grep -q '"galaxy": "NGC3198"' "$work/verglichen.galaxie" || fail "compared: the session does not keep NGC 3198"
+step=$(sed -n 's/.*"coreStep": \([0-9]*\).*/\1/p' "$work/verglichen.galaxie")
+rc=$(awk -v s="$step" 'BEGIN { printf "%.2f", 0.1 * exp(s / 540 * log(500)) }')
+awk -v rc="$rc" 'BEGIN { exit !(rc > 1 && rc < 10) }' ||
+    fail "compared: the halo fitted on NGC 3198's visible mass has rc = $rc kpc, not between 1 and 10"
 exit_code compared
 
 # A lesson killed in the middle comes back at the next start, measurement for measurement, and
@@ -319,4 +326,4 @@ same_box plain zoomed fitting 12 16 600 450
 # The rotation chart, around its button "Kurvenanpassung" (whose text is drawn finer).
 same_box plain zoomed measured 637 274 234 255
 same_box plain zoomed measured 871 307 130 222
-echo "end-to-end: start view, three measurements, fitting chart and clipboard as expected, also on a German desktop and at 200 %; the comparison with NGC 3198, Kepler and a halo; a killed lesson recovered"
+echo "end-to-end: start view, three measurements, fitting chart and clipboard as expected, also on a German desktop and at 200 %; the comparison with NGC 3198, Kepler and a halo of a few kpc on its visible mass; a killed lesson recovered"
