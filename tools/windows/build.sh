@@ -26,7 +26,7 @@ cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGALAXY_
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw64-toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$QT_PREFIX;$ALGLIB_PREFIX;$GTEST_PREFIX;$PCG_PREFIX" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh;$build/wine-prefix" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-test.sh;$build/wine-prefix" \
     -DGALAXY_HOST_BAKE_PICTURES="$linux_build/assets/galaxy-bake-pictures" \
     $launcher > /dev/null
 cmake --build "$build" -j "$jobs"
