@@ -135,19 +135,18 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
         box.exec();
     }
     WindowKeeper keeper(firstSeed, &firstDisc, zoom, settings, beforeShow);
-    // The lessons that ended unsaved are found before this run claims a file of its own.
-    auto recovery = std::make_unique<RecoveryStore>(DefaultRecoveryFolder());
-    const QStringList unsavedLessons = recovery->Orphans();
-    if (const std::optional<QString> problem = recovery->Claim()) {
-        Write(stderr, *problem + QLatin1Char('\n'));
-    }
-    KeepLessonSafe(keeper, std::move(recovery));
     keeper.Show();
-    // Once the window is up: its first activation sets its start state, which a session opened
-    // or a lesson recovered then replaces.
-    QTimer::singleShot(0, &keeper.Window(), [&keeper, unsavedLessons,
-                                             path = command.line.sessionFile] {
+    // Once the window is up, so that the files cost the start nothing: the lessons that ended
+    // unsaved are found before this run claims a file of its own. The window's first activation
+    // has set its start state, which a session opened or a lesson recovered then replaces.
+    QTimer::singleShot(0, &keeper.Window(), [&keeper, path = command.line.sessionFile] {
         Guarded([&] {
+            auto recovery = std::make_unique<RecoveryStore>(DefaultRecoveryFolder());
+            const QStringList unsavedLessons = recovery->Orphans();
+            if (const std::optional<QString> problem = recovery->Claim()) {
+                Write(stderr, *problem + QLatin1Char('\n'));
+            }
+            KeepLessonSafe(keeper, std::move(recovery));
             if (path) keeper.Window().OpenSession(*path);
             OfferRecovery(keeper.Window(), unsavedLessons);
         });
