@@ -6,6 +6,8 @@
 //   BM_GalaxyHaloFit/NGC3198/UpsilonFree   NGC 3198 (43 points), ρ0, rc and Υ_disc fitted
 // The curves are read from the program's resources once, outside the timing.
 
+#include <string>
+
 #include <benchmark/benchmark.h>
 
 #include "theory/galaxy_catalogue.h"
@@ -26,7 +28,8 @@ void BM_GalaxyHaloFit(benchmark::State& state, const char* sparcName, bool upsil
             break;
         }
     }
-    state.counters["points"] = static_cast<double>(curve.points.size());
+    // A label, not a counter: the table's CSV takes only counters that every benchmark has.
+    state.SetLabel(std::to_string(curve.points.size()) + " points");
 }
 
 const auto* const kLargestFree = benchmark::RegisterBenchmark(
