@@ -82,9 +82,11 @@ private:
         canvas_.LineTo(to.x(), to.y());
     }
 
-    void Rectangle(const TRecordedOp& op)
+    // A rectangle's or an ellipse's box on the screen, pens set: the layout shape's outer edge
+    // with its band of the pen's width inside becomes one screen span, and the screen pen's band
+    // lies inside it, so that a mark is centred on its pixel's block whatever the pen's width.
+    TRect ShapeBox(const TRecordedOp& op)
     {
-        // The layout rectangle's outer edge, with its band of the pen's width inside it.
         const PenExtent e = ExtentOf(op.penWidth);
         const long long l = op.a - e.lo, r = static_cast<long long>(op.c) + e.hi;
         const long long t = op.b - e.lo, b = static_cast<long long>(op.d) + e.hi;
@@ -94,26 +96,19 @@ private:
         const int w = Clamp(grid_.ShapeSize(op.penWidth));
         SetTools(op, w);
         const PenExtent s = ExtentOf(w);
-        canvas_.Rectangle(Clamp(left + s.lo), Clamp(top + s.lo), Clamp(right - s.hi),
-                          Clamp(bottom - s.hi));
+        return {Clamp(left + s.lo), Clamp(top + s.lo), Clamp(right - s.hi), Clamp(bottom - s.hi)};
+    }
+
+    void Rectangle(const TRecordedOp& op)
+    {
+        const TRect box = ShapeBox(op);
+        canvas_.Rectangle(box.left, box.top, box.right, box.bottom);
     }
 
     void Ellipse(const TRecordedOp& op)
     {
-        // As a rectangle: the layout ellipse's ink (its outline's pixels with the pen square
-        // around each) becomes one screen span, and the screen pen's band lies inside it, so
-        // that a mark is centred on its pixel's block whatever the pen's width.
-        const PenExtent e = ExtentOf(op.penWidth);
-        const long long l = op.a - e.lo, r = static_cast<long long>(op.c) + e.hi;
-        const long long t = op.b - e.lo, b = static_cast<long long>(op.d) + e.hi;
-        const long long left = grid_.ShapeX(l, r), top = grid_.ShapeY(t, b);
-        const long long right = left + grid_.ShapeSize(r - l);
-        const long long bottom = top + grid_.ShapeSize(b - t);
-        const int w = Clamp(grid_.ShapeSize(op.penWidth));
-        SetTools(op, w);
-        const PenExtent s = ExtentOf(w);
-        canvas_.Ellipse(Clamp(left + s.lo), Clamp(top + s.lo), Clamp(right - s.hi),
-                        Clamp(bottom - s.hi));
+        const TRect box = ShapeBox(op);
+        canvas_.Ellipse(box.left, box.top, box.right, box.bottom);
     }
 
     void Fill(std::uint32_t colour, long long l, long long t, long long r, long long b)
