@@ -1,7 +1,8 @@
 // Taking a step back in a full lesson on the largest disc: an undo of a measurement, which
 // redraws the table, both charts and the view from the lesson, against a target of 5 ms; an
-// undo of "Galaxie neu berechnen", which brings the disc before back, against generating that
-// disc alone; and the 500th press of a lesson whose every change goes to the recovery file.
+// undo of "Galaxie neu berechnen", which swaps back the disc kept from before, and an undo two
+// regenerations back, which must generate its disc again, both against generating that disc
+// alone; and the 500th press of a lesson whose every change goes to the recovery file.
 
 #include <cstdint>
 #include <memory>
@@ -79,11 +80,11 @@ void BM_UndoMeasurement(benchmark::State& state)
     UndoAndBack(state, w);
 }
 
-// The lesson whose last step is "Galaxie neu berechnen" on the largest disc, and the disc
-// before it, which an undo brings back.
+// The lesson whose last two steps are "Galaxie neu berechnen" on the largest disc, and the disc
+// before both, which the second undo must generate again.
 struct RegeneratedLesson {
     MainWindow& window;
-    DiscOrigin before;
+    DiscOrigin first;
 };
 
 RegeneratedLesson& Regenerated()
@@ -91,9 +92,10 @@ RegeneratedLesson& Regenerated()
     static QTemporaryDir folder;
     static RegeneratedLesson lesson = [] {
         MainWindow& w = LessonWindow(20, folder.path());
-        const DiscOrigin before = w.Form().Now().disc;
-        w.Form().Button1->click();  // the step to take back: another disc
-        return RegeneratedLesson{w, before};
+        const DiscOrigin first = w.Form().Now().disc;
+        w.Form().Button1->click();  // the steps to take back: another disc, and another
+        w.Form().Button1->click();
+        return RegeneratedLesson{w, first};
     }();
     return lesson;
 }
@@ -105,10 +107,31 @@ void BM_UndoRegeneration(benchmark::State& state)
     UndoAndBack(state, w);
 }
 
+// The second undo, timed, after the first; both redone, not timed.
+void BM_UndoRegenerationGenerating(benchmark::State& state)
+{
+    MainWindow& w = Regenerated().window;
+    int errors = 0;
+    const ErrorSink previous = SetErrorSink([&](const QString&) { ++errors; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Undo();
+        state.ResumeTiming();
+        w.Undo();
+        state.PauseTiming();
+        if (!(w.Form().Now().disc == Regenerated().first)) state.SkipWithError("not the first disc");
+        w.Redo();
+        w.Redo();
+        state.ResumeTiming();
+    }
+    SetErrorSink(previous);
+    if (errors != 0) state.SkipWithError("an undo step reported an error");
+}
+
 // What the undo cannot do without: generating the disc it brings back.
 void BM_GenerateUndoneDisc(benchmark::State& state)
 {
-    const DiscOrigin disc = Regenerated().before;
+    const DiscOrigin disc = Regenerated().first;
     GalaxyModel model;
     for (auto _ : state) {
         SetInitialDensityFromPosition(model, disc.densityPosition);
@@ -142,6 +165,10 @@ const auto* const kUndo = benchmark::RegisterBenchmark("BM_UndoMeasurement/large
 const auto* const kUndoDisc = benchmark::RegisterBenchmark("BM_UndoRegeneration/largest",
                                                            BM_UndoRegeneration)
                                   ->Unit(benchmark::kMillisecond);
+const auto* const kUndoGenerating =
+    benchmark::RegisterBenchmark("BM_UndoRegeneration/largest_generated",
+                                 BM_UndoRegenerationGenerating)
+        ->Unit(benchmark::kMillisecond);
 const auto* const kUndoneDisc = benchmark::RegisterBenchmark("BM_GenerateUndoneDisc/largest",
                                                              BM_GenerateUndoneDisc)
                                     ->Unit(benchmark::kMillisecond);

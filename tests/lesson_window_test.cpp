@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +18,10 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include "basics/random_stream.h"
+#include "model/generation.h"
 #include "session/recovery_store.h"
+#include "session/slider_positions.h"
 #include "session/session_file.h"
 #include "ui/form1.h"
 #include "ui/kept_lesson.h"
@@ -134,6 +139,45 @@ TEST_F(LessonWindowTest, UndoAndRedoGiveBackEachStepAcrossAModeSwitchARegenerati
     W().Actions().undo->trigger();
     W().Actions().regenerate->trigger();
     EXPECT_EQ(F().Now().disc.seed, regenerated.lesson.disc.seed);
+}
+
+// Undo and redo of "Galaxie neu berechnen" swap in the disc kept from before instead of making
+// it again where they can; whichever way, the model holds exactly the disc its seed and density
+// positions give, also with the density slider moved between two regenerations.
+TEST_F(LessonWindowTest, EachDiscTakenBackOrBroughtAgainIsTheDiscItsSeedAndSlidersGive)
+{
+    const auto expectGenerated = [this](const char* after) {
+        const DiscOrigin disc = F().Now().disc;
+        GalaxyModel fresh;
+        SetInitialDensityFromPosition(fresh, disc.densityPosition);
+        SetScaleLengthFromPosition(fresh, disc.scaleLengthPosition);
+        RandomStream rng(disc.seed);
+        GenerateGalaxy(fresh, rng);
+        const GalaxyModel& shown = F().Model();
+        ASSERT_EQ(shown.starCount, fresh.starCount) << after;
+        const auto n = static_cast<std::size_t>(fresh.starCount);
+        EXPECT_TRUE(std::equal(fresh.starTable.begin(), fresh.starTable.begin() + n,
+                               shown.starTable.begin()))
+            << after;
+    };
+    F().Button1->click();
+    F().ScrollBar3->SetPosition(300);
+    F().Button1->click();
+    expectGenerated("two regenerations");
+    const struct {
+        QAction* action;
+        const char* name;
+    } steps[] = {{W().Actions().undo, "undo"},   {W().Actions().undo, "undo"},
+                 {W().Actions().undo, "undo"},   {W().Actions().redo, "redo"},
+                 {W().Actions().redo, "redo"},   {W().Actions().undo, "undo"},
+                 {W().Actions().regenerate, "F5"}, {W().Actions().undo, "undo"}};
+    std::set<int> densities;
+    for (const auto& step : steps) {
+        step.action->trigger();
+        expectGenerated(step.name);
+        densities.insert(F().Now().disc.densityPosition);
+    }
+    EXPECT_EQ(densities, (std::set<int>{kSliderStart.density, 300}));
 }
 
 // Taking back a measurement cuts the table back to the rows before it, scrolled as pressing them

@@ -33,14 +33,18 @@
 namespace galaxy {
 
 // The disc on show and a second model of the same size, in which a lesson's disc is generated
-// while the window changes over to it. Kept apart from the window, so that a window built anew
-// (another zoom factor) takes the disc over instead of generating it again.
+// while the window changes over to it, and which afterwards keeps the disc shown before, so
+// that taking a change of disc back (an undo of "Galaxie neu berechnen") swaps it in instead of
+// generating it again. Kept apart from the window, so that a window built anew (another zoom
+// factor) takes the disc over instead of generating it again.
 struct DiscStore {
     GalaxyModel model;
     GalaxyModel spare;
     // What the model holds: the seed and density positions it was generated from; none before
     // the first generation.
     std::optional<DiscOrigin> generated;
+    // What the spare holds, when it holds a whole disc.
+    std::optional<DiscOrigin> kept;
 };
 
 class TForm1 : public QWidget {
@@ -267,6 +271,8 @@ private:
     void CreateControls();
     void BindHandlers();
     void GenerateDisc();
+    // A new disc of `seed` into the model; the disc on show, if any, is kept in the spare.
+    void GenerateKeepingDiscBefore(std::uint32_t seed);
     // The disc of `origin` in the model, generated only when it is not there already; with a
     // head start, taken over from it.
     void BringDisc(const DiscOrigin& origin, DiscHeadStart* ahead);

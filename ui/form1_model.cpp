@@ -26,10 +26,7 @@ void TForm1::GenerateDisc()
     const std::uint32_t seed = nextSeed_ ? *nextSeed_ : lesson_->DrawSeed();
     // Only the first generation can find its disc already made.
     DiscHeadStart* ahead = std::exchange(firstDisc_, nullptr);
-    if (ahead == nullptr || !ahead->TakeInto(Model(), seed)) {
-        RandomStream rng(seed);
-        GenerateGalaxy(Model(), rng);
-    }
+    if (ahead == nullptr || !ahead->TakeInto(Model(), seed)) GenerateKeepingDiscBefore(seed);
     // Only a generation that succeeded uses its seed up and names the disc on show.
     nextSeed_.reset();
     const DiscOrigin origin{seed, Now().sliders.density, Now().sliders.scaleLength};
@@ -39,12 +36,42 @@ void TForm1::GenerateDisc()
     if (Now().fittingPanelOpen && Now().comparison.kepler) DrawTheoreticalCurve();
 }
 
+void TForm1::GenerateKeepingDiscBefore(std::uint32_t seed)
+{
+    if (!discs_->generated) {
+        RandomStream rng(seed);
+        GenerateGalaxy(Model(), rng);
+        return;
+    }
+    // The new disc is made in the spare, for the model's parameters; a generation that fails
+    // has then changed nothing, and one that succeeds changes places with the disc on show,
+    // which stays in the spare for an undo.
+    GalaxyModel& spare = discs_->spare;
+    discs_->kept.reset();
+    spare.initialDensity = Model().initialDensity;
+    spare.scaleLength = Model().scaleLength;
+    spare.peakProbability = Model().peakProbability;
+    RandomStream rng(seed);
+    GenerateGalaxy(spare, rng);
+    std::swap(Model(), spare);
+    discs_->kept = discs_->generated;
+}
+
 void TForm1::BringDisc(const DiscOrigin& origin, DiscHeadStart* ahead)
 {
     if (discs_->generated == origin) return;
+    if (discs_->kept == origin) {
+        std::swap(Model(), discs_->spare);
+        std::swap(discs_->generated, discs_->kept);
+        return;
+    }
+    const std::optional<DiscOrigin> before = discs_->generated;
     SetInitialDensityFromPosition(Model(), origin.densityPosition);
     SetScaleLengthFromPosition(Model(), origin.scaleLengthPosition);
-    if (ahead == nullptr || !ahead->TakeInto(Model(), origin.seed)) {
+    if (ahead != nullptr && ahead->TakeInto(Model(), origin.seed)) {
+        // The head start swapped the disc on show into the spare.
+        discs_->kept = before;
+    } else {
         RandomStream rng(origin.seed);
         GenerateGalaxy(Model(), rng);
     }

@@ -343,12 +343,22 @@ private:
     TStringGrid* grid_;
 };
 
+// The fixed column's headings, whose width is fixed: the table asks the header for the width
+// its texts would want each time it lays out its rows, and Qt's header measures the texts of up
+// to two hundred rows for that, which a press at the end of a long table paid for every time.
+class FixedWidthHeadings : public QHeaderView {
+public:
+    explicit FixedWidthHeadings(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    QSize sizeHint() const override { return QSize(minimumWidth(), length()); }
+};
+
 } // namespace
 
 TStringGrid::TStringGrid(int colCount, int rowCount, int defaultColWidth)
     : QTableWidget(rowCount - 1, colCount - 1)
 {
     setItemDelegate(new DrawCellDelegate(this));
+    setVerticalHeader(new FixedWidthHeadings(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
