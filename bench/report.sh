@@ -82,6 +82,9 @@ END {
     row("switching galaxies in the comparison", "BM_SwitchGalaxy", "target", "", 5, "< 5 ms")
     row("automatic fit, 500 measurements", "BM_AutomaticFit/500", "target", "", 10, "< 10 ms")
     row("halo fit to NGC 3198 (43 points)", "BM_HaloFit/NGC3198", "target", "", 10, "< 10 ms")
+    row("halo fit with Υ free on its own visible mass, UGC 2953 (115 points, the largest)", "BM_GalaxyHaloFit/UGC02953/UpsilonFree", "target", "", 10, "< 10 ms")
+    row("the same with Υ held", "BM_GalaxyHaloFit/UGC02953/UpsilonHeld", "target", "", 10, "< 10 ms")
+    row("halo fit with Υ free, NGC 3198 (43 points)", "BM_GalaxyHaloFit/NGC3198/UpsilonFree", "target", "", 10, "< 10 ms")
     median["startup"] = programMs; median["empty"] = emptyMs
     median["startup200"] = program200Ms; median["empty200"] = empty200Ms
     row("first window shown at 100 %", "startup", "empty Qt window at 100 %", "empty", "", "≤ 1.5×")

@@ -547,6 +547,34 @@ TEST_F(ComparisonTest, NGC3198OnItsVisibleMassGetsAHaloOfAFewKiloparsecsThatFits
     EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("rc = %1 kpc").arg(Number(model.coreKpc))));
 }
 
+// The fitted values can be copied without a mouse: Tab from "Halo anpassen" or the heading's
+// key reaches the result, whose whole text Ctrl+A and Ctrl+C put on the clipboard; an empty
+// result is no Tab stop and has no heading.
+TEST_F(ComparisonTest, TheFitResultIsReachedByTabAndCopiedByKeys)
+{
+    MeasureFifteen();
+    ComparisonWindow& w = Comparison();
+    Choose(w, "NGC3198");
+    EXPECT_EQ(w.FitResult->focusPolicy(), Qt::NoFocus);  // nothing to copy yet
+    EXPECT_FALSE(w.FitResultHeading->isVisibleTo(&w));
+    EXPECT_EQ(w.FitResultHeading->buddy(), w.FitResult);
+    w.activateWindow();
+    w.FitHalo->setFocus(Qt::ShortcutFocusReason);
+    w.FitHalo->click();
+    QApplication::clipboard()->clear();
+    const auto key = [](int k, Qt::KeyboardModifiers m) {
+        QKeyEvent press(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    };
+    key(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.FitResult);
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Angepasst: ρ0 = ")))
+        << QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(QApplication::clipboard()->text(), w.FitResult->text());
+}
+
 // Camelopardalis B, a dwarf whose speeds rise to its last point: no core inside 50 kpc is large
 // enough, and the fit says so, never a plain "Angepasst".
 TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)

@@ -162,8 +162,12 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     FitResult = new QLabel;
     FitResult->setTextFormat(Qt::PlainText);
     FitResult->setWordWrap(true);
-    FitResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable by the keys too, so that the fitted values can be copied into notes without
+    // a mouse: the heading's key gives the result the focus.
+    FitResult->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FitResult->setAccessibleName(QStringLiteral("Ergebnis der Halo-Anpassung"));
+    FitResultHeading = new QLabel(QStringLiteral("Ergebn&is der Anpassung:"));
+    FitResultHeading->setBuddy(FitResult);
 
     const auto row = [](QSlider* slider, QLineEdit* box) {
         auto* line = new QHBoxLayout;
@@ -214,6 +218,7 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     // Outside the halo's box, which disables what it holds while unchecked: fitting switches
     // the halo on.
     controls->addWidget(FitHalo, 0, Qt::AlignLeft);
+    controls->addWidget(FitResultHeading);
     controls->addWidget(FitResult);
     controls->addWidget(Hint);
     auto* chartsColumn = new QVBoxLayout;
@@ -298,6 +303,10 @@ void ComparisonWindow::ShowChoice()
     HaloCore->setValue(c.coreStep);
     ShowValues();
     ShowFitResult();
+    // A Tab stop while there is a result to copy (selectable text alone takes a click only).
+    const bool result = !FitResult->text().isEmpty();
+    FitResult->setFocusPolicy(result ? Qt::StrongFocus : Qt::NoFocus);
+    FitResultHeading->setVisible(result);
     RefreshCharts();
 }
 

@@ -52,7 +52,8 @@ public:
     QLineEdit* DensityValue;  // ρ0 in M☉/pc³
     QLineEdit* CoreValue;     // rc in kpc
     QPushButton* FitHalo;     // "Halo anpassen"
-    QLabel* FitResult;
+    QLabel* FitResultHeading;  // "Ergebnis der Anpassung:", shown with a result
+    QLabel* FitResult;         // selectable: Alt+I, Ctrl+A, Ctrl+C copy it
     QLabel* Hint;             // where the curves appear
     QTabWidget* Charts;
     ChartPicture* AccelerationChart;

@@ -124,6 +124,9 @@ FOUND
         xdotool key alt+m; sleep 0.5                         # "Dunkle Materie (Halo)"
         xdotool key alt+p; sleep 1                           # "Halo anpassen"
         shot "$tag-window"
+        # The result of the fit as the window shows it, copied from its text by the keys.
+        xdotool key alt+i ctrl+a ctrl+c; sleep 0.5         # "Ergebnis der Anpassung"
+        xclip -selection clipboard -o > "$work/$tag-fit-result.txt"
         click 547 556                  # "Clipboard"
         shot "$tag-fitting"
         xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png"
@@ -303,6 +306,11 @@ step=$(sed -n 's/.*"coreStep": \([0-9]*\).*/\1/p' "$work/verglichen.galaxie")
 rc=$(awk -v s="$step" 'BEGIN { printf "%.2f", 0.1 * exp(s / 540 * log(500)) }')
 awk -v rc="$rc" 'BEGIN { exit !(rc > 1 && rc < 10) }' ||
     fail "compared: the halo fitted on NGC 3198's visible mass has rc = $rc kpc, not between 1 and 10"
+# And its reduced χ² below 2, as the window reports it ("reduziertes χ² = 1,06").
+chi=$(sed -n 's/.*reduziertes χ² = \([0-9]*[,.]*[0-9]*\).*/\1/p' "$work/compared-fit-result.txt" | tr , .)
+[ -n "$chi" ] || fail "compared: the window shows no reduced χ²: $(cat "$work/compared-fit-result.txt")"
+awk -v chi="$chi" 'BEGIN { exit !(chi < 2) }' ||
+    fail "compared: the halo fitted on NGC 3198's visible mass has a reduced χ² of $chi, not below 2"
 exit_code compared
 
 # A lesson killed in the middle comes back at the next start, measurement for measurement, and
