@@ -70,6 +70,8 @@ QTreeWidgetItem* Row(QTreeWidget* list, const char* sparcName)
 void BM_ComparisonSliderStep(benchmark::State& state)
 {
     Scene& s = Shown();
+    // The other cases leave the choice as they found it, in whatever order they run.
+    if (s.form->Comparison().galaxyName != "NGC3198") state.SkipWithError("NGC 3198 is not chosen");
     const int errorsBefore = errorCount;
     int position = 34;
     for (auto _ : state) {
@@ -112,6 +114,7 @@ void BM_SwitchGalaxy(benchmark::State& state)
         state.SkipWithError("a galaxy is missing from the list");
         return;
     }
+    const ComparisonChoice before = s.form->Comparison();
     const int errorsBefore = errorCount;
     int next = 0;
     for (auto _ : state) {
@@ -121,6 +124,8 @@ void BM_SwitchGalaxy(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     if (errorCount != errorsBefore) state.SkipWithError("the comparison reported an error");
+    s.form->SetComparison(before);
+    s.window->ShowChoice();
 }
 
 const auto* const kStep = benchmark::RegisterBenchmark("BM_ComparisonSliderStep", BM_ComparisonSliderStep)

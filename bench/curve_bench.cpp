@@ -1,6 +1,8 @@
-// The theoretical curve as a slider step draws it: the synchronous repaint of the chart area,
-// both value boxes, 560 × 4 Bessel evaluations (or the large-y series) and 560 segments onto
-// the fitting panel's surface, in the open panel of a shown window.
+// The theoretical curve as a step of the scale-length slider draws it, by turns one position
+// up and back: the synchronous repaint of the chart area, both value boxes, 560 × 4 Bessel
+// evaluations (or the large-y series), which a step of the density slider alone takes from the
+// step before, and 560 segments onto the fitting panel's surface, in the open panel of a
+// shown window.
 //   /start    the start values, Σ0 = 0.34 kg/m², a = 3 kpc
 //   /extreme  both sliders at their maxima, most of the curve clipped above the chart
 //   /tiny     a = 0.01 kpc, where the outer steps run on the series
@@ -12,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "theory/disc_curve.h"
 #include "widgets/error_report.h"
 #include "ui/form1.h"
 
@@ -40,9 +43,11 @@ void DrawCurve(benchmark::State& state, int densityPosition, int scalePosition)
     TForm1& form = Window();
     form.ScrollBar6->SetPosition(densityPosition);
     form.ScrollBar5->SetPosition(scalePosition);
+    const int other = scalePosition < kMaxCurveScalePosition ? scalePosition + 1 : scalePosition - 1;
     const int errorsBefore = errorCount;
     for (auto _ : state) {
-        form.DrawTheoreticalCurve();
+        // The slider's handler draws the curve.
+        form.ScrollBar5->SetPosition(form.ScrollBar5->Position() == scalePosition ? other : scalePosition);
         benchmark::DoNotOptimize(form.PaintBox5->Layer().constBits());
         benchmark::ClobberMemory();
     }

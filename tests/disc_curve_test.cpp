@@ -157,6 +157,31 @@ TEST(CurvePoints, EveryParameterPairSpansTheSameColumns)
     }
 }
 
+// The curve's speeds are each point's DiscSpeed to the last bit, through any order of slider
+// moves: density steps that reuse the brackets of the scale length before them, a scale length
+// changed and changed back, a scale length of 0 in between.
+TEST(CurveSpeeds, AreEachPointsDiscSpeedThroughAnyOrderOfSliderMoves)
+{
+    struct Row {
+        int density, scale;
+    };
+    for (const Row r : {Row{34, 330}, Row{35, 330}, Row{400, 330}, Row{0, 330}, Row{35, 331},
+                        Row{35, 330}, Row{120, 0}, Row{120, 330}, Row{400, 1}, Row{1, 600}}) {
+        SCOPED_TRACE(testing::Message() << r.density << ", " << r.scale);
+        const CurveParameters p = CurveParametersFromSliders(r.density, r.scale);
+        CurveSpeeds speeds{};
+        if (!ComputeCurveSpeeds(p, speeds)) {
+            EXPECT_EQ(r.scale, 0);
+            continue;
+        }
+        for (int i = 1; i <= kCurveSteps; ++i) {
+            ASSERT_EQ(speeds[static_cast<std::size_t>(i - 1)],
+                      DiscSpeed(p.sigma0, p.scaleMetres, CurveStepRadius(i)))
+                << "step " << i;
+        }
+    }
+}
+
 TEST(CurvePoints, ZeroDensityLiesOnTheAxis)
 {
     for (int scale : {1, 3, 300, 600}) {

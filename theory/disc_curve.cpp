@@ -99,8 +99,25 @@ bool ComputeCurveSpeeds(const CurveParameters& p, CurveSpeeds& speeds)
     if (!(p.scaleMetres > 0.0)) {
         return false;
     }
+    // The brackets depend on the scale length alone: a step of the density slider, and every
+    // other curve drawn with the same disc, takes them from the last computation instead of
+    // evaluating four Bessel functions per point again. The speed is then formed exactly as
+    // DiscSpeed forms it, so the values are the same to the last bit.
+    thread_local struct {
+        double scaleMetres = 0.0;  // no disc: nothing kept yet
+        CurveSpeeds brackets{};
+    } kept;
+    if (kept.scaleMetres != p.scaleMetres) {
+        for (int i = 1; i <= kCurveSteps; ++i) {
+            kept.brackets[static_cast<std::size_t>(i - 1)] =
+                DiscBracket(CurveStepRadius(i) / (2.0 * p.scaleMetres));
+        }
+        kept.scaleMetres = p.scaleMetres;
+    }
     for (int i = 1; i <= kCurveSteps; ++i) {
-        speeds[static_cast<std::size_t>(i - 1)] = DiscSpeed(p.sigma0, p.scaleMetres, CurveStepRadius(i));
+        const auto step = static_cast<std::size_t>(i - 1);
+        const double y = CurveStepRadius(i) / (2.0 * p.scaleMetres);
+        speeds[step] = std::sqrt(kFourPiG * p.sigma0 * p.scaleMetres * (y * y) * kept.brackets[step]);
     }
     return true;
 }
