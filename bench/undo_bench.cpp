@@ -1,9 +1,11 @@
 // Taking a step back in a full lesson on the largest disc: an undo of a measurement, which
 // redraws the table, both charts and the view from the lesson, against a target of 5 ms; an
 // undo of "Galaxie neu berechnen", which swaps back the disc kept from before, and an undo two
-// regenerations back, which must generate its disc again, both against generating that disc
-// alone; and the 500th press of a lesson whose every change goes to the recovery file.
+// regenerations back, which copies its disc in from the archive, and the same without the
+// archive, which must generate it again, all against generating that disc alone; and the 500th
+// press of a lesson whose every change goes to the recovery file.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "basics/random_stream.h"
+#include "model/disc_archive.h"
 #include "model/generation.h"
 #include "session/recovery_store.h"
 #include "ui/form1.h"
@@ -81,22 +84,36 @@ void BM_UndoMeasurement(benchmark::State& state)
 }
 
 // The lesson whose last two steps are "Galaxie neu berechnen" on the largest disc, and the disc
-// before both, which the second undo must generate again.
+// before both, which the second undo copies in from the archive or, with an archive of no
+// budget, generates again.
 struct RegeneratedLesson {
     MainWindow& window;
     DiscOrigin first;
 };
 
+RegeneratedLesson MakeRegenerated(const QString& folder, std::size_t archiveBudget)
+{
+    MainWindow& w = LessonWindow(20, folder);
+    w.Kept().discs.archive = DiscArchive(archiveBudget);
+    const DiscOrigin first = w.Form().Now().disc;
+    w.Form().Button1->click();  // the steps to take back: another disc, and another
+    QApplication::processEvents();  // the archive's copies, made when the window is idle
+    w.Form().Button1->click();
+    QApplication::processEvents();
+    return RegeneratedLesson{w, first};
+}
+
 RegeneratedLesson& Regenerated()
 {
     static QTemporaryDir folder;
-    static RegeneratedLesson lesson = [] {
-        MainWindow& w = LessonWindow(20, folder.path());
-        const DiscOrigin first = w.Form().Now().disc;
-        w.Form().Button1->click();  // the steps to take back: another disc, and another
-        w.Form().Button1->click();
-        return RegeneratedLesson{w, first};
-    }();
+    static RegeneratedLesson lesson = MakeRegenerated(folder.path(), DiscArchive::kDefaultBudgetBytes);
+    return lesson;
+}
+
+RegeneratedLesson& RegeneratedWithoutArchive()
+{
+    static QTemporaryDir folder;
+    static RegeneratedLesson lesson = MakeRegenerated(folder.path(), 0);
     return lesson;
 }
 
@@ -107,25 +124,43 @@ void BM_UndoRegeneration(benchmark::State& state)
     UndoAndBack(state, w);
 }
 
-// The second undo, timed, after the first; both redone, not timed.
-void BM_UndoRegenerationGenerating(benchmark::State& state)
+// The second undo, timed, after the first; both redone, not timed, and the window left idle
+// as a class leaves it between two steps.
+void UndoTwoBack(benchmark::State& state, RegeneratedLesson& lesson, bool archived)
 {
-    MainWindow& w = Regenerated().window;
+    MainWindow& w = lesson.window;
     int errors = 0;
     const ErrorSink previous = SetErrorSink([&](const QString&) { ++errors; });
     for (auto _ : state) {
         state.PauseTiming();
         w.Undo();
+        QApplication::processEvents();
+        if (w.Kept().discs.archive.Holds(lesson.first) != archived) {
+            state.SkipWithError(archived ? "the first disc is not archived" : "a disc is archived");
+        }
         state.ResumeTiming();
         w.Undo();
         state.PauseTiming();
-        if (!(w.Form().Now().disc == Regenerated().first)) state.SkipWithError("not the first disc");
+        if (!(w.Form().Now().disc == lesson.first)) state.SkipWithError("not the first disc");
+        QApplication::processEvents();
         w.Redo();
+        QApplication::processEvents();
         w.Redo();
+        QApplication::processEvents();
         state.ResumeTiming();
     }
     SetErrorSink(previous);
     if (errors != 0) state.SkipWithError("an undo step reported an error");
+}
+
+void BM_UndoRegenerationArchived(benchmark::State& state)
+{
+    UndoTwoBack(state, Regenerated(), true);
+}
+
+void BM_UndoRegenerationGenerating(benchmark::State& state)
+{
+    UndoTwoBack(state, RegeneratedWithoutArchive(), false);
 }
 
 // What the undo cannot do without: generating the disc it brings back.
@@ -165,6 +200,10 @@ const auto* const kUndo = benchmark::RegisterBenchmark("BM_UndoMeasurement/large
 const auto* const kUndoDisc = benchmark::RegisterBenchmark("BM_UndoRegeneration/largest",
                                                            BM_UndoRegeneration)
                                   ->Unit(benchmark::kMillisecond);
+const auto* const kUndoArchived =
+    benchmark::RegisterBenchmark("BM_UndoRegeneration/largest_archived",
+                                 BM_UndoRegenerationArchived)
+        ->Unit(benchmark::kMillisecond);
 const auto* const kUndoGenerating =
     benchmark::RegisterBenchmark("BM_UndoRegeneration/largest_generated",
                                  BM_UndoRegenerationGenerating)

@@ -141,43 +141,66 @@ TEST_F(LessonWindowTest, UndoAndRedoGiveBackEachStepAcrossAModeSwitchARegenerati
     EXPECT_EQ(F().Now().disc.seed, regenerated.lesson.disc.seed);
 }
 
-// Undo and redo of "Galaxie neu berechnen" swap in the disc kept from before instead of making
-// it again where they can; whichever way, the model holds exactly the disc its seed and density
-// positions give, also with the density slider moved between two regenerations.
-TEST_F(LessonWindowTest, EachDiscTakenBackOrBroughtAgainIsTheDiscItsSeedAndSlidersGive)
+// Undo and redo of "Galaxie neu berechnen" swap in the disc kept from before, or copy in one
+// the archive holds, instead of making it again where they can; whichever way, the model holds
+// exactly the disc its seed and density positions give, also with the density slider moved
+// between two regenerations. Run with the archive and without, when every disc further back
+// than the one before is generated again.
+void ExpectDiscsTakenBackAndBroughtAgain(MainWindow& w, std::size_t archiveBudget)
 {
-    const auto expectGenerated = [this](const char* after) {
-        const DiscOrigin disc = F().Now().disc;
+    w.Kept().discs.archive = DiscArchive(archiveBudget);
+    TForm1& f = w.Form();
+    const auto expectGenerated = [&](const char* after) {
+        QApplication::processEvents();  // the archive's copies, made when the window is idle
+        const DiscOrigin disc = f.Now().disc;
         GalaxyModel fresh;
         SetInitialDensityFromPosition(fresh, disc.densityPosition);
         SetScaleLengthFromPosition(fresh, disc.scaleLengthPosition);
         RandomStream rng(disc.seed);
         GenerateGalaxy(fresh, rng);
-        const GalaxyModel& shown = F().Model();
+        const GalaxyModel& shown = f.Model();
         ASSERT_EQ(shown.starCount, fresh.starCount) << after;
         const auto n = static_cast<std::size_t>(fresh.starCount);
         EXPECT_TRUE(std::equal(fresh.starTable.begin(), fresh.starTable.begin() + n,
                                shown.starTable.begin()))
             << after;
+        EXPECT_TRUE(std::equal(fresh.displayStars.begin(), fresh.displayStars.begin() + n,
+                               shown.displayStars.begin()))
+            << after;
+        EXPECT_EQ(shown.cubeCorners, fresh.cubeCorners) << after;
     };
-    F().Button1->click();
-    F().ScrollBar3->SetPosition(300);
-    F().Button1->click();
+    const DiscOrigin first = f.Now().disc;
+    f.Button1->click();
+    f.ScrollBar3->SetPosition(300);
+    f.Button1->click();
     expectGenerated("two regenerations");
+    // The first disc is neither on show nor in the spare now.
+    EXPECT_EQ(w.Kept().discs.archive.Holds(first), archiveBudget > 0);
     const struct {
         QAction* action;
         const char* name;
-    } steps[] = {{W().Actions().undo, "undo"},   {W().Actions().undo, "undo"},
-                 {W().Actions().undo, "undo"},   {W().Actions().redo, "redo"},
-                 {W().Actions().redo, "redo"},   {W().Actions().undo, "undo"},
-                 {W().Actions().regenerate, "F5"}, {W().Actions().undo, "undo"}};
+    } steps[] = {{w.Actions().undo, "undo"},   {w.Actions().undo, "undo"},
+                 {w.Actions().undo, "undo"},   {w.Actions().redo, "redo"},
+                 {w.Actions().redo, "redo"},   {w.Actions().undo, "undo"},
+                 {w.Actions().regenerate, "F5"}, {w.Actions().undo, "undo"}};
     std::set<int> densities;
     for (const auto& step : steps) {
         step.action->trigger();
         expectGenerated(step.name);
-        densities.insert(F().Now().disc.densityPosition);
+        densities.insert(f.Now().disc.densityPosition);
     }
     EXPECT_EQ(densities, (std::set<int>{kSliderStart.density, 300}));
+    EXPECT_EQ(w.Kept().discs.archive.Count() > 0, archiveBudget > 0);
+}
+
+TEST_F(LessonWindowTest, EachDiscTakenBackOrBroughtAgainIsTheDiscItsSeedAndSlidersGive)
+{
+    ExpectDiscsTakenBackAndBroughtAgain(W(), DiscArchive::kDefaultBudgetBytes);
+}
+
+TEST_F(LessonWindowTest, WithoutTheArchiveEachDiscFurtherBackIsGeneratedAgainAsItWas)
+{
+    ExpectDiscsTakenBackAndBroughtAgain(W(), 0);
 }
 
 // Taking back a measurement cuts the table back to the rows before it, scrolled as pressing them

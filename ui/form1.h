@@ -15,6 +15,7 @@
 #include "measure/force_sum.h"
 #include "measure/measurement_format.h"
 #include "measure/measurement_log.h"
+#include "model/disc_archive.h"
 #include "model/disc_head_start.h"
 #include "model/disc_seed.h"
 #include "model/galaxy_model.h"
@@ -36,7 +37,8 @@ namespace galaxy {
 // while the window changes over to it, and which afterwards keeps the disc shown before, so
 // that taking a change of disc back (an undo of "Galaxie neu berechnen") swaps it in instead of
 // generating it again. Kept apart from the window, so that a window built anew (another zoom
-// factor) takes the disc over instead of generating it again.
+// factor) takes the disc over instead of generating it again. The discs before that are copied
+// to the archive once shown, so an undo further back copies its disc in too.
 struct DiscStore {
     GalaxyModel model;
     GalaxyModel spare;
@@ -45,6 +47,7 @@ struct DiscStore {
     std::optional<DiscOrigin> generated;
     // What the spare holds, when it holds a whole disc.
     std::optional<DiscOrigin> kept;
+    DiscArchive archive;
 };
 
 class TForm1 : public QWidget {
@@ -276,6 +279,12 @@ private:
     // The disc of `origin` in the model, generated only when it is not there already; with a
     // head start, taken over from it.
     void BringDisc(const DiscOrigin& origin, DiscHeadStart* ahead);
+    // Copies the disc on show to the archive once the window is idle, if it is still on show:
+    // the copy of a large disc takes a millisecond or two, which no press or undo should wait for.
+    void ArchiveDiscSoon();
+    // Copies the spare's disc to the archive, unless it is there already, before the spare is
+    // written over.
+    void KeepSparesDisc();
     void ShowModelSummary();
     void ShowScaleLength();
     // Σ0 in its box: in the start text's two decimals until the slider first moves, then as the

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include <QTimer>
+
 #include "model/density_preview.h"
 #include "model/generation.h"
 #include "basics/number_format.h"
@@ -26,11 +28,15 @@ void TForm1::GenerateDisc()
     const std::uint32_t seed = nextSeed_ ? *nextSeed_ : lesson_->DrawSeed();
     // Only the first generation can find its disc already made.
     DiscHeadStart* ahead = std::exchange(firstDisc_, nullptr);
-    if (ahead == nullptr || !ahead->TakeInto(Model(), seed)) GenerateKeepingDiscBefore(seed);
+    const bool takenOver = ahead != nullptr && ahead->TakeInto(Model(), seed);
+    if (!takenOver) GenerateKeepingDiscBefore(seed);
     // Only a generation that succeeded uses its seed up and names the disc on show.
     nextSeed_.reset();
     const DiscOrigin origin{seed, Now().sliders.density, Now().sliders.scaleLength};
     discs_->generated = origin;
+    // The first disc is archived only when a later one pushes it out of the spare, so that the
+    // start does not copy it.
+    if (!takenOver) ArchiveDiscSoon();
     lesson_->ShowDisc(origin);
     // Kepler's curve carries the mass of the disc on show.
     if (Now().fittingPanelOpen && Now().comparison.kepler) DrawTheoreticalCurve();
@@ -47,6 +53,7 @@ void TForm1::GenerateKeepingDiscBefore(std::uint32_t seed)
     // has then changed nothing, and one that succeeds changes places with the disc on show,
     // which stays in the spare for an undo.
     GalaxyModel& spare = discs_->spare;
+    KeepSparesDisc();
     discs_->kept.reset();
     spare.initialDensity = Model().initialDensity;
     spare.scaleLength = Model().scaleLength;
@@ -66,6 +73,17 @@ void TForm1::BringDisc(const DiscOrigin& origin, DiscHeadStart* ahead)
         return;
     }
     const std::optional<DiscOrigin> before = discs_->generated;
+    if (ahead == nullptr && discs_->archive.Holds(origin)) {
+        // The disc on show goes to the spare, as after an undo by swapping.
+        KeepSparesDisc();
+        std::swap(Model(), discs_->spare);
+        discs_->kept = before;
+        SetInitialDensityFromPosition(Model(), origin.densityPosition);
+        SetScaleLengthFromPosition(Model(), origin.scaleLengthPosition);
+        discs_->archive.Restore(origin, Model());
+        discs_->generated = origin;
+        return;
+    }
     SetInitialDensityFromPosition(Model(), origin.densityPosition);
     SetScaleLengthFromPosition(Model(), origin.scaleLengthPosition);
     if (ahead != nullptr && ahead->TakeInto(Model(), origin.seed)) {
@@ -76,6 +94,23 @@ void TForm1::BringDisc(const DiscOrigin& origin, DiscHeadStart* ahead)
         GenerateGalaxy(Model(), rng);
     }
     discs_->generated = origin;
+    ArchiveDiscSoon();
+}
+
+void TForm1::KeepSparesDisc()
+{
+    if (discs_->kept && !discs_->archive.Holds(*discs_->kept)) {
+        discs_->archive.Keep(*discs_->kept, discs_->spare);
+    }
+}
+
+void TForm1::ArchiveDiscSoon()
+{
+    const std::optional<DiscOrigin> origin = discs_->generated;
+    if (!origin) return;
+    QTimer::singleShot(0, this, [this, disc = *origin] {
+        if (discs_->generated == disc) discs_->archive.Keep(disc, Model());
+    });
 }
 
 void TForm1::ShowScaleLength()
