@@ -17,6 +17,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QFile>
@@ -591,6 +594,53 @@ TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
     EXPECT_TRUE(text.contains(QStringLiteral("Die Anpassung endete an der Grenze der Regler")));
     // The sliders still show the fitted values: the best halo within the ranges.
     EXPECT_EQ(w.HaloCore->value(), LogSliderPosition(kGalaxyCoreSlider, expected.coreKpc));
+}
+
+// The longest results (a fit ending on its bounds, with and without a galaxy) push nothing of
+// the column over anything else, at the size the window opens with and in a window made as
+// short and narrow as its frame allows: what does not fit is scrolled to.
+TEST_F(ComparisonTest, ALongFitResultOverlapsNoControlAtAnyWindowSize)
+{
+    MeasureFifteen();
+    ComparisonWindow& w = Comparison();
+    const auto expectNoOverlap = [&](const char* when) {
+        QApplication::processEvents();
+        const QWidget* column[] = {w.Kepler, w.Filter,   w.Galaxies, w.Visible,
+                                   w.Components, w.Upsilon, w.FitUpsilon, w.Relation,
+                                   w.Halo,   w.FitHalo,  w.FitResultHeading, w.FitResult,
+                                   w.Hint};
+        const QWidget* above = nullptr;
+        for (const QWidget* c : column) {
+            if (!c->isVisibleTo(&w)) continue;
+            const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
+            if (c->hasHeightForWidth()) {
+                EXPECT_GE(at.height(), c->heightForWidth(at.width())) << when;
+            }
+            if (above != nullptr) {
+                const QRect before(above->mapTo(&w, QPoint(0, 0)), above->size());
+                EXPECT_GT(at.top(), before.bottom())
+                    << when << ": " << c->metaObject()->className() << " over the control above";
+            }
+            above = c;
+        }
+        EXPECT_GE(w.Galaxies->height(), w.Galaxies->minimumHeight()) << when;
+    };
+    for (const char* galaxy : {"", "CamB"}) {
+        Choose(w, galaxy);
+        w.Halo->setChecked(true);
+        w.FitHalo->click();
+        ASSERT_TRUE(w.FitResult->text().startsWith(QStringLiteral("Angepasst nur bis an den Rand")))
+            << w.FitResult->text().toStdString();
+        expectNoOverlap(galaxy);
+        // Where the screen has room, the window has grown to show the whole result.
+        const QScrollArea* column = w.findChild<QScrollArea*>();
+        ASSERT_NE(column, nullptr);
+        if (w.frameGeometry().bottom() < w.screen()->availableGeometry().bottom()) {
+            EXPECT_FALSE(column->verticalScrollBar()->isVisible()) << galaxy;
+        }
+    }
+    w.resize(w.minimumSize());
+    expectNoOverlap("smallest window");
 }
 
 TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)

@@ -48,7 +48,7 @@ FOUND
     click 270 505                   # the keyboard back to the main window
     xdotool key alt+u; sleep 0.5; xdotool key v; sleep 1   # "Vergleich mit beobachteten Galaxien …"
     xdotool key alt+k; sleep 0.3                           # "Kepler-Kurve"
-    xdotool key alt+b Down; sleep 0.3                      # NGC 3198
+    xdotool key alt+o Down; sleep 0.3                      # NGC 3198
     xdotool key alt+m; sleep 0.3                           # "Dunkle Materie (Halo)"
     xdotool key alt+p; sleep 1                             # "Halo anpassen"
     import -window root PNG24:"$1/screenshot-comparison.png"

@@ -82,6 +82,7 @@ void MainWindow::ShowComparison()
     }
     comparison_->ShowChoice();
     comparison_->show();
+    comparison_->GrowToShowColumn();
     comparison_->raise();
     comparison_->activateWindow();
     form_->ShowComparisonBox(true);

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
@@ -69,6 +72,24 @@ QLineEdit* NewValueBox(const QString& name)
 constexpr int kNameRole = Qt::UserRole;
 
 const char* const kQualityNames[] = {"", "hoch", "mittel", "niedrig"};
+
+// The column of controls, which grows with a long fit result: scrolled where the window is too
+// short for it rather than squeezed, and asking for its whole content where the window opens.
+class ControlsColumn : public QScrollArea {
+public:
+    explicit ControlsColumn(QLayout* controls)
+    {
+        auto* panel = new QWidget;
+        panel->setLayout(controls);
+        setWidget(panel);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Its controls take the focus, the frame never (a press beside them changes nothing).
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
 
 } // namespace
 
@@ -225,7 +246,8 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     chartsColumn->addWidget(Charts);
     chartsColumn->addStretch(1);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(controls, 1);
+    column_ = new ControlsColumn(controls);
+    layout->addWidget(column_, 1);
     layout->addLayout(chartsColumn);
 
     ShowChoice();
@@ -307,7 +329,28 @@ void ComparisonWindow::ShowChoice()
     const bool result = !FitResult->text().isEmpty();
     FitResult->setFocusPolicy(result ? Qt::StrongFocus : Qt::NoFocus);
     FitResultHeading->setVisible(result);
+    if (result) GrowToShowColumn();
     RefreshCharts();
+}
+
+void ComparisonWindow::GrowToShowColumn()
+{
+    if (!isVisible()) return;
+    layout()->activate();
+    const QWidget* panel = column_->widget();
+    // Measured at the width left beside a scroll bar: the bar then goes, and what it gave back
+    // cannot make the text taller.
+    const int narrow = column_->width() - column_->verticalScrollBar()->sizeHint().width();
+    const int wanted = panel->hasHeightForWidth() ? panel->heightForWidth(narrow)
+                                                  : panel->sizeHint().height();
+    const int missing = wanted - column_->height();
+    if (missing <= 0) return;
+    int grown = height() + missing;
+    if (const QScreen* s = screen()) {
+        const int frame = frameGeometry().height() - height();
+        grown = std::min(grown, s->availableGeometry().bottom() + 1 - frameGeometry().top() - frame);
+    }
+    if (grown > height()) resize(width(), grown);
 }
 
 void ComparisonWindow::ShowValues()

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QTabWidget;
 class QTreeWidget;
@@ -36,6 +37,9 @@ public:
     // Redraws the two charts when what they show has changed (the log, the disc, the galaxy,
     // Υ); cheap otherwise.
     void RefreshCharts();
+    // Taller, as far as the screen allows, when its column of controls (a long fit result)
+    // needs more height than it has; never shorter.
+    void GrowToShowColumn();
 
     QCheckBox* Kepler;
     QLineEdit* Filter;        // typing narrows the list of galaxies
@@ -71,6 +75,7 @@ private:
     QString ChosenName() const;  // the catalogue name of the chosen row, "" for "keine"
 
     TForm1& form_;
+    QScrollArea* column_ = nullptr;  // the controls, scrolled where the window is too short
     // What the charts were last drawn from.
     struct ChartInputs {
         MeasurementLog log;
