@@ -48,6 +48,12 @@ struct DiscStore {
     // What the spare holds, when it holds a whole disc.
     std::optional<DiscOrigin> kept;
     DiscArchive archive;
+
+    // Whether the disc of `origin` can be shown without generating it.
+    bool AtHand(const DiscOrigin& origin) const
+    {
+        return generated == origin || kept == origin || archive.Holds(origin);
+    }
 };
 
 class TForm1 : public QWidget {

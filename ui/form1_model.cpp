@@ -73,20 +73,18 @@ void TForm1::BringDisc(const DiscOrigin& origin, DiscHeadStart* ahead)
         return;
     }
     const std::optional<DiscOrigin> before = discs_->generated;
-    if (ahead == nullptr && discs_->archive.Holds(origin)) {
+    const bool archived = ahead == nullptr && discs_->archive.Holds(origin);
+    if (archived) {
         // The disc on show goes to the spare, as after an undo by swapping.
         KeepSparesDisc();
         std::swap(Model(), discs_->spare);
         discs_->kept = before;
-        SetInitialDensityFromPosition(Model(), origin.densityPosition);
-        SetScaleLengthFromPosition(Model(), origin.scaleLengthPosition);
-        discs_->archive.Restore(origin, Model());
-        discs_->generated = origin;
-        return;
     }
     SetInitialDensityFromPosition(Model(), origin.densityPosition);
     SetScaleLengthFromPosition(Model(), origin.scaleLengthPosition);
-    if (ahead != nullptr && ahead->TakeInto(Model(), origin.seed)) {
+    if (archived) {
+        discs_->archive.Restore(origin, Model());
+    } else if (ahead != nullptr && ahead->TakeInto(Model(), origin.seed)) {
         // The head start swapped the disc on show into the spare.
         discs_->kept = before;
     } else {
@@ -94,7 +92,7 @@ void TForm1::BringDisc(const DiscOrigin& origin, DiscHeadStart* ahead)
         GenerateGalaxy(Model(), rng);
     }
     discs_->generated = origin;
-    ArchiveDiscSoon();
+    if (!archived) ArchiveDiscSoon();
 }
 
 void TForm1::KeepSparesDisc()

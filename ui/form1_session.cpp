@@ -79,8 +79,7 @@ void TForm1::ShowLesson(const LessonState& state)
     // The disc takes longest: when it is neither on show nor kept, it is generated on a thread
     // of its own while the window changes over to everything that does not depend on it.
     std::optional<DiscHeadStart> ahead;
-    if (discs_->generated != state.disc && discs_->kept != state.disc &&
-        !discs_->archive.Holds(state.disc)) {
+    if (!discs_->AtHand(state.disc)) {
         // It is generated into the spare, which then no longer holds a disc of its own.
         discs_->kept.reset();
         ahead.emplace(discs_->spare, state.disc.densityPosition, state.disc.scaleLengthPosition,
