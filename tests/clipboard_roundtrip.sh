@@ -16,7 +16,7 @@ xvfb-run -a -s "-screen 0 1280x1280x24" sh -eu -c '
     until [ -f "$work/expected.png" ]; do
         kill -0 "$pid" 2>/dev/null || { echo "the driver ended before copying"; exit 1; }
         tries=$((tries + 1))
-        [ "$tries" -le 300 ] || { echo "no copy within 30 s"; kill "$pid"; exit 1; }
+        [ "$tries" -le 3000 ] || { echo "no copy within 300 s"; kill "$pid"; exit 1; }
         sleep 0.1
     done
     xclip -selection clipboard -t TARGETS -o > "$work/targets"

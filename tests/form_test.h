@@ -24,6 +24,7 @@ protected:
 
     void SetUp() override
     {
+        previousLocale_ = QLocale();
         if (pinGermanFormats_) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
         form_ = std::make_unique<TForm1>(kSeed);
@@ -35,7 +36,9 @@ protected:
     {
         form_.reset();
         SetErrorSink(previousSink_);
-        QLocale::setDefault(QLocale::c());
+        // The default as the test found it: the next test of the same program starts from the
+        // environment's locale, as the program does.
+        QLocale::setDefault(previousLocale_);
         EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
     }
 
@@ -57,6 +60,7 @@ protected:
     std::unique_ptr<TForm1> form_;
     QStringList errors_;
     ErrorSink previousSink_;
+    QLocale previousLocale_;
 };
 
 } // namespace galaxy

@@ -65,14 +65,16 @@ inline mode_t KindAt(const QString& path)
     return ::lstat(Native(path).constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
 }
 
-// While alive, watches a named pipe: should a reader still be waiting for a writer after
-// `limit`, it opens the pipe for writing and closes it again, so that the reader goes on (and
-// reads an empty file) and Fired() tells the test that it blocked.
+// While alive, watches a named pipe: as soon as a reader has opened it (and so waits for a
+// writer), it opens the pipe for writing and closes it again, so that the reader goes on (and
+// reads an empty file) and Fired() tells the test that the pipe was opened. What is refused
+// without being opened never shows a reader, however slow the machine. Anything at `path` that
+// is not a named pipe is left alone.
 class PipeWatch {
 public:
-    PipeWatch(const QString& path, std::chrono::milliseconds limit)
-        : path_(Native(path)), thread_([this, limit] { Watch(limit); })
+    explicit PipeWatch(const QString& path) : path_(Native(path))
     {
+        if (KindAt(path) == S_IFIFO) thread_ = std::thread([this] { Watch(); });
     }
     ~PipeWatch()
     {
@@ -81,7 +83,7 @@ public:
             done_ = true;
         }
         changed_.notify_all();
-        thread_.join();
+        if (thread_.joinable()) thread_.join();
     }
     PipeWatch(const PipeWatch&) = delete;
     PipeWatch& operator=(const PipeWatch&) = delete;
@@ -93,15 +95,18 @@ public:
     }
 
 private:
-    void Watch(std::chrono::milliseconds limit)
+    void Watch()
     {
+        using namespace std::chrono_literals;
         std::unique_lock lock(mutex_);
-        if (changed_.wait_for(lock, limit, [this] { return done_; })) return;
-        // Non-blocking: succeeds only when a reader waits, which is the case to catch.
-        const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            fired_ = true;
-            ::close(fd);
+        while (!done_) {
+            // Non-blocking: succeeds only while a reader has the pipe open.
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                fired_ = true;
+                ::close(fd);
+            }
+            changed_.wait_for(lock, 1ms, [this] { return done_; });
         }
     }
 

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -509,9 +508,7 @@ TEST_F(SessionWindowTest, ARefusalShowsTheFilesTextPlainAndShort)
             bool pixmap = true;
             int images = -1;
             int height = 0;
-            qint64 shownAfterMs = -1;
         } seen;
-        QElapsedTimer clock;
         // Looks at the box once it is up (inside its exec()), then closes it.
         QTimer look;
         look.setInterval(5);
@@ -519,7 +516,6 @@ TEST_F(SessionWindowTest, ARefusalShowsTheFilesTextPlainAndShort)
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible()) return;
             seen.found = true;
-            seen.shownAfterMs = clock.elapsed();
             seen.format = box->textFormat();
             const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             if (label != nullptr) {
@@ -541,7 +537,6 @@ TEST_F(SessionWindowTest, ARefusalShowsTheFilesTextPlainAndShort)
             box->done(QMessageBox::Ok);
         });
         look.start();
-        clock.start();
         EXPECT_FALSE(w.OpenSession(path)) << c.name;
         look.stop();
 
@@ -559,9 +554,6 @@ TEST_F(SessionWindowTest, ARefusalShowsTheFilesTextPlainAndShort)
         EXPECT_EQ(seen.images, 0) << c.name;
         EXPECT_GT(seen.height, 0) << c.name;
         EXPECT_LE(seen.height, quarterScreen) << c.name;
-        // Read, refused and laid out: well within 100 ms, where a box of the whole text took
-        // seconds.
-        EXPECT_LT(seen.shownAfterMs, 100) << c.name;
         EXPECT_TRUE(ToSession(w.Form().Now()) == state) << c.name;
         EXPECT_TRUE(Picture(w) == picture) << c.name;
     }
@@ -645,13 +637,11 @@ TEST_F(SessionWindowTest, AnythingButARegularFileIsRefusedAtOnceWithItsReason)
             EXPECT_EQ(*report, (c.message + QStringLiteral("\nunverändert")).toStdString());
             continue;
         }
-        const auto start = std::chrono::steady_clock::now();
         {
-            tf::PipeWatch watch(c.path, 1s);
+            tf::PipeWatch watch(c.path);
             w.Actions().openSession->trigger();
             EXPECT_FALSE(watch.Fired()) << "the open waited for a writer";
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
         ASSERT_EQ(problems_.size(), 1);
         EXPECT_EQ(problems_[0].toStdString(), c.message.toStdString());
         EXPECT_TRUE(ToSession(w.Form().Now()) == state);

@@ -39,18 +39,19 @@ run_case() {
         --height="$screen_height" --scale="$scale" --socket="$WAYLAND_DISPLAY" --debug \
         --no-config > "$work/weston.log" 2>&1 &
     weston_pid=$!
-    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+    for _ in $(seq 3000); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start"
 
     # A fresh settings folder: "Automatisch" where no --zoom is given.
     XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=wayland "$program" "$@" > "$work/program.log" 2>&1 &
     program_pid=$!
 
-    # The screen is taken until the start state shows (the sanitizer build starts slowly).
+    # The screen is taken until the start state shows (the sanitizer build on a busy machine
+    # starts slowly; the bound is a guard against a hang, not a measure of speed).
     cd "$work"
     found=""
-    for _ in $(seq 30); do
-        sleep 1
+    for _ in $(seq 600); do
+        sleep 0.5
         grep -q "platform plugin" "$work/program.log" && fail "the program cannot start on Wayland (package qt6-wayland)"
         rm -f wayland-screenshot-*.png
         weston-screenshooter > /dev/null 2>&1 || continue

@@ -20,13 +20,14 @@ stop_wine() { WINEPREFIX="$1" wineserver -k 2> /dev/null || true; }
 
 # Tests that cannot pass in this build for reasons outside the program, each with its reason
 # (a CTest regular expression; "/" separates the locale from the test's name):
-# - Windows' C library takes its locale from the system's settings, never from LC_ALL, which is
-#   how these tests make the C library German or Turkish (they check that it is, first).
-excluded='(de_DE|tr_TR)\.UTF-8/FormLocale\.(BoxesTableAndFittingPanelShowTheUsersSeparator|TheCsvExportFollowsTheUsersSeparator)'
 # - An administrator's preset as a file below XDG_CONFIG_DIRS is the Linux form of it; on Windows
 #   QSettings reads the registry (HKEY_LOCAL_MACHINE beneath the user's HKEY_CURRENT_USER), so
 #   the test's files are never read, and its last step would write the Wine prefix's registry.
-excluded="$excluded|SettingsPreset\.SystemFileIsReadAndTheUsersOwnChoiceOverridesIt"
+excluded='SettingsPreset\.SystemFileIsReadAndTheUsersOwnChoiceOverridesIt'
+# Cases left out inside a window-test program, whose cases run in one process (GTEST_FILTER):
+# - Windows' C library takes its locale from the system's settings, never from LC_ALL, which is
+#   how these cases make the C library German or Turkish (they check that it is, first).
+locale_cases_left_out='-FormLocale.BoxesTableAndFittingPanelShowTheUsersSeparator:FormLocale.TheCsvExportFollowsTheUsersSeparator'
 # The tests of one locale at a time, each group in parallel: Wine writes the locale a program is
 # started in into the prefix's registry (the user's number format), which every program of the
 # prefix then reads, so programs of two locales at once would see each other's separator.
@@ -43,7 +44,11 @@ others="$excluded"
 for locale in $locales; do
     pattern="^$(echo "$locale" | sed 's/\./\\./g')/"
     others="$others|$pattern"
-    (cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure $again -j"$jobs" -R "$pattern" -E "$excluded") ||
+    case "$locale" in
+        de_DE.*|tr_TR.*) filter=$locale_cases_left_out ;;
+        *) filter='*' ;;
+    esac
+    (cd "$win" && GTEST_FILTER="$filter" QT_QPA_PLATFORM=offscreen ctest --output-on-failure $again -j"$jobs" -R "$pattern" -E "$excluded") ||
         failed="$failed ctest-$locale"
 done
 (cd "$win" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure $again -j"$jobs" -E "$others") ||
