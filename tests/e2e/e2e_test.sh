@@ -23,29 +23,44 @@ run=$4
 # for this one's.
 work=$base/$run
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run xdotool import xclip; do
+for tool in Xvfb xdotool import xclip; do
     command -v "$tool" > /dev/null || { echo "missing tool: $tool (run tools/setup.sh)"; exit 1; }
 done
 rm -rf "$work"
 mkdir -p "$work"
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+trap 'kill "${xvfb:-}" 2> /dev/null || true; rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$runtime}"
 
-# session TAG [VAR=VALUE...]: one run of the program in that environment (e2e_session.sh); its
-# screenshots are $work/TAG-*.png, its layout's place $work/TAG-origin. SCREEN (1280x1024) is
-# the X screen's size and ZOOM (1) the program's zoom; a fresh settings and data folder keeps
-# the user's choices and recovery files out. Each run asks for X displays from a number of its
-# own up, so that runs started at the same moment do not take the same one.
+# session TAG [VAR=VALUE...]: one run of the program in that environment (e2e_session.sh) on a
+# virtual X server of its own; its screenshots are $work/TAG-*.png, its layout's place
+# $work/TAG-origin. SCREEN (1280x1024) is the X screen's size and ZOOM (1) the program's zoom; a
+# fresh settings and data folder keeps the user's choices and recovery files out. The server
+# picks a free display itself and says which once it is ready (-displayfd), so that runs side by
+# side never take the same one; it is waited for at the end, so that a server on its way out
+# never takes away the socket of the next one on its number.
 session() {
     tag=$1
     shift
     screen=$(env "$@" sh -c 'echo "${SCREEN:-1280x1024}"')
-    if ! env -u LC_ALL -u LC_NUMERIC -u LANG "$@" XDG_CONFIG_HOME="$work/config-$tag" \
-        XDG_DATA_HOME="$work/data-$tag" QT_QPA_PLATFORM=xcb \
-        xvfb-run -a -n "$display" -s "-screen 0 ${screen}x24" \
-        sh "$here/e2e_session.sh" "$program" "$work" "$tag" "$pixels"; then
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3> "$work/$tag-display" \
+        > "$work/$tag-xvfb.log" 2>&1 &
+    xvfb=$!
+    tries=0
+    until [ -s "$work/$tag-display" ]; do
+        kill -0 "$xvfb" 2> /dev/null || { cat "$work/$tag-xvfb.log"; fail "$tag: Xvfb did not start"; }
+        tries=$((tries + 1))
+        [ "$tries" -le 1500 ] || fail "$tag: Xvfb not ready after 300 s"
+        sleep 0.2
+    done
+    ok=true
+    env -u LC_ALL -u LC_NUMERIC -u LANG "$@" DISPLAY=":$(cat "$work/$tag-display")" \
+        XDG_CONFIG_HOME="$work/config-$tag" XDG_DATA_HOME="$work/data-$tag" QT_QPA_PLATFORM=xcb \
+        sh "$here/e2e_session.sh" "$program" "$work" "$tag" "$pixels" || ok=false
+    kill "$xvfb" 2> /dev/null || true
+    wait "$xvfb" 2> /dev/null || true
+    if [ "$ok" = false ]; then
         cat "$work/$tag"-*failed 2> /dev/null || true
         for log in "$work/$tag"*-program.log; do
             [ -s "$log" ] && { echo "== $log"; cat "$log"; }
@@ -136,7 +151,6 @@ zoomed() {
 
 case "$run" in
 plain)
-    display=111
     session plain
     check plain
     # The lesson kept: the session file and the CSV written through the dialogs, and the
@@ -158,7 +172,6 @@ plain)
     echo "end-to-end plain: start view, three measurements, fitting chart and clipboard as expected; the lesson saved, exported and reopened to the same screen"
     ;;
 german)
-    display=121
     # A German desktop: the C library runs with German number formats as well. The boxes must
     # read as where that locale is not installed (LOCPATH hides it from the C library, while Qt
     # still takes the German separator from LANG), which is how the program was always seen to
@@ -173,7 +186,6 @@ german)
     echo "end-to-end german: the same lesson on a German desktop, with and without the C library's German locale"
     ;;
 compared)
-    display=131
     # A class compares with a real galaxy: fifteen points, the automatic fit, then Kepler's curve,
     # NGC 3198 and a fitted halo from the comparison window, all on the fitting chart with their
     # legend, and copied as shown.
@@ -205,7 +217,6 @@ compared)
     echo "end-to-end compared: NGC 3198, Kepler and a halo of a few kpc on its visible mass, copied as shown"
     ;;
 recovered)
-    display=141
     # A lesson killed in the middle comes back at the next start, measurement for measurement, and
     # the program's normal end takes its recovery file away.
     session recovered
@@ -221,7 +232,6 @@ recovered)
     echo "end-to-end recovered: a killed lesson recovered to the same screen, its recovery file gone after a normal end"
     ;;
 zoomed)
-    display=151
     for f in plain-origin plain-measured.png plain-fitting.png; do
         cp "$base/plain/$f" "$work/" || fail "zoomed: the screenshots of the run plain are missing"
     done
