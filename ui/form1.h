@@ -225,11 +225,12 @@ public:
     const ComparisonChoice& Comparison() const { return Now().comparison; }
     // The comparison window shown or closed, as the lesson keeps it.
     void ShowComparisonBox(bool shown);
-    // The halo that, added to the disc of the fitting sliders, comes nearest to the chosen
-    // galaxy's observed speeds (weighed by their errors), or to the logged speeds when no galaxy
-    // is chosen. On success the halo's sliders move there and the halo is switched on. Kept as
-    // the lesson's last halo fit.
-    HaloFit FitHaloToComparison();
+    // "Halo anpassen" (theory/comparison_fit.h) on the lesson as it stands: on success the
+    // halo's sliders, and Υ_disc's when fitted, move to the fit and the halo is switched on.
+    // Kept as the lesson's last halo fit.
+    ComparisonHaloFit FitHaloToComparison();
+    // What of the lesson the halo fit reads, and what its result is checked against.
+    ComparisonFitInput HaloFitInput() const;
     // The comparison window's last halo fit, kept by the lesson for its result text.
     void ReportHaloFit(const ComparisonHaloFit& fit);
 
