@@ -735,9 +735,9 @@ TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
     EXPECT_EQ(colourAt(w.MassChart, top), kDynamicalColor);
     EXPECT_EQ(colourAt(w.MassChart, {top.x - 6, (top.y + 2 * bottom.y) / 3}), kGapColor);
     EXPECT_EQ(colourAt(w.MassChart, {bottom.x - 1, bottom.y}), kVisibleColor);
-    EXPECT_EQ(MassChartLegend(QStringLiteral("NGC 3198")),
+    EXPECT_EQ(MassChartLegend(galaxy, QStringLiteral("NGC 3198")),
               (QStringList{QStringLiteral("Dynamische Masse v²R/G (NGC 3198)"),
-                           QStringLiteral("Sichtbare Masse"), QStringLiteral("fehlende Masse")}));
+                           QStringLiteral("Sichtbare Masse v_bar²R/G"), QStringLiteral("fehlende Masse")}));
 }
 
 TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)

@@ -264,6 +264,10 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     controls->addWidget(Hint);
     auto* chartsColumn = new QVBoxLayout;
     chartsColumn->addWidget(Charts);
+    MassNote = new QLabel;
+    MassNote->setWordWrap(true);
+    MassNote->setFixedWidth(kSmallChartWidth);
+    chartsColumn->addWidget(MassNote);
     chartsColumn->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     column_ = new ControlsColumn(controls);
@@ -430,12 +434,14 @@ void ComparisonWindow::RefreshCharts()
         }
         DrawMassChart(ModelMasses(log, profile_), QStringLiteral("Messwerte im Modell"),
                       MassChart->Picture());
+        MassNote->setText(MassChartNote(true));
     } else {
         const ObservedCurve& curve = KeptGalaxyCurve(c.galaxyName);
         const QString name = QString::fromStdString(curve.name);
         DrawAccelerationChart(GalaxyAccelerations(curve, upsilon, kStartBulgeUpsilon), name,
                               ModelAccelerations(log), AccelerationChart->Picture());
         DrawMassChart(GalaxyMasses(curve, upsilon, kStartBulgeUpsilon), name, MassChart->Picture());
+        MassNote->setText(MassChartNote(false));
     }
     AccelerationChart->update();
     MassChart->update();

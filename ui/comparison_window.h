@@ -64,6 +64,7 @@ public:
     QTabWidget* Charts;
     ChartPicture* AccelerationChart;
     ChartPicture* MassChart;
+    QLabel* MassNote;         // under the charts: why the model's masses coincide
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
