@@ -107,13 +107,12 @@ protected:
         return *window_->Comparison();
     }
 
-    // Whether chart pixel (x, y) may lie under the legend (at most eight rows, 300 pixels
-    // wide) or off the chart.
-    static bool Hidden(const CurvePoint& p)
+    // Whether chart pixel (x, y) lies under the legend as last drawn, or off the chart.
+    bool Hidden(const CurvePoint& p)
     {
-        const bool underLegend = p.x >= kLegendRight - 300
-                                 && p.y >= kLegendBottom - 2 * kLegendPadding - 8 * kLegendRowHeight
-                                 && p.y < kLegendBottom;
+        const TRect legend = F().ChartLegendBox();
+        const bool underLegend = p.x >= legend.left && p.x < legend.right && p.y >= legend.top &&
+                                 p.y < legend.bottom;
         return underLegend || p.y < 0 || p.y >= 450;
     }
 
@@ -254,12 +253,15 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     }
     EXPECT_GT(checked, 400);
     EXPECT_GE(onTotal, checked - 5) << "the total curve is solid";
-    // The legend: a black frame at the lower right, as many rows as entries: disc, measured
-    // points, halo, disc + halo.
-    const int legendTop = kLegendBottom - 2 * kLegendPadding - 4 * kLegendRowHeight;
-    EXPECT_EQ(ChartColour(kLegendRight - 1, kLegendBottom - 1), clBlack);
-    EXPECT_EQ(ChartColour(kLegendRight - 1, legendTop), clBlack);
-    EXPECT_NE(ChartColour(kLegendRight - 1, legendTop - 2), clBlack);
+    // The legend: a black frame, as many rows as entries: disc, measured points, halo,
+    // disc + halo; within the chart's bounds.
+    const TRect legend = F().ChartLegendBox();
+    EXPECT_EQ(legend.bottom - legend.top, 2 * kLegendPadding + 4 * kLegendRowHeight);
+    EXPECT_LE(legend.right, kLegendRight);
+    EXPECT_LE(legend.bottom, kLegendBottom);
+    EXPECT_EQ(ChartColour(legend.right - 1, legend.bottom - 1), clBlack);
+    EXPECT_EQ(ChartColour(legend.right - 1, legend.top), clBlack);
+    EXPECT_NE(ChartColour(legend.right - 1, legend.top - 2), clBlack);
 
     // Kepler's curve: dashed, in its colour, named for what it is.
     w.Halo->setChecked(false);

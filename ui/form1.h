@@ -231,6 +231,9 @@ public:
     ComparisonHaloFit FitHaloToComparison();
     // What of the lesson the halo fit reads, and what its result is checked against.
     ComparisonFitInput HaloFitInput() const;
+    // Where the fitting chart's comparison legend went at its last drawing (chart pixels, right
+    // and bottom exclusive); empty without one.
+    TRect ChartLegendBox() const { return chartLegend_; }
     // The comparison window's last halo fit, kept by the lesson for its result text.
     void ReportHaloFit(const ComparisonHaloFit& fit);
 
@@ -262,6 +265,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    TRect chartLegend_;
     // An undoable step while it runs: the lesson before it, reported when the outermost step
     // ends having changed what undo takes back.
     class Step {
