@@ -194,7 +194,9 @@ QString MassChartNote(bool ofModel)
                ? QStringLiteral("Im Modell decken sich beide Kurven: Die Sterne sind seine ganze "
                                 "Masse, ihre Kraft ergibt genau die gemessene Geschwindigkeit; "
                                 "eine echte Galaxie dreht außen schneller, als ihre sichtbare "
-                                "Masse erlaubt.")
+                                "Masse erlaubt. Ein Stern zählt hier 1,509 Millionen M☉ "
+                                "(IAU-Sonnenmasse), in der „Gesamtmasse“ 1,5 Millionen runde "
+                                "Sonnen von 2·10³⁰ kg.")
                : QStringLiteral("Beide Kurven mit derselben Formel v²R/G; schattiert nur, wo die "
                                 "dynamische Masse die sichtbare um mehr als ihren Messfehler "
                                 "übersteigt.");
