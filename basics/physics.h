@@ -8,8 +8,9 @@ namespace galaxy {
 
 // --- Lengths.
 
-// One kiloparsec in metres (IAU 2015: 1 pc = 3.0856776e16 m, rounded to six digits). Every
-// radius shown to the user: the table, both charts, the curve's radii.
+// One kiloparsec in metres: the program's fixed value, 0.003 % above IAU 2015's (1 pc =
+// 3.0856776e16 m gives 3.0856776e19 m, which rounds to 3.08568e19, not to this). Every radius
+// shown to the user: the table, both charts, the curve's radii.
 inline constexpr double kMetresPerKpc = 3.08577e19;
 // One kiloparsec in metres for the curve's scale length a alone. It differs from kMetresPerKpc
 // in the sixth digit because the curve has always been computed with this shorter value; it
@@ -59,7 +60,9 @@ inline constexpr double kPeakProbabilityDivisor = 1.37;
 // with CODATA 2014's G; 2018 is the G that kGravitationalConstant rounds. A halo speed depends on
 // G·M☉ only, which with the rounded G comes out 4.5e-5 below the nominal GM☉: a speed 2.2e-5
 // lower, under a hundredth of a pixel anywhere on the chart. The model star's mass and the total
-// mass read-out keep their own round suns of 2e30 kg (kStarMass, kBillionSuns).
+// mass read-out keep their own round suns of 2e30 kg (kStarMass, kBillionSuns): where the two
+// meet, a star of 3e36 kg is 1.509 million of these suns against 1.5 million round ones, so that
+// the mass chart's model mass lies 0.58 % above "Gesamtmasse" (both say so to the user).
 inline constexpr double kSolarMass = 1.98841e30;
 
 } // namespace galaxy

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <tuple>
+#include <numbers>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +19,10 @@
 #include "theory/enclosed_mass.h"
 #include "theory/fitting_chart.h"
 #include "theory/mass_model.h"
+#include "measure/force_sum.h"
+#include "model/generation.h"
+#include "basics/random_stream.h"
+#include "tests/shipped_curves.h"
 
 namespace galaxy {
 namespace {
@@ -145,14 +152,15 @@ TEST(MassChart, TheSortedProfileCountsTheStarsAsTheDirectCountAndTheAxesRoundUp)
         EXPECT_EQ(profile.StarsInside(radius), ModelStarsInside(stars, count, radius)) << lattice;
         EXPECT_DOUBLE_EQ(profile.VisibleMass(radius), ModelVisibleMass(stars, count, radius));
     }
-    // The log's order does not matter: sorted by radius, with v²R/G.
+    // The log's order does not matter: sorted by radius, with v²R/G, and the stars inside R.
     const Measurement log[] = {{6.0 * kLatticeLength, 0.0, 100.0, 0, 0},
                                     {2.0 * kLatticeLength, 0.0, 50.0, 0, 0}};
     const std::vector<MassPoint> masses = ModelMasses(log, profile);
     ASSERT_EQ(masses.size(), 2u);
     EXPECT_LT(masses[0].radiusKpc, masses[1].radiusKpc);
     EXPECT_DOUBLE_EQ(masses[1].dynamical, DynamicalMass(100e3, 6.0 * kLatticeLength));
-    EXPECT_DOUBLE_EQ(masses[0].visible, ModelVisibleMass(stars, count, 2.0 * kLatticeLength));
+    EXPECT_DOUBLE_EQ(masses[0].starsInside, ModelVisibleMass(stars, count, 2.0 * kLatticeLength));
+    EXPECT_EQ(masses[1].visible, masses[1].dynamical) << "the same estimator on the same speed";
 
     const std::vector<MassPoint> galaxy = GalaxyMasses(SmallGalaxy(), 0.5, 0.7);
     ASSERT_EQ(galaxy.size(), 4u);
@@ -167,6 +175,92 @@ TEST(MassChart, TheSortedProfileCountsTheStarsAsTheDirectCountAndTheAxesRoundUp)
     const ChartPixel corner = MassPixel(axes, axes.maxRadiusKpc, axes.maxMass);
     EXPECT_EQ(corner.x, kPlotRight - 1);
     EXPECT_EQ(corner.y, kPlotTop);
+}
+
+// --- Like with like: where the mass chart shades missing mass.
+
+// An ideal thin exponential disc, its speeds from the analytic curve (Freeman 1970) at radii
+// from 0.2 to 6 scale lengths: nothing but its own mass, so nothing may be missing. Its v²R/G
+// lies above the mass inside the cylinder of radius R, M(<R) = 2πΣ0a²(1 − (1 + x)e^(−x)),
+// x = R/a, by the factors the chart's note states: 1.30 at 2, 1.35 at 3, 1.25 at 5 scale lengths.
+TEST(MassChart, AnIdealFreemanDiscMissesNoMassAndLiesAboveItsCylinder)
+{
+    const double sigma0 = 1.3;                 // kg/m²
+    const double a = 3.3 * kMetresPerKpc;
+    std::vector<Measurement> log;
+    for (double x = 0.2; x <= 6.0; x += 0.2) {
+        const double r = x * a;
+        log.push_back({r, 0.0, DiscSpeed(sigma0, a, r) / 1000.0, 0, 0});
+    }
+    const std::vector<MassPoint> masses = ModelMasses(log, ModelMassProfile{});
+    ASSERT_EQ(masses.size(), log.size());
+    for (const MassPoint& p : masses) {
+        EXPECT_FALSE(MassIsMissing(p)) << p.radiusKpc << " kpc";
+        EXPECT_EQ(p.visible, p.dynamical);
+    }
+    const auto ratio = [&](double x) {
+        const double r = x * a;
+        const double v = DiscSpeed(sigma0, a, r);
+        const double cylinder = 2.0 * std::numbers::pi * sigma0 * a * a * (1.0 - (1.0 + x) * std::exp(-x));
+        return v * v * r / kGravitationalConstant / cylinder;
+    };
+    EXPECT_NEAR(ratio(2.0), 1.30, 0.01);
+    EXPECT_NEAR(ratio(3.0), 1.35, 0.01);
+    EXPECT_NEAR(ratio(5.0), 1.25, 0.01);
+}
+
+// A disc generated at the start positions (seed 2026), measured by the force sum from 1 to
+// 12 kpc: no halo, so no shaded gap; its stars inside R are counted beside the two curves.
+TEST(MassChart, AGeneratedDiscWithoutAHaloMissesNoMass)
+{
+    auto m = std::make_unique<GalaxyModel>();
+    SetInitialDensityFromPosition(*m, 130);
+    SetScaleLengthFromPosition(*m, 330);
+    RandomStream rng(2026);
+    GenerateGalaxy(*m, rng);
+    std::vector<Measurement> log;
+    for (int pixels = 9; pixels <= 108; pixels += 9) {
+        const int X = 300 + pixels;
+        log.push_back(MeasureAtProbe(*m, {ProbeXAt(X), ProbeYAt(300), ProbeRadiusAt(X, 300), X, 300}));
+    }
+    const ModelMassProfile profile({m->starTable.data(), m->starTable.size()}, m->starCount);
+    const std::vector<MassPoint> masses = ModelMasses(log, profile);
+    ASSERT_EQ(masses.size(), 12u);
+    for (const MassPoint& p : masses) {
+        EXPECT_FALSE(MassIsMissing(p)) << p.radiusKpc << " kpc";
+        EXPECT_DOUBLE_EQ(p.starsInside, profile.VisibleMass(p.radiusKpc * kMetresPerKpc));
+    }
+    // Outside the centre the disc's v²R/G lies above its stars inside the cylinder, as above.
+    EXPECT_GT(masses.back().dynamical, 1.05 * masses.back().starsInside);
+}
+
+// NGC 3198 misses mass beyond its errors over its outer part, its centre none; a point whose
+// excess lies within its error is not shaded.
+TEST(MassChart, Ngc3198MissesMassOutsideAndAnExcessWithinTheErrorIsNoGap)
+{
+    const std::vector<MassPoint> masses = GalaxyMasses(ShippedCurve("NGC3198.txt"), 0.5, 0.7);
+    ASSERT_FALSE(masses.empty());
+    int missing = 0;
+    for (const MassPoint& p : masses) {
+        EXPECT_GT(p.dynamicalError, 0.0);
+        EXPECT_LT(p.starsInside, 0.0);
+        if (p.radiusKpc > 10.0) {
+            EXPECT_TRUE(MassIsMissing(p)) << p.radiusKpc << " kpc";
+        }
+        missing += MassIsMissing(p) ? 1 : 0;
+    }
+    EXPECT_GT(missing, static_cast<int>(masses.size()) / 2);
+    // 2·v·δv·R/G: at 100 km/s ± 5 km/s and 1 kpc.
+    const std::vector<MassPoint> small = GalaxyMasses(SmallGalaxy(), 0.5, 0.7);
+    const double expected = 2.0 * 50.0 * 5.0 * 1e6 * kMetresPerKpc / kGravitationalConstant /
+                            kTenBillionSolarMasses;
+    EXPECT_NEAR(small[0].dynamicalError / expected, 1.0, 1e-6);
+    for (const auto& [dynamical, visible, error, shaded] :
+         {std::tuple{1.0, 0.5, 0.4, true}, std::tuple{1.0, 0.5, 0.5, false},
+          std::tuple{1.0, 0.7, 0.4, false}, std::tuple{0.5, 1.0, 0.0, false}}) {
+        EXPECT_EQ(MassIsMissing({1.0, dynamical, error, visible, -1.0}), shaded)
+            << dynamical << " " << visible << " " << error;
+    }
 }
 
 } // namespace

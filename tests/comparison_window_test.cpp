@@ -107,13 +107,12 @@ protected:
         return *window_->Comparison();
     }
 
-    // Whether chart pixel (x, y) may lie under the legend (at most eight rows, 300 pixels
-    // wide) or off the chart.
-    static bool Hidden(const CurvePoint& p)
+    // Whether chart pixel (x, y) lies under the legend as last drawn, or off the chart.
+    bool Hidden(const CurvePoint& p)
     {
-        const bool underLegend = p.x >= kLegendRight - 300
-                                 && p.y >= kLegendBottom - 2 * kLegendPadding - 8 * kLegendRowHeight
-                                 && p.y < kLegendBottom;
+        const TRect legend = F().ChartLegendBox();
+        const bool underLegend = p.x >= legend.left && p.x < legend.right && p.y >= legend.top &&
+                                 p.y < legend.bottom;
         return underLegend || p.y < 0 || p.y >= 450;
     }
 
@@ -254,12 +253,15 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     }
     EXPECT_GT(checked, 400);
     EXPECT_GE(onTotal, checked - 5) << "the total curve is solid";
-    // The legend: a black frame at the lower right, as many rows as entries: disc, measured
-    // points, halo, disc + halo.
-    const int legendTop = kLegendBottom - 2 * kLegendPadding - 4 * kLegendRowHeight;
-    EXPECT_EQ(ChartColour(kLegendRight - 1, kLegendBottom - 1), clBlack);
-    EXPECT_EQ(ChartColour(kLegendRight - 1, legendTop), clBlack);
-    EXPECT_NE(ChartColour(kLegendRight - 1, legendTop - 2), clBlack);
+    // The legend: a black frame, as many rows as entries: disc, measured points, halo,
+    // disc + halo; within the chart's bounds.
+    const TRect legend = F().ChartLegendBox();
+    EXPECT_EQ(legend.bottom - legend.top, 2 * kLegendPadding + 4 * kLegendRowHeight);
+    EXPECT_LE(legend.right, kLegendRight);
+    EXPECT_LE(legend.bottom, kLegendBottom);
+    EXPECT_EQ(ChartColour(legend.right - 1, legend.bottom - 1), clBlack);
+    EXPECT_EQ(ChartColour(legend.right - 1, legend.top), clBlack);
+    EXPECT_NE(ChartColour(legend.right - 1, legend.top - 2), clBlack);
 
     // Kepler's curve: dashed, in its colour, named for what it is.
     w.Halo->setChecked(false);
@@ -573,7 +575,7 @@ TEST_F(ComparisonTest, TheFitResultIsReachedByTabAndCopiedByKeys)
     EXPECT_EQ(QApplication::focusWidget(), w.FitResult);
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Angepasst: ρ0 = ")))
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("NGC 3198 – Angepasst: ρ0 = ")))
         << QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(QApplication::clipboard()->text(), w.FitResult->text());
 }
@@ -589,33 +591,80 @@ TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
     ASSERT_EQ(expected.stop, GalaxyFitStop::OnBound);
     const QString text = w.FitResult->text();
     EXPECT_EQ(w.FitResult->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs: ")))
+    EXPECT_TRUE(text.contains(QStringLiteral(" – Angepasst nur bis an den Rand des Suchbereichs: ")))
         << text.toStdString();
+    // The parameter on its bound is named: the core would be larger than 50 kpc.
+    EXPECT_EQ(expected.coreBound, FitBound::AtHighest);
+    EXPECT_TRUE(text.contains(QStringLiteral("rc = 50 kpc (am Rand: größter Wert)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Die Anpassung endete an der Grenze der Regler")));
     // The sliders still show the fitted values: the best halo within the ranges.
     EXPECT_EQ(w.HaloCore->value(), LogSliderPosition(kGalaxyCoreSlider, expected.coreKpc));
 }
 
-// The longest results (a fit ending on its bounds, with and without a galaxy) push nothing of
-// the column over anything else, at the size the window opens with and in a window made as
-// short and narrow as its frame allows: what does not fit is scrolled to.
-TEST_F(ComparisonTest, ALongFitResultOverlapsNoControlAtAnyWindowSize)
+// A result names what it was fitted to and, once the galaxy, Υ, a check box or a halo slider
+// has changed since, says that it no longer holds; a new fit holds again.
+TEST_F(ComparisonTest, AFitResultNamesItsGalaxyAndIsMarkedOldWhenTheChoiceChanges)
 {
     MeasureFifteen();
     ComparisonWindow& w = Comparison();
+    const QString old = QStringLiteral("Nicht mehr gültig");
+    const auto fitted = [&](const char* galaxy, const QString& subject) {
+        Choose(w, galaxy);
+        w.FitHalo->click();
+        EXPECT_TRUE(w.FitResult->text().startsWith(subject + QStringLiteral(" – Angepasst")))
+            << w.FitResult->text().toStdString();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"another galaxy", [&] { Choose(w, "DDO154"); }},
+        {"Υ", [&] { w.Upsilon->setValue(w.Upsilon->value() + 3); }},
+        {"Υ mitanpassen", [&] { w.FitUpsilon->toggle(); }},
+        {"visible mass", [&] { w.Visible->toggle(); }},
+        {"components", [&] { w.Components->toggle(); }},
+        {"Kepler", [&] { w.Kepler->toggle(); }},
+        {"halo density", [&] { w.HaloDensity->setValue(w.HaloDensity->value() + 1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        fitted("NGC3198", QStringLiteral("NGC 3198"));
+        change();
+        EXPECT_TRUE(w.FitResult->text().startsWith(old)) << w.FitResult->text().toStdString();
+        EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("NGC 3198 – Angepasst")));
+    }
+    // The model's fit: old after one more measurement.
+    fitted("", QStringLiteral("Modell"));
+    EXPECT_FALSE(w.FitResult->text().startsWith(old));
+    Press(QPoint(300 + 40, 300));
+    w.ShowChoice();
+    EXPECT_TRUE(w.FitResult->text().startsWith(old)) << w.FitResult->text().toStdString();
+}
+
+// The longest results (a fit ending on its bounds, with and without a galaxy) move no control:
+// every control is where it was before there was a result, and the result scrolls in its own
+// area; in a window made as short and narrow as its frame allows nothing lies over anything
+// else either: what does not fit is scrolled to.
+TEST_F(ComparisonTest, ALongFitResultMovesNoControlAndOverlapsNone)
+{
+    MeasureFifteen();
+    ComparisonWindow& w = Comparison();
+    const auto column = [&] {
+        return std::vector<const QWidget*>{w.Kepler,     w.Filter,  w.Galaxies,   w.Visible,
+                                           w.Components, w.Upsilon, w.FitUpsilon, w.Relation,
+                                           w.Halo,       w.FitHalo, w.Hint};
+    };
+    const auto places = [&] {
+        QApplication::processEvents();
+        std::vector<QRect> at;
+        for (const QWidget* c : column()) at.emplace_back(c->mapTo(&w, QPoint(0, 0)), c->size());
+        return at;
+    };
     const auto expectNoOverlap = [&](const char* when) {
         QApplication::processEvents();
-        const QWidget* column[] = {w.Kepler, w.Filter,   w.Galaxies, w.Visible,
-                                   w.Components, w.Upsilon, w.FitUpsilon, w.Relation,
-                                   w.Halo,   w.FitHalo,  w.FitResultHeading, w.FitResult,
-                                   w.Hint};
         const QWidget* above = nullptr;
-        for (const QWidget* c : column) {
+        std::vector<const QWidget*> all = column();
+        all.insert(all.end() - 1, {w.FitResultHeading, w.FitResult->parentWidget()});
+        for (const QWidget* c : all) {
             if (!c->isVisibleTo(&w)) continue;
             const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
-            if (c->hasHeightForWidth()) {
-                EXPECT_GE(at.height(), c->heightForWidth(at.width())) << when;
-            }
             if (above != nullptr) {
                 const QRect before(above->mapTo(&w, QPoint(0, 0)), above->size());
                 EXPECT_GT(at.top(), before.bottom())
@@ -625,19 +674,20 @@ TEST_F(ComparisonTest, ALongFitResultOverlapsNoControlAtAnyWindowSize)
         }
         EXPECT_GE(w.Galaxies->height(), w.Galaxies->minimumHeight()) << when;
     };
+    const std::vector<QRect> before = places();
     for (const char* galaxy : {"", "CamB"}) {
+        SCOPED_TRACE(galaxy);
         Choose(w, galaxy);
         w.Halo->setChecked(true);
         w.FitHalo->click();
-        ASSERT_TRUE(w.FitResult->text().startsWith(QStringLiteral("Angepasst nur bis an den Rand")))
+        ASSERT_TRUE(w.FitResult->text().contains(QStringLiteral("Angepasst nur bis an den Rand")))
             << w.FitResult->text().toStdString();
+        EXPECT_EQ(places(), before);
         expectNoOverlap(galaxy);
-        // Where the screen has room, the window has grown to show the whole result.
-        const QScrollArea* column = w.findChild<QScrollArea*>();
-        ASSERT_NE(column, nullptr);
-        if (w.frameGeometry().bottom() < w.screen()->availableGeometry().bottom()) {
-            EXPECT_FALSE(column->verticalScrollBar()->isVisible()) << galaxy;
-        }
+        // A result that no longer holds is longer still, and moves nothing either.
+        w.HaloCore->setValue(w.HaloCore->value() - 5);
+        ASSERT_TRUE(w.FitResult->text().startsWith(QStringLiteral("Nicht mehr gültig")));
+        EXPECT_EQ(places(), before);
     }
     w.resize(w.minimumSize());
     expectNoOverlap("smallest window");
@@ -687,9 +737,9 @@ TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
     EXPECT_EQ(colourAt(w.MassChart, top), kDynamicalColor);
     EXPECT_EQ(colourAt(w.MassChart, {top.x - 6, (top.y + 2 * bottom.y) / 3}), kGapColor);
     EXPECT_EQ(colourAt(w.MassChart, {bottom.x - 1, bottom.y}), kVisibleColor);
-    EXPECT_EQ(MassChartLegend(QStringLiteral("NGC 3198")),
+    EXPECT_EQ(MassChartLegend(galaxy, QStringLiteral("NGC 3198")),
               (QStringList{QStringLiteral("Dynamische Masse v²R/G (NGC 3198)"),
-                           QStringLiteral("Sichtbare Masse"), QStringLiteral("fehlende Masse")}));
+                           QStringLiteral("Sichtbare Masse v_bar²R/G"), QStringLiteral("fehlende Masse")}));
 }
 
 TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)

@@ -282,12 +282,12 @@ std::vector<FitPoint> HaloPoints(const CurveParameters& disc, double densitySola
     return points;
 }
 
-// The deviation a user sees beside the total curve at the slider positions: the reduced χ² when
+// The deviation of the points from the total curve at the fitted values: the reduced χ² when
 // weighing by errors, else the RMS in km/s.
-double HaloDeviationAtSliders(const std::vector<FitPoint>& points, const CurveParameters& disc,
-                              const HaloFit& fit)
+double HaloDeviationAtFit(const std::vector<FitPoint>& points, const CurveParameters& disc,
+                          const HaloFit& fit)
 {
-    const HaloParameters shown = HaloParametersFromSliders(fit.densityPosition, fit.corePosition);
+    const HaloParameters shown = HaloParametersFromValues(fit.densitySolar, fit.coreKpc);
     double sum = 0.0;
     for (const FitPoint& p : points) {
         const double d = p.speed - TotalKmPerS(disc, shown, p.radius);
@@ -303,13 +303,12 @@ TEST(HaloFit, RecoversTheHaloOfExactPoints)
         double densitySolar, coreKpc;
         HaloWeighting weighting;
         int discScalePosition;  // 0: no disc
-        int densityPosition, corePosition;
     };
     const std::vector<Row> rows = {
-        {0.02, 4.0, HaloWeighting::ByErrors, 300, 130, 40},
-        {0.3, 1.2, HaloWeighting::Equal, 300, 248, 12},
-        {0.005, 15.0, HaloWeighting::ByErrors, 300, 70, 150},
-        {0.1, 2.0, HaloWeighting::Equal, 0, 200, 20},
+        {0.02, 4.0, HaloWeighting::ByErrors, 300},
+        {0.3, 1.2, HaloWeighting::Equal, 300},
+        {0.005, 15.0, HaloWeighting::ByErrors, 300},
+        {0.1, 2.0, HaloWeighting::Equal, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "ρ0 " << r.densitySolar << ", rc " << r.coreKpc);
@@ -322,9 +321,9 @@ TEST(HaloFit, RecoversTheHaloOfExactPoints)
         EXPECT_EQ(fit.weighting, r.weighting);
         EXPECT_LE(Relative(fit.densitySolar, r.densitySolar), 1e-4);
         EXPECT_LE(Relative(fit.coreKpc, r.coreKpc), 1e-4);
-        EXPECT_EQ(fit.densityPosition, r.densityPosition);
-        EXPECT_EQ(fit.corePosition, r.corePosition);
-        EXPECT_NEAR(fit.deviation, HaloDeviationAtSliders(points, disc, fit), 1e-9);
+        // Exact points: the curve at the fitted values goes through them.
+        EXPECT_NEAR(fit.deviation, 0.0, 1e-6);
+        EXPECT_NEAR(fit.deviation, HaloDeviationAtFit(points, disc, fit), 1e-9);
     }
 }
 
@@ -349,7 +348,7 @@ TEST(HaloFit, ReducedChiSquareIsNearOneForNoiseOfTheStatedErrors)
         EXPECT_LE(Relative(fit.coreKpc, r.coreKpc), 0.15);
         EXPECT_GT(fit.deviation, 1.0 - 0.7);
         EXPECT_LT(fit.deviation, 1.0 + 0.7);
-        EXPECT_NEAR(fit.deviation, HaloDeviationAtSliders(points, disc, fit), 1e-9);
+        EXPECT_NEAR(fit.deviation, HaloDeviationAtFit(points, disc, fit), 1e-9);
     }
 }
 

@@ -17,118 +17,15 @@
 
 #include "basics/run_error.h"
 #include "theory/galaxy_halo_fit.h"
+#include "tests/own_halo_search.h"
 #include "tests/shipped_curves.h"
 
 namespace galaxy {
 namespace {
 
-// --- The independent search. Its own constants and halo, from the formulas, not the program's
-// code: v_h² = 4πG·ρ0·rc²·(1 − (rc/R)·arctan(R/rc)) (Begeman, Broeils & Sanders 1991).
-
-constexpr double kG = 6.674e-11;
-constexpr double kSun = 1.98841e30;        // kg
-constexpr double kParsec = 3.08577e16;     // m
-constexpr double kKpc = 3.08577e19;        // m
-
-double OwnHaloSquared(double densitySolar, double coreKpc, double radiusKpc)
-{
-    const double rho = densitySolar * kSun / (kParsec * kParsec * kParsec);
-    const double rc = coreKpc * kKpc;
-    const double r = radiusKpc * kKpc;
-    const double v2 = 4.0 * std::numbers::pi * kG * rho * rc * rc * (1.0 - rc / r * std::atan(r / rc));
-    return v2 / 1e6;  // (km/s)²
-}
-
-double OwnChiSquare(const ObservedCurve& curve, double lgDensity, double lgCore, double upsilon)
-{
-    double sum = 0.0;
-    for (const ObservedPoint& p : curve.points) {
-        const double visible = std::fabs(p.gasKmPerS) * p.gasKmPerS +
-                               upsilon * std::fabs(p.discKmPerS) * p.discKmPerS +
-                               0.7 * std::fabs(p.bulgeKmPerS) * p.bulgeKmPerS;
-        const double model = std::sqrt(std::max(
-            0.0, visible + OwnHaloSquared(std::pow(10.0, lgDensity), std::pow(10.0, lgCore),
-                                          p.radiusKpc)));
-        const double d = (p.speedKmPerS - model) / p.errorKmPerS;
-        sum += d * d;
-    }
-    return sum;
-}
-
-struct Best {
-    double lgDensity, lgCore, chi;
-};
-
-// A grid of 121 × 121 over lg ρ0 ∈ [−3, 0] and lg rc ∈ [−1, lg 50], then Nelder–Mead from its best
-// point, kept inside the box by clamping, until the simplex is smaller than 1e-10.
-Best OwnFit(const ObservedCurve& curve, double upsilon)
-{
-    const double lo[2] = {-3.0, -1.0};
-    const double hi[2] = {0.0, std::log10(50.0)};
-    const auto cost = [&](std::array<double, 2> c) {
-        return OwnChiSquare(curve, std::clamp(c[0], lo[0], hi[0]), std::clamp(c[1], lo[1], hi[1]),
-                            upsilon);
-    };
-    std::array<double, 2> start{};
-    double best = HUGE_VAL;
-    for (int i = 0; i <= 120; ++i) {
-        for (int j = 0; j <= 120; ++j) {
-            const std::array<double, 2> c{lo[0] + (hi[0] - lo[0]) * i / 120.0,
-                                          lo[1] + (hi[1] - lo[1]) * j / 120.0};
-            const double chi = cost(c);
-            if (chi < best) {
-                best = chi;
-                start = c;
-            }
-        }
-    }
-    std::array<std::array<double, 2>, 3> s{start, start, start};
-    s[1][0] += 0.02;
-    s[2][1] += 0.02;
-    std::array<double, 3> f{cost(s[0]), cost(s[1]), cost(s[2])};
-    for (int iteration = 0; iteration < 20000; ++iteration) {
-        std::array<int, 3> order{0, 1, 2};
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return f[a] < f[b]; });
-        const auto& b = s[order[0]];
-        const auto& m = s[order[1]];
-        const int w = order[2];
-        const double size = std::max(std::hypot(s[w][0] - b[0], s[w][1] - b[1]),
-                                     std::hypot(m[0] - b[0], m[1] - b[1]));
-        if (size < 1e-10) {
-            break;
-        }
-        const std::array<double, 2> centre{(b[0] + m[0]) / 2, (b[1] + m[1]) / 2};
-        const auto along = [&](double t) {
-            return std::array<double, 2>{centre[0] + t * (s[w][0] - centre[0]),
-                                         centre[1] + t * (s[w][1] - centre[1])};
-        };
-        const auto reflected = along(-1.0);
-        const double fr = cost(reflected);
-        if (fr < f[order[0]]) {
-            const auto expanded = along(-2.0);
-            const double fe = cost(expanded);
-            s[w] = fe < fr ? expanded : reflected;
-            f[w] = std::min(fe, fr);
-        } else if (fr < f[order[1]]) {
-            s[w] = reflected;
-            f[w] = fr;
-        } else {
-            const auto contracted = along(0.5);
-            const double fc = cost(contracted);
-            if (fc < f[w]) {
-                s[w] = contracted;
-                f[w] = fc;
-            } else {  // shrink towards the best
-                for (int k : {order[1], order[2]}) {
-                    s[k] = {(s[k][0] + b[0]) / 2, (s[k][1] + b[1]) / 2};
-                    f[k] = cost(s[k]);
-                }
-            }
-        }
-    }
-    const int at = static_cast<int>(std::min_element(f.begin(), f.end()) - f.begin());
-    return {std::clamp(s[at][0], lo[0], hi[0]), std::clamp(s[at][1], lo[1], hi[1]), f[at]};
-}
+using own::Best;
+using own::OwnFit;
+using own::OwnHaloSquared;
 
 TEST(GalaxyHaloFit, AgreesWithAnIndependentSearchOnThreeGalaxiesWithinOnePercent)
 {
@@ -141,8 +38,8 @@ TEST(GalaxyHaloFit, AgreesWithAnIndependentSearchOnThreeGalaxiesWithinOnePercent
         EXPECT_EQ(fit.usedPoints, static_cast<int>(curve.points.size()));
         EXPECT_EQ(fit.discUpsilon, 0.5);
         const Best own = OwnFit(curve, 0.5);
-        const double ownDensity = std::pow(10.0, own.lgDensity);
-        const double ownCore = std::pow(10.0, own.lgCore);
+        const double ownDensity = std::pow(10.0, own.c[0]);
+        const double ownCore = std::pow(10.0, own.c[1]);
         EXPECT_NEAR(fit.densitySolar / ownDensity, 1.0, 0.01);
         EXPECT_NEAR(fit.coreKpc / ownCore, 1.0, 0.01);
         const double n = static_cast<double>(curve.points.size());

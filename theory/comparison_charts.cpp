@@ -68,10 +68,21 @@ std::vector<MassPoint> GalaxyMasses(const ObservedCurve& curve, double discUpsil
     std::vector<MassPoint> points;
     if (!curve.hasMassModel) return points;
     for (const ObservedPoint& p : curve.points) {
-        points.push_back({p.radiusKpc, DynamicalMass(p.speedKmPerS * 1000.0, ObservedRadiusMetres(p)),
-                          GalaxyVisibleMass(p, discUpsilon, bulgeUpsilon)});
+        const double radius = ObservedRadiusMetres(p);
+        const double dynamical = DynamicalMass(p.speedKmPerS * 1000.0, radius);
+        // δ(v²) = 2·v·δv, the first order of the error.
+        const double error =
+            2.0 * std::fabs(p.speedKmPerS) * p.errorKmPerS * 1e6 * radius /
+            kGravitationalConstant / kTenBillionSolarMasses;
+        points.push_back({p.radiusKpc, dynamical, error,
+                          GalaxyVisibleMass(p, discUpsilon, bulgeUpsilon), -1.0});
     }
     return points;
+}
+
+bool MassIsMissing(const MassPoint& point)
+{
+    return point.dynamical - point.visible > point.dynamicalError;
 }
 
 ModelMassProfile::ModelMassProfile(std::span<const Int3> stars, std::int32_t starCount)
@@ -109,7 +120,8 @@ std::vector<MassPoint> ModelMasses(std::span<const Measurement> log,
     std::vector<MassPoint> points;
     for (const Measurement& m : log) {
         if (!(m.radius > 0.0) || !std::isfinite(m.radius)) continue;
-        points.push_back({m.radius / kMetresPerKpc, DynamicalMass(m.speed * 1000.0, m.radius),
+        const double dynamical = DynamicalMass(m.speed * 1000.0, m.radius);
+        points.push_back({m.radius / kMetresPerKpc, dynamical, 0.0, dynamical,
                           profile.VisibleMass(m.radius)});
     }
     std::sort(points.begin(), points.end(),
@@ -134,7 +146,7 @@ MassAxes MassAxesFor(std::span<const MassPoint> points)
     double mass = 0.1;
     for (const MassPoint& p : points) {
         radius = std::max(radius, p.radiusKpc);
-        mass = std::max({mass, p.dynamical, p.visible});
+        mass = std::max({mass, p.dynamical + p.dynamicalError, p.visible, p.starsInside});
     }
     return {RoundUpNicely(radius), RoundUpNicely(mass)};
 }

@@ -36,7 +36,9 @@ std::vector<AccelerationPoint> ModelAccelerations(std::span<const Measurement> l
 // values at (left, bottom − 1), the highest at (right − 1, top); g_bar to the right, g_obs
 // upwards.
 inline constexpr int kSmallChartWidth = 340;
-inline constexpr int kSmallChartHeight = 280;
+inline constexpr int kSmallChartHeight = 350;
+// Below the plot and its axis title, the legend: beside the data, never over them.
+inline constexpr int kSmallLegendTop = 282;
 inline constexpr int kPlotLeft = 64;
 inline constexpr int kPlotTop = 10;
 inline constexpr int kPlotRight = 332;   // exclusive
@@ -53,16 +55,30 @@ struct ChartPixel {
 ChartPixel AccelerationPixel(double visible, double observed);
 
 // --- The masses inside R, 1e10 M☉.
+//
+// Both curves of one chart come from the same estimator, v²R/G, so that a gap between them is
+// mass that the visible matter cannot account for, not the difference between two ways of
+// counting: v²R/G is the mass of a sphere that gives the speed v at R, and a flat disc's speed
+// at R also feels its mass outside R, so that even a disc with nothing but stars has v²R/G 1.25
+// to 1.35 times the mass of its stars inside R (at 2 to 5 scale lengths, Freeman 1970).
 
 struct MassPoint {
     double radiusKpc = 0.0;
-    double dynamical = 0.0;  // v²R/G
-    double visible = 0.0;
+    double dynamical = 0.0;       // v_obs²R/G
+    double dynamicalError = 0.0;  // its one standard deviation from the speed's error, 2·v·δv·R/G
+    double visible = 0.0;         // v_bar²R/G: the same estimator on the visible mass's speed
+    // The model only: its stars counted inside the cylinder of radius R; below 0 for a galaxy.
+    double starsInside = -1.0;
 };
 
-// Each point of a galaxy with a mass model: v_obs²R/G and v_bar²R/G (0 where v_bar² < 0).
+// Each point of a galaxy with a mass model: v_obs²R/G with its error, and v_bar²R/G (0 where
+// v_bar² < 0).
 std::vector<MassPoint> GalaxyMasses(const ObservedCurve& curve, double discUpsilon,
                                     double bulgeUpsilon);
+
+// Whether the dynamical mass at the point exceeds the visible one by more than the point's own
+// scatter: only there is mass missing.
+bool MassIsMissing(const MassPoint& point);
 
 // The model's stars sorted by their distance from the axis in the disc plane, so that the
 // stars inside any radius are counted by one search: ModelStarsInside for every radius at once.
@@ -77,7 +93,9 @@ private:
     std::vector<double> squaredRadii_;  // lattice units², ascending
 };
 
-// The logged measurements by radius, each with v²R/G and the model's stars inside R.
+// The logged measurements by radius. The model has nothing but its stars, so the speed its
+// visible mass gives at R is the measured speed: dynamical and visible mass are both v²R/G and
+// coincide. Beside them, the stars counted inside R, which lie lower as said above.
 std::vector<MassPoint> ModelMasses(std::span<const Measurement> log,
                                    const ModelMassProfile& profile);
 

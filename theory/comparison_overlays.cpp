@@ -28,9 +28,41 @@ constexpr int kErrorCapHalf = 2;
 constexpr int kLegendSample = 22;   // the width of a line's sample in the legend
 constexpr int kLegendFontPixels = 11;
 
+// What the curves and points cover, so that the legend can go where it hides none of them.
+struct Ink {
+    std::vector<CurvePoint> points;  // markers, error bars, measured dots: never hidden
+    std::vector<CurvePoint> curves;  // hidden as little as the chart allows
+
+    void Line(std::vector<CurvePoint>& into, double x0, double y0, double x1, double y1)
+    {
+        const int steps = std::max(1, static_cast<int>(std::hypot(x1 - x0, y1 - y0) / 2.0));
+        for (int k = 0; k <= steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            into.push_back({static_cast<std::int32_t>(std::lround(x0 + t * (x1 - x0))),
+                            static_cast<std::int32_t>(std::lround(y0 + t * (y1 - y0)))});
+        }
+    }
+    void Box(int cx, int cy, int half)
+    {
+        for (int dx : {-half, 0, half}) {
+            for (int dy : {-half, 0, half}) points.push_back({cx + dx, cy + dy});
+        }
+    }
+};
+
+// A piece of a curve, from (x0, y0) to (x1, y1) in chart pixels.
+void Piece(TCanvas& canvas, Ink& ink, double x0, double y0, double x1, double y1)
+{
+    const CurvePoint a{static_cast<std::int32_t>(std::lround(x0)), static_cast<std::int32_t>(std::lround(y0))};
+    const CurvePoint b{static_cast<std::int32_t>(std::lround(x1)), static_cast<std::int32_t>(std::lround(y1))};
+    canvas.MoveTo(a.x, a.y);
+    canvas.LineTo(b.x, b.y);
+    ink.Line(ink.curves, x0, y0, x1, y1);
+}
+
 template <typename Points>
-void Polyline(TCanvas& canvas, const CurvePoint* start, const Points& points, TColor colour,
-              bool dashed)
+void Polyline(TCanvas& canvas, Ink& ink, const CurvePoint* start, const Points& points,
+              TColor colour, bool dashed)
 {
     canvas.Pen().color = colour;
     canvas.Pen().width = kOverlayPenWidth;
@@ -38,19 +70,40 @@ void Polyline(TCanvas& canvas, const CurvePoint* start, const Points& points, TC
     double travelled = 0.0;
     for (const CurvePoint& to : points) {
         const double length = std::hypot(double(to.x) - from.x, double(to.y) - from.y);
-        const bool on = !dashed || std::fmod(travelled, kDashOn + kDashOff) < kDashOn;
         // Kepler's curve starts thousands of pixels above the chart: nothing to stamp there.
         const bool aboveChart = from.y < 0 && to.y < 0;
-        if (on && !aboveChart) {
-            canvas.MoveTo(from.x, from.y);
-            canvas.LineTo(to.x, to.y);
+        if (!aboveChart && (!dashed || length <= 2.0)) {
+            // Solid, or a step of a finely sampled curve: the dash decides per step.
+            if (!dashed || std::fmod(travelled, kDashOn + kDashOff) < kDashOn) {
+                canvas.MoveTo(from.x, from.y);
+                canvas.LineTo(to.x, to.y);
+                ink.Line(ink.curves, from.x, from.y, to.x, to.y);
+            }
+        } else if (!aboveChart) {
+            // A long straight piece between two points far apart, as between a galaxy's radii:
+            // dashed along its own length, so that it shows dashed, and drawn over all of it.
+            double along = 0.0;
+            while (along < length) {
+                const double phase = std::fmod(travelled + along, kDashOn + kDashOff);
+                const bool on = phase < kDashOn;
+                const double end = std::min(length, along + (on ? kDashOn - phase : kDashOn + kDashOff - phase));
+                const double t0 = along / length;
+                const double t1 = end / length;
+                const double y0 = from.y + t0 * (to.y - from.y);
+                const double y1 = from.y + t1 * (to.y - from.y);
+                if (on && (y0 >= 0.0 || y1 >= 0.0)) {
+                    Piece(canvas, ink, from.x + t0 * (to.x - from.x), y0,
+                          from.x + t1 * (to.x - from.x), y1);
+                }
+                along = end;
+            }
         }
         travelled += length;
         from = to;
     }
 }
 
-void DrawObserved(const ObservedCurve& curve, const FittingScale& scale, TCanvas& canvas)
+void DrawObserved(const ObservedCurve& curve, const FittingScale& scale, TCanvas& canvas, Ink& ink)
 {
     canvas.Pen().color = kObservedColor;
     canvas.Pen().width = 1;
@@ -71,6 +124,8 @@ void DrawObserved(const ObservedCurve& curve, const FittingScale& scale, TCanvas
         canvas.FillRect(TRect{CheckedSub(centre.x, kMarkerHalf), CheckedSub(centre.y, kMarkerHalf),
                               CheckedAdd(centre.x, kMarkerHalf + 1),
                               CheckedAdd(centre.y, kMarkerHalf + 1)});
+        ink.Box(centre.x, centre.y, kMarkerHalf);
+        ink.Line(ink.points, centre.x, top, centre.x, bottom);
     }
 }
 
@@ -113,36 +168,134 @@ void DrawSample(TCanvas& canvas, const LegendEntry& e, int left, int middle)
     }
 }
 
-void DrawLegend(const std::vector<LegendEntry>& entries, TCanvas& canvas)
+// Counts of ink pixels in any box in constant time: a summed-area table over the chart.
+class InkCount {
+public:
+    // `sums` is kept by the caller from one drawing to the next: a fresh table of a megabyte at
+    // every slider step would cost more in page faults than the whole count.
+    InkCount(const std::vector<CurvePoint>& pixels, std::vector<std::int32_t>& sums) : sums_(sums)
+    {
+        sums_.assign(static_cast<std::size_t>((kWidth + 1) * (kHeight + 1)), 0);
+        for (const CurvePoint& p : pixels) {
+            if (p.x < 0 || p.y < 0 || p.x >= kWidth || p.y >= kHeight) continue;
+            ++At(p.x + 1, p.y + 1);
+        }
+        for (int y = 1; y <= kHeight; ++y) {
+            for (int x = 1; x <= kWidth; ++x) At(x, y) += At(x - 1, y) + At(x, y - 1) - At(x - 1, y - 1);
+        }
+    }
+    // In the box with kClear pixels around it.
+    long In(const TRect& r) const
+    {
+        constexpr int kClear = 3;
+        const int l = std::clamp(r.left - kClear, 0, kWidth);
+        const int t = std::clamp(r.top - kClear, 0, kHeight);
+        const int rr = std::clamp(r.right + kClear, 0, kWidth);
+        const int b = std::clamp(r.bottom + kClear, 0, kHeight);
+        return Get(rr, b) - Get(l, b) - Get(rr, t) + Get(l, t);
+    }
+
+private:
+    static constexpr int kWidth = kLegendRight + 8;
+    static constexpr int kHeight = kLegendBottom + 8;
+    std::int32_t& At(int x, int y) { return sums_[static_cast<std::size_t>(y * (kWidth + 1) + x)]; }
+    std::int32_t Get(int x, int y) const { return sums_[static_cast<std::size_t>(y * (kWidth + 1) + x)]; }
+    std::vector<std::int32_t>& sums_;
+};
+
+// A place for the legend and what it would hide there.
+struct Place {
+    TRect box;
+    int columns = 1;
+    long points = -1;  // covered points; -1: none judged yet
+    long curves = 0;   // covered pixels of curves
+
+    bool BetterThan(const Place& o) const
+    {
+        return o.points < 0 || points < o.points || (points == o.points && curves < o.curves);
+    }
+};
+
+// The places of a box of width × height over the plot, left to right and top to bottom, and the
+// best of them: the fewest points covered (none where any place covers none), then the fewest
+// pixels of the curves. The lower right comes first: a rotation curve's rise leaves it free
+// most often.
+Place BestPlace(int width, int height, int columns, const InkCount& points, const InkCount& curves)
+{
+    constexpr int kAcross = 24;
+    constexpr int kDown = 16;
+    const int lowestLeft = kDotOrigin.x + 4;
+    const int highestLeft = std::max(lowestLeft, kLegendRight - width);
+    const int lowestTop = kFittingTopRow;
+    const int highestTop = std::max(lowestTop, kLegendBottom - height);
+    Place best;
+    for (int j = kDown - 1; j >= 0; --j) {
+        for (int i = kAcross - 1; i >= 0; --i) {
+            const int left = lowestLeft + (highestLeft - lowestLeft) * i / (kAcross - 1);
+            const int top = lowestTop + (highestTop - lowestTop) * j / (kDown - 1);
+            Place p{{left, top, left + width, top + height}, columns};
+            p.points = points.In(p.box);
+            p.curves = curves.In(p.box);
+            if (p.BetterThan(best)) best = p;
+        }
+    }
+    return best;
+}
+
+// The entries in one column, or in two side by side where one column would hide a point and two
+// hide fewer.
+TRect DrawLegend(const std::vector<LegendEntry>& entries, const Ink& ink, TCanvas& canvas)
 {
     QFont font = canvas.Font().font;
     font.setPixelSize(kLegendFontPixels);
     canvas.Font().font = font;
     canvas.Font().color = clBlack;
-    int textWidth = 0;
-    for (const LegendEntry& e : entries) textWidth = std::max(textWidth, canvas.TextWidth(e.text));
-    const int width = kLegendPadding * 3 + kLegendSample + textWidth;
-    const int height = kLegendPadding * 2 + kLegendRowHeight * static_cast<int>(entries.size());
-    const int left = kLegendRight - width;
-    const int top = kLegendBottom - height;
+    const int n = static_cast<int>(entries.size());
+    std::vector<int> textWidths;
+    for (const LegendEntry& e : entries) textWidths.push_back(canvas.TextWidth(e.text));
+    const auto columnWidth = [&](int from, int to) {
+        int text = 0;
+        for (int i = from; i < to; ++i) text = std::max(text, textWidths[static_cast<std::size_t>(i)]);
+        return kLegendPadding * 2 + kLegendSample + text;
+    };
+    const int firstRows = (n + 1) / 2;
+    const int widths[2] = {columnWidth(0, n) + kLegendPadding,
+                           columnWidth(0, firstRows) + columnWidth(firstRows, n) + kLegendPadding};
+    const int heights[2] = {kLegendPadding * 2 + kLegendRowHeight * n,
+                            kLegendPadding * 2 + kLegendRowHeight * firstRows};
+    static thread_local std::vector<std::int32_t> pointSums;
+    static thread_local std::vector<std::int32_t> curveSums;
+    const InkCount points(ink.points, pointSums);
+    const InkCount curves(ink.curves, curveSums);
+    Place place = BestPlace(widths[0], heights[0], 1, points, curves);
+    if (place.points > 0 && n > 1) {
+        const Place two = BestPlace(widths[1], heights[1], 2, points, curves);
+        if (two.BetterThan(place)) place = two;
+    }
+    const TRect box = place.box;
+    const int rows = place.columns == 1 ? n : firstRows;
+    const int secondLeft = box.left + columnWidth(0, firstRows);
     canvas.Pen().color = clBlack;
     canvas.Pen().width = 1;
     canvas.Brush().color = clWhite;
     canvas.Brush().style = TBrushStyle::Solid;
-    canvas.Rectangle(left, top, kLegendRight, kLegendBottom);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int rowTop = top + kLegendPadding + kLegendRowHeight * static_cast<int>(i);
-        DrawSample(canvas, entries[i], left + kLegendPadding, rowTop + kLegendRowHeight / 2);
+    canvas.Rectangle(box.left, box.top, box.right, box.bottom);
+    for (int i = 0; i < n; ++i) {
+        const int row = i % rows;
+        const int left = i < rows ? box.left : secondLeft;
+        const int rowTop = box.top + kLegendPadding + kLegendRowHeight * row;
+        const LegendEntry& e = entries[static_cast<std::size_t>(i)];
+        DrawSample(canvas, e, left + kLegendPadding, rowTop + kLegendRowHeight / 2);
         canvas.Brush().style = TBrushStyle::Clear;
         canvas.TextOut(left + kLegendPadding * 2 + kLegendSample,
-                       rowTop + (kLegendRowHeight - canvas.TextHeight(entries[i].text)) / 2,
-                       entries[i].text);
+                       rowTop + (kLegendRowHeight - canvas.TextHeight(e.text)) / 2, e.text);
         canvas.Brush().style = TBrushStyle::Solid;
     }
+    return box;
 }
 
 // A curve through points at the observed radii, as their markers are placed.
-void PointCurve(TCanvas& canvas, const ObservedCurve& curve, TColor colour, bool dashed,
+void PointCurve(TCanvas& canvas, Ink& ink, const ObservedCurve& curve, TColor colour, bool dashed,
                 double (*speed)(const ObservedPoint&, const ComparisonChoice&),
                 const ComparisonScene& scene)
 {
@@ -151,7 +304,7 @@ void PointCurve(TCanvas& canvas, const ObservedCurve& curve, TColor colour, bool
     for (const ObservedPoint& p : curve.points) {
         line.push_back(FittingDotPixel(ObservedRadiusMetres(p), speed(p, scene.choice), scene.scale));
     }
-    if (line.size() >= 2) Polyline(canvas, nullptr, line, colour, dashed);
+    if (line.size() >= 2) Polyline(canvas, ink, nullptr, line, colour, dashed);
 }
 
 double SignedRoot(double squared) { return squared > 0.0 ? std::sqrt(squared) : 0.0; }
@@ -259,17 +412,34 @@ std::vector<QString> ComparisonLegend(const ComparisonScene& scene)
     return texts;
 }
 
-void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
+TRect DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
 {
     const ComparisonChoice& c = scene.choice;
-    if (!c.AnyShown()) return;
+    if (!c.AnyShown()) return {};
     const bool massModel = WithMassModel(scene);
+    // What lies on the chart before the overlays: the measured dots and the disc's curve.
+    Ink ink;
+    if (scene.measurements) {
+        for (const Measurement& m : scene.log) {
+            const CurvePoint at = FittingDotPixel(m.radius, m.speed, scene.scale);
+            ink.Box(at.x, at.y, 3);
+        }
+    }
+    if (scene.discSpeeds != nullptr && scene.scale == kFittingChartScale) {
+        CurvePoints disc;
+        CurvePointsFromSpeeds(*scene.discSpeeds, disc);
+        CurvePoint from = kCurveOrigin;
+        for (const CurvePoint& to : disc) {
+            ink.Line(ink.curves, from.x, from.y, to.x, to.y);
+            from = to;
+        }
+    }
 
     if (massModel && c.visibleMass) {
-        PointCurve(canvas, *scene.galaxy, kVisibleColor, false, VisibleAt, scene);
+        PointCurve(canvas, ink, *scene.galaxy, kVisibleColor, false, VisibleAt, scene);
         if (c.components) {
-            PointCurve(canvas, *scene.galaxy, kGasColor, true, GasAt, scene);
-            PointCurve(canvas, *scene.galaxy, kStarsColor, true, StarsAt, scene);
+            PointCurve(canvas, ink, *scene.galaxy, kGasColor, true, GasAt, scene);
+            PointCurve(canvas, ink, *scene.galaxy, kStarsColor, true, StarsAt, scene);
         }
     }
     // The chart's own scale draws the curves at its 560 steps, as the disc curve; a grown one
@@ -287,25 +457,25 @@ void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
         const HaloParameters halo = ChosenHalo(c);
         const auto haloAt = [&halo](double r) { return HaloSpeed(halo.density, halo.coreMetres, r); };
         if (grown) {
-            Polyline(canvas, &kCurveOrigin, grownCurve(haloAt), kHaloColor, true);
+            Polyline(canvas, ink, &kCurveOrigin, grownCurve(haloAt), kHaloColor, true);
         } else {
             ComputeHaloCurvePoints(halo, points);
-            Polyline(canvas, &kCurveOrigin, points, kHaloColor, true);
+            Polyline(canvas, ink, &kCurveOrigin, points, kHaloColor, true);
         }
         if (massModel) {
-            PointCurve(canvas, *scene.galaxy, kTotalColor, false, TotalAt, scene);
+            PointCurve(canvas, ink, *scene.galaxy, kTotalColor, false, TotalAt, scene);
         } else if (grown) {
             // A galaxy without a mass model has no visible mass the halo could sit on.
-            Polyline(canvas, &kCurveOrigin, grownCurve(haloAt), kTotalColor, false);
+            Polyline(canvas, ink, &kCurveOrigin, grownCurve(haloAt), kTotalColor, false);
         } else {
             ComputeTotalCurvePoints(scene.galaxy != nullptr ? nullptr : scene.discSpeeds, halo,
                                     points);
-            Polyline(canvas, &kCurveOrigin, points, kTotalColor, false);
+            Polyline(canvas, ink, &kCurveOrigin, points, kTotalColor, false);
         }
     }
     if (c.relation) {
         if (massModel) {
-            PointCurve(canvas, *scene.galaxy, kRelationColor, false, RelationAt, scene);
+            PointCurve(canvas, ink, *scene.galaxy, kRelationColor, false, RelationAt, scene);
         } else if (scene.galaxy == nullptr && !scene.log.empty()) {
             // Through the logged points from the centre outwards, whatever order they were
             // taken in.
@@ -323,22 +493,23 @@ void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas)
                 canvas.Brush().style = TBrushStyle::Solid;
                 canvas.FillRect(TRect{at.x - kMarkerHalf, at.y - kMarkerHalf,
                                       at.x + kMarkerHalf + 1, at.y + kMarkerHalf + 1});
+                ink.Box(at.x, at.y, kMarkerHalf);
             }
-            if (line.size() >= 2) Polyline(canvas, nullptr, line, kRelationColor, false);
+            if (line.size() >= 2) Polyline(canvas, ink, nullptr, line, kRelationColor, false);
         }
     }
     if (c.kepler) {
         if (grown) {
             const double mass = scene.starCount * kStarMass;
-            Polyline(canvas, nullptr, grownCurve([mass](double r) { return KeplerSpeed(mass, r); }),
+            Polyline(canvas, ink, nullptr, grownCurve([mass](double r) { return KeplerSpeed(mass, r); }),
                      kKeplerColor, true);
         } else {
             ComputeKeplerCurvePoints(scene.starCount, points);
-            Polyline(canvas, nullptr, points, kKeplerColor, true);
+            Polyline(canvas, ink, nullptr, points, kKeplerColor, true);
         }
     }
-    if (scene.galaxy != nullptr) DrawObserved(*scene.galaxy, scene.scale, canvas);
-    DrawLegend(Legend(scene), canvas);
+    if (scene.galaxy != nullptr) DrawObserved(*scene.galaxy, scene.scale, canvas, ink);
+    return DrawLegend(Legend(scene), ink, canvas);
 }
 
 } // namespace galaxy

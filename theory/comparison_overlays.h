@@ -3,10 +3,12 @@
 // observed galaxy's speeds as markers with error bars and the speeds of its visible mass (solid;
 // gas and stars alone dashed), the halo alone (dashed) and the halo on top of the disc or of the
 // galaxy's visible mass (solid), the speeds of the radial acceleration relation (solid), each in
-// its own colour, and a legend in the chart's lower right corner, above
-// the radius axis's title, naming every curve shown: the flat outer curves of real galaxies run
-// high on the right, where an upper legend would hide them. Drawn onto the fitting panel's surface in chart coordinates at every
-// redraw of the curve, so that the clipboard, the PNG and the screen show the same.
+// its own colour, and a legend naming every curve shown, placed where it hides no point, error
+// bar or measured dot and as little of the curves as the chart allows (above the radius axis's
+// title, lower right where that is free). Dashed curves are dashed along their own length, so
+// that a curve through a galaxy's few points shows whole and dashed. Drawn onto the fitting
+// panel's surface in chart coordinates at every redraw of the curve, so that the clipboard, the
+// PNG and the screen show the same.
 
 #include <cstdint>
 #include <span>
@@ -34,8 +36,8 @@ inline constexpr TColor kGasColor = 0x00C0A000;        // steel blue
 inline constexpr TColor kStarsColor = 0x000000C8;      // red
 inline constexpr TColor kRelationColor = 0x00808000;   // teal
 
-// The legend's box: its right and bottom edges (exclusive) in chart pixels; each entry one row
-// between paddings of 4 pixels.
+// The legend's box: the farthest right and down its edges (exclusive) may lie in chart pixels;
+// each entry one row between paddings of 4 pixels.
 inline constexpr int kLegendRight = 594;
 inline constexpr int kLegendBottom = 390;
 inline constexpr int kLegendRowHeight = 14;
@@ -66,7 +68,8 @@ std::vector<QString> ComparisonLegend(const ComparisonScene& scene);
 std::vector<double> ModelRelationSpeeds(std::span<const Measurement> log);
 
 // Draws what `scene.choice` switches on; with nothing switched on it draws nothing at all, so
-// the chart is exactly the disc curve's.
-void DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas);
+// the chart is exactly the disc curve's. Returns the legend's box (right and bottom
+// exclusive), empty without a legend.
+TRect DrawComparisonOverlays(const ComparisonScene& scene, TCanvas& canvas);
 
 } // namespace galaxy

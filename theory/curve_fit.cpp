@@ -361,13 +361,10 @@ HaloFit FitHaloTo(const std::vector<FitPoint>& points, const CurveParameters& di
     fit.coreBound = r.bound1;
     fit.densitySolar = FromLg(r.c0, kLgMinDensity, kLgMaxDensity, kMinHaloDensity, kMaxHaloDensity);
     fit.coreKpc = FromLg(r.c1, kLgMinCore, kLgMaxCore, kMinHaloCoreKpc, kMaxHaloCoreKpc);
-    fit.densityPosition = HaloDensityPosition(fit.densitySolar);
-    fit.corePosition = HaloCorePosition(fit.coreKpc);
-
-    const HaloParameters shown = HaloParametersFromSliders(fit.densityPosition, fit.corePosition);
+    const HaloParameters fitted = HaloParametersFromValues(fit.densitySolar, fit.coreKpc);
     double sum = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double vHalo = HaloSpeed(shown.density, shown.coreMetres, points[i].radius) / 1000.0;
+        const double vHalo = HaloSpeed(fitted.density, fitted.coreMetres, points[i].radius) / 1000.0;
         const double d = weight[i] * (points[i].speed - std::sqrt(discSquared[i] + vHalo * vHalo));
         sum += d * d;
     }

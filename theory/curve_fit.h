@@ -11,8 +11,9 @@
 //
 // The models are exactly those the chart draws: DiscSpeed with a in kScaleMetresPerKpc as the
 // fitting sliders give it, HaloSpeed with HaloParametersFromValues. Fitted values are then set
-// on the sliders, so each result also carries the nearest slider positions and the deviation of
-// the points from the curve drawn at those positions: the figure a user sees beside the curve.
+// on the sliders, so the disc's result also carries the nearest slider positions and the
+// deviation of the points from the curve drawn at those positions: the figure a user sees
+// beside the curve. The halo's sliders are the comparison's (theory/comparison_fit.h).
 //
 // No data throws. A point that cannot enter a fit is left out: a radius that is not finite and
 // above 0 (the centre has no circular speed, and the disc's y = R/2a must be positive), a speed
@@ -107,10 +108,8 @@ struct HaloFit {
     FitBound coreBound = FitBound::Inside;     // not Inside
     double densitySolar = 0.0;  // ρ0, M☉/pc³, within kMinHaloDensity..kMaxHaloDensity
     double coreKpc = 0.0;       // rc, kpc, within kMinHaloCoreKpc..kMaxHaloCoreKpc
-    int densityPosition = 0;    // HaloDensityPosition(densitySolar)
-    int corePosition = 0;       // HaloCorePosition(coreKpc)
-    // Of the total curve at the two slider positions (and the fixed disc). ByErrors: the reduced
-    // χ², Σ((v − model)/error)² / (N − 2). Equal: the RMS deviation in km/s, as for the disc.
+    // Of the total curve at the fitted values (and the fixed disc). ByErrors: the reduced χ²,
+    // Σ((v − model)/error)² / (N − 2). Equal: the RMS deviation in km/s, as for the disc.
     double deviation = 0.0;
     friend bool operator==(const HaloFit&, const HaloFit&) = default;
 };

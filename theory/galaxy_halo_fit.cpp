@@ -14,8 +14,9 @@ namespace galaxy {
 namespace {
 
 // The grid: 40 values of rc over its factor of 500 lie 17 % apart, 15 of Υ_disc over 0.1..1.5 lie
-// 0.1 apart. Close enough that the refinement starts in the right valley (the valleys are much
-// wider than that), coarse enough that the grid stays a small part of the fit's time.
+// 0.1 apart. Close enough that the refinement starts in the right valley (the valleys of the
+// profile over Υ are wider than that), coarse enough that the profile's 15 fits stay within a
+// few milliseconds for the largest galaxy.
 constexpr int kCoreGridSize = 40;
 constexpr int kUpsilonGridSize = 15;
 
@@ -23,6 +24,9 @@ constexpr int kUpsilonGridSize = 15;
 // a step below kStepTolerance in the parameters (lg ρ0, lg rc, Υ_disc, all of order 1).
 constexpr double kDiffStep = 1e-6;
 constexpr double kStepTolerance = 1e-9;
+// The profile over Υ_disc only has to tell its valleys apart; the polish that follows ends on
+// kStepTolerance.
+constexpr double kProfileTolerance = 1e-4;
 constexpr int kMaxIterations = 400;
 // A parameter closer than this to a bound (in its own units above) sits on it.
 constexpr double kOnBound = 1e-6;
@@ -91,10 +95,12 @@ void HaloModel(const alglib::real_1d_array& c, const alglib::real_1d_array& x, d
 struct Refined {
     bool converged = false;
     double c[3] = {};
+    double chi = 0.0;  // where the caller needs it
 };
 
 Refined Refine(const std::vector<Row>& rows, double bulgeUpsilon, const double* start,
-               const double* lower, const double* upper, int parameters, Fixed* fixed)
+               const double* lower, const double* upper, int parameters, Fixed* fixed,
+               double tolerance = kStepTolerance)
 {
     Refined out;
     try {
@@ -129,7 +135,7 @@ Refined Refine(const std::vector<Row>& rows, double bulgeUpsilon, const double* 
         alglib::lsfitstate state;
         alglib::lsfitcreatewf(x, y, w, c, kDiffStep, state);
         alglib::lsfitsetbc(state, lo, hi);
-        alglib::lsfitsetcond(state, kStepTolerance, kMaxIterations);
+        alglib::lsfitsetcond(state, tolerance, kMaxIterations);
         alglib::lsfitfit(state, HaloModel, nullptr, fixed);
 
         alglib::ae_int_t info = 0;
@@ -158,6 +164,65 @@ double ChiSquare(const std::vector<Row>& rows, double densitySolar, double coreK
         sum += d * d;
     }
     return sum;
+}
+
+// A start of the refinement: lg ρ0, lg rc, Υ_disc and the χ² there.
+struct Start {
+    double c[3];
+    double chi;
+};
+
+// The grid, one best start per Υ_disc of its Υ grid (one Υ when held). For fixed rc and Υ_disc
+// the halo's v_h² = ρ0·h(R) enters linearly in v², not in v: ρ0 comes from the linearised
+// problem, v − model ≈ (v² − model²)/2v, weighted by 1/errV and solved in closed form, and each
+// grid point is judged by its true χ². Speeds below 1 km/s count as 1 km/s there, so that a
+// point at rest cannot take all the weight.
+std::vector<Start> GridStarts(const std::vector<Row>& rows, bool fitDiscUpsilon,
+                              double heldUpsilon, double bulgeUpsilon)
+{
+    const std::size_t n = rows.size();
+    std::vector<double> h(n);
+    std::vector<double> u(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double v = std::max(std::fabs(rows[i].speed), 1.0);
+        u[i] = rows[i].weight * rows[i].weight / (4.0 * v * v);
+    }
+    const int upsilonSteps = fitDiscUpsilon ? kUpsilonGridSize : 1;
+    std::vector<Start> best(static_cast<std::size_t>(upsilonSteps),
+                            Start{{kLgMinDensity, kLgMinCore, heldUpsilon}, HUGE_VAL});
+    for (int k = 0; k < kCoreGridSize; ++k) {
+        const double lgCore = kLgMinCore + (kLgMaxCore - kLgMinCore) * k / (kCoreGridSize - 1);
+        const double core = std::pow(10.0, lgCore);
+        for (std::size_t i = 0; i < n; ++i) {
+            h[i] = HaloSquared(1.0, core, rows[i].radius);
+        }
+        for (int j = 0; j < upsilonSteps; ++j) {
+            const double upsilon =
+                fitDiscUpsilon ? kMinDiscUpsilon + (kMaxDiscUpsilon - kMinDiscUpsilon) * j /
+                                                       (kUpsilonGridSize - 1)
+                               : heldUpsilon;
+            double uhh = 0.0;
+            double uhr = 0.0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double visible =
+                    rows[i].gas + upsilon * rows[i].disc + bulgeUpsilon * rows[i].bulge;
+                uhh += u[i] * h[i] * h[i];
+                uhr += u[i] * h[i] * (rows[i].speed * rows[i].speed - visible);
+            }
+            const double density = std::clamp(uhh > 0.0 ? uhr / uhh : kMinHaloDensity,
+                                              kMinHaloDensity, kMaxHaloDensity);
+            double chi = 0.0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double visible =
+                    rows[i].gas + upsilon * rows[i].disc + bulgeUpsilon * rows[i].bulge;
+                const double d = rows[i].weight * (rows[i].speed - ModelSpeed(visible, density * h[i]));
+                chi += d * d;
+            }
+            Start& b = best[static_cast<std::size_t>(j)];
+            if (chi < b.chi) b = Start{{std::log10(density), lgCore, upsilon}, chi};
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -203,69 +268,58 @@ GalaxyHaloFit FitGalaxyHalo(const ObservedCurve& curve, double discUpsilon, bool
         return fit;
     }
 
-    // The grid. For fixed rc and Υ_disc the halo's v_h² = ρ0·h(R) enters linearly in v², not in
-    // v: ρ0 comes from the linearised problem, v − model ≈ (v² − model²)/2v, weighted by 1/errV
-    // and solved in closed form, and each grid point is judged by its true χ². Speeds below
-    // 1 km/s count as 1 km/s there, so that a point at rest cannot take all the weight.
-    std::vector<double> h(n);
-    std::vector<double> u(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double v = std::max(std::fabs(rows[i].speed), 1.0);
-        u[i] = rows[i].weight * rows[i].weight / (4.0 * v * v);
-    }
-    const int upsilonSteps = fitDiscUpsilon ? kUpsilonGridSize : 1;
-    double best = HUGE_VAL;
-    double start[3] = {kLgMinDensity, kLgMinCore, fit.discUpsilon};
-    for (int k = 0; k < kCoreGridSize; ++k) {
-        const double lgCore = kLgMinCore + (kLgMaxCore - kLgMinCore) * k / (kCoreGridSize - 1);
-        const double core = std::pow(10.0, lgCore);
-        for (std::size_t i = 0; i < n; ++i) {
-            h[i] = HaloSquared(1.0, core, rows[i].radius);
-        }
-        for (int j = 0; j < upsilonSteps; ++j) {
-            const double upsilon =
-                fitDiscUpsilon ? kMinDiscUpsilon + (kMaxDiscUpsilon - kMinDiscUpsilon) * j /
-                                                       (kUpsilonGridSize - 1)
-                               : fit.discUpsilon;
-            double uhh = 0.0;
-            double uhr = 0.0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const double visible =
-                    rows[i].gas + upsilon * rows[i].disc + bulgeUpsilon * rows[i].bulge;
-                uhh += u[i] * h[i] * h[i];
-                uhr += u[i] * h[i] * (rows[i].speed * rows[i].speed - visible);
-            }
-            const double density = std::clamp(uhh > 0.0 ? uhr / uhh : kMinHaloDensity,
-                                              kMinHaloDensity, kMaxHaloDensity);
-            double chi = 0.0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const double visible =
-                    rows[i].gas + upsilon * rows[i].disc + bulgeUpsilon * rows[i].bulge;
-                const double d = rows[i].weight * (rows[i].speed - ModelSpeed(visible, density * h[i]));
-                chi += d * d;
-            }
-            if (chi < best) {
-                best = chi;
-                start[0] = std::log10(density);
-                start[1] = lgCore;
-                start[2] = upsilon;
-            }
-        }
-    }
-
+    const std::vector<Start> starts = GridStarts(rows, fitDiscUpsilon, fit.discUpsilon, bulgeUpsilon);
     const double lower[3] = {kLgMinDensity, kLgMinCore, kMinDiscUpsilon};
     const double upper[3] = {kLgMaxDensity, kLgMaxCore, kMaxDiscUpsilon};
-    Fixed fixed{fit.discUpsilon};
-    const Refined r =
-        Refine(rows, bulgeUpsilon, start, lower, upper, parameters, fitDiscUpsilon ? nullptr : &fixed);
+    Refined r;
+    if (!fitDiscUpsilon) {
+        Fixed fixed{fit.discUpsilon};
+        r = Refine(rows, bulgeUpsilon, starts.front().c, lower, upper, 2, &fixed);
+    } else {
+        // The χ² profile over Υ_disc: at each Υ of the grid the best halo for that Υ (a fit of
+        // ρ0 and rc alone). The profile can have two valleys, the stars doing the work in one and
+        // the halo in the other; a search of all three parameters from one start walks into the
+        // valley nearest to it. Each valley of the profile is then polished with Υ free, and the
+        // lowest χ² wins.
+        std::vector<Refined> profile(starts.size());
+        for (std::size_t j = 0; j < starts.size(); ++j) {
+            Fixed fixed{starts[j].c[2]};
+            profile[j] =
+                Refine(rows, bulgeUpsilon, starts[j].c, lower, upper, 2, &fixed, kProfileTolerance);
+            profile[j].c[2] = starts[j].c[2];
+            profile[j].chi = profile[j].converged
+                                 ? ChiSquare(rows, std::pow(10.0, profile[j].c[0]),
+                                             std::pow(10.0, profile[j].c[1]), profile[j].c[2],
+                                             bulgeUpsilon)
+                                 : HUGE_VAL;
+        }
+        r.chi = HUGE_VAL;
+        for (std::size_t j = 0; j < profile.size(); ++j) {
+            const bool valley = profile[j].converged &&
+                                (j == 0 || profile[j].chi <= profile[j - 1].chi) &&
+                                (j + 1 == profile.size() || profile[j].chi <= profile[j + 1].chi);
+            if (!valley) continue;
+            Refined polished = Refine(rows, bulgeUpsilon, profile[j].c, lower, upper, 3, nullptr);
+            if (!polished.converged) continue;
+            polished.chi = ChiSquare(rows, std::pow(10.0, polished.c[0]),
+                                     std::pow(10.0, polished.c[1]), polished.c[2], bulgeUpsilon);
+            if (polished.chi < r.chi) r = polished;
+        }
+    }
     if (!r.converged) {
         fit.stop = GalaxyFitStop::NoConvergence;
         return fit;
     }
-    bool onBound = false;
-    for (int k = 0; k < parameters; ++k) {
-        onBound = onBound || r.c[k] - lower[k] < kOnBound || upper[k] - r.c[k] < kOnBound;
-    }
+    const auto bound = [&](int k) {
+        return r.c[k] - lower[k] < kOnBound    ? FitBound::AtLowest
+               : upper[k] - r.c[k] < kOnBound ? FitBound::AtHighest
+                                              : FitBound::Inside;
+    };
+    fit.densityBound = bound(0);
+    fit.coreBound = bound(1);
+    fit.upsilonBound = fitDiscUpsilon ? bound(2) : FitBound::Inside;
+    const bool onBound = fit.densityBound != FitBound::Inside ||
+                         fit.coreBound != FitBound::Inside || fit.upsilonBound != FitBound::Inside;
     fit.stop = onBound ? GalaxyFitStop::OnBound : GalaxyFitStop::Converged;
     fit.densitySolar = std::clamp(std::pow(10.0, r.c[0]), kMinHaloDensity, kMaxHaloDensity);
     fit.coreKpc = std::clamp(std::pow(10.0, r.c[1]), kGalaxyMinCoreKpc, kGalaxyMaxCoreKpc);

@@ -12,14 +12,18 @@
 // over all the galaxy's points, and reports the reduced χ², χ²/(N − k) with k = 2 or 3 fitted
 // parameters. As the fits of theory/curve_fit.h it first searches a grid (log rc, and Υ_disc
 // when free; ρ0 for each grid point in closed form from the linearised problem) and then lets
-// ALGLIB's Levenberg–Marquardt (lsfit with box constraints) refine the best grid point. A curve
-// without a mass model (three columns) has no visible mass: the halo is then fitted alone.
+// ALGLIB's Levenberg–Marquardt (lsfit with box constraints) refine the best grid point. With
+// Υ_disc free the result is the lowest χ² within all three ranges, found over the χ² profile in
+// Υ_disc (a fit of ρ0 and rc at each Υ of the grid, then all three from each valley of that
+// profile): a single search from one start can end in the wrong valley. A curve without a mass
+// model (three columns) has no visible mass: the halo is then fitted alone.
 //
 // The ranges: ρ0 kMinHaloDensity..kMaxHaloDensity (0.001..1 M☉/pc³, as on the halo sliders of
 // theory/halo_curve.h), rc 0.1..50 kpc (wider than those sliders: dwarfs need cores of a few
 // hundred parsecs, the largest spirals tens of kiloparsecs), Υ_disc kMinDiscUpsilon..
 // kMaxDiscUpsilon.
 
+#include "theory/curve_fit.h"
 #include "theory/halo_curve.h"
 #include "theory/log_slider.h"
 #include "theory/mass_model.h"
@@ -55,6 +59,10 @@ struct GalaxyHaloFit {
     double discUpsilon = 0.0;     // fitted, or as given
     double bulgeUpsilon = 0.0;    // as given
     double reducedChiSquare = 0.0;  // at the fitted values, χ²/(N − k)
+    // Where each fitted parameter ended in its range; Inside for a Υ_disc held.
+    FitBound densityBound = FitBound::Inside;
+    FitBound coreBound = FitBound::Inside;
+    FitBound upsilonBound = FitBound::Inside;
 
     bool HasResult() const
     {

@@ -65,7 +65,7 @@ void Marker(QPainter& painter, QPoint at, const QColor& colour)
                      2 * kMarkerHalf + 1, colour);
 }
 
-enum class Sample { Line, Dashed, Marker, Area };
+enum class Sample { Line, Thin, Dashed, Marker, Area };
 
 struct Entry {
     QString text;
@@ -73,15 +73,16 @@ struct Entry {
     Sample sample;
 };
 
-// In the upper left corner of the plot.
-void Legend(QPainter& painter, const std::vector<Entry>& entries)
+// Below the plot and its axis title, beside the data rather than over them; the box as wide as
+// its longest text needs, so that every text stays inside it.
+QRect Legend(QPainter& painter, const std::vector<Entry>& entries)
 {
     int width = 0;
     for (const Entry& e : entries) width = std::max(width, painter.fontMetrics().horizontalAdvance(e.text));
     const int boxWidth = kSampleWidth + 12 + width;
     const int boxHeight = kChartLegendRow * static_cast<int>(entries.size()) + 6;
-    const int boxLeft = kChartLegendLeft - 4;
-    const int boxTop = kChartLegendTop - 4;
+    const int boxLeft = std::max(2, std::min(kPlotLeft - 4, kSmallChartWidth - 2 - boxWidth));
+    const int boxTop = kSmallLegendTop;
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
     painter.drawRect(boxLeft, boxTop, boxWidth, boxHeight);
@@ -92,6 +93,10 @@ void Legend(QPainter& painter, const std::vector<Entry>& entries)
         switch (e.sample) {
         case Sample::Line:
             painter.setPen(QPen(e.colour, 2));
+            painter.drawLine(left, middle, left + kSampleWidth - 1, middle);
+            break;
+        case Sample::Thin:
+            painter.setPen(QPen(e.colour, 1, Qt::DashLine));
             painter.drawLine(left, middle, left + kSampleWidth - 1, middle);
             break;
         case Sample::Dashed:
@@ -110,6 +115,18 @@ void Legend(QPainter& painter, const std::vector<Entry>& entries)
                                kChartLegendRow),
                          Qt::AlignVCenter | Qt::AlignLeft, e.text);
     }
+    return {boxLeft, boxTop, boxWidth + 1, boxHeight + 1};
+}
+
+// "10⁻¹²": the exponent in superscript digits, as every power of ten the program writes.
+QString PowerOfTen(int exponent)
+{
+    static const char16_t kDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text = QStringLiteral("10");
+    if (exponent < 0) text += QChar(u'⁻');
+    const QString digits = QString::number(std::abs(exponent));
+    for (const QChar d : digits) text += QChar(kDigits[d.digitValue()]);
+    return text;
 }
 
 QString Number(double v)
@@ -120,10 +137,39 @@ QString Number(double v)
 // Shorter than on the fitting chart: the legend must leave the relation's upper end free.
 const QString kRelation = QStringLiteral("Relation (McGaugh et al. 2016)");
 const QString kOneToOne = QStringLiteral("1:1, nur sichtbare Masse");
-const QString kMeasurements = QStringLiteral("Messwerte im Modell");
+// The model's g_bar is the table's force: the stars beyond 0,444 kpc, times the density
+// correction K ("Hilfe → Wie das Programm misst").
+const QString kModelAcceleration = QStringLiteral("Modell: GravKraft (Sterne ab 0,444 kpc, mal K)");
 const QString kDynamical = QStringLiteral("Dynamische Masse v²R/G");
-const QString kVisible = QStringLiteral("Sichtbare Masse");
+const QString kVisible = QStringLiteral("Sichtbare Masse v_bar²R/G");
+const QString kModelVisible = QStringLiteral("Sichtbare Masse v²R/G: die Sterne (deckungsgleich)");
+const QString kStarsInside = QStringLiteral("Sterne im Zylinder R (flache Scheibe, tiefer)");
 const QString kGap = QStringLiteral("fehlende Masse");
+
+bool OfModel(std::span<const MassPoint> points)
+{
+    return !points.empty() && points.front().starsInside >= 0.0;
+}
+
+bool AnyMissing(std::span<const MassPoint> points)
+{
+    return std::any_of(points.begin(), points.end(), MassIsMissing);
+}
+
+std::vector<Entry> MassEntries(std::span<const MassPoint> points, const QString& whose)
+{
+    std::vector<Entry> entries{
+        {kDynamical + QStringLiteral(" (") + whose + QStringLiteral(")"), Colour(kDynamicalColor),
+         Sample::Line}};
+    if (OfModel(points)) {
+        entries.push_back({kModelVisible, Colour(kVisibleColor), Sample::Line});
+        entries.push_back({kStarsInside, Colour(kVisibleColor), Sample::Thin});
+    } else {
+        entries.push_back({kVisible, Colour(kVisibleColor), Sample::Line});
+    }
+    if (AnyMissing(points)) entries.push_back({kGap, Colour(kGapColor), Sample::Area});
+    return entries;
+}
 
 } // namespace
 
@@ -131,17 +177,33 @@ QStringList AccelerationChartLegend(bool withGalaxy, const QString& galaxyName, 
 {
     QStringList texts{kRelation, kOneToOne};
     if (withGalaxy) texts << galaxyName + QStringLiteral(" (beobachtet)");
-    if (withModel) texts << kMeasurements;
+    if (withModel) texts << kModelAcceleration;
     return texts;
 }
 
-QStringList MassChartLegend(const QString& whose)
+QStringList MassChartLegend(std::span<const MassPoint> points, const QString& whose)
 {
-    return {kDynamical + QStringLiteral(" (") + whose + QStringLiteral(")"), kVisible, kGap};
+    QStringList texts;
+    for (const Entry& e : MassEntries(points, whose)) texts << e.text;
+    return texts;
 }
 
-void DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QString& galaxyName,
-                           std::span<const AccelerationPoint> model, QImage& picture)
+QString MassChartNote(bool ofModel)
+{
+    return ofModel
+               ? QStringLiteral("Im Modell decken sich beide Kurven: Die Sterne sind seine ganze "
+                                "Masse, ihre Kraft ergibt genau die gemessene Geschwindigkeit; "
+                                "eine echte Galaxie dreht außen schneller, als ihre sichtbare "
+                                "Masse erlaubt. Ein Stern zählt hier 1,509 Millionen M☉ "
+                                "(IAU-Sonnenmasse), in der „Gesamtmasse“ 1,5 Millionen runde "
+                                "Sonnen von 2·10³⁰ kg.")
+               : QStringLiteral("Beide Kurven mit derselben Formel v²R/G; schattiert nur, wo die "
+                                "dynamische Masse die sichtbare um mehr als ihren Messfehler "
+                                "übersteigt.");
+}
+
+QRect DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QString& galaxyName,
+                            std::span<const AccelerationPoint> model, QImage& picture)
 {
     QPainter painter;
     Begin(picture, painter);
@@ -155,7 +217,7 @@ void DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QStr
     painter.setPen(Qt::black);
     for (int e = -12; e <= -8; ++e) {
         const ChartPixel p = AccelerationPixel(std::pow(10.0, e), std::pow(10.0, e));
-        const QString label = QStringLiteral("10^%1").arg(e);
+        const QString label = PowerOfTen(e);
         painter.drawText(QRect(p.x - 25, kPlotBottom + 2, 50, 14), Qt::AlignCenter, label);
         painter.drawText(QRect(kPlotLeft - 52, p.y - 7, 48, 14), Qt::AlignRight | Qt::AlignVCenter, label);
     }
@@ -189,12 +251,11 @@ void DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QStr
         entries.push_back({galaxyName + QStringLiteral(" (beobachtet)"), Colour(kObservedColor),
                            Sample::Marker});
     }
-    if (!model.empty()) entries.push_back({kMeasurements, Qt::red, Sample::Marker});
-    // Upper left, far above the relation at such small g_bar, where no galaxy's point lies.
-    Legend(painter, entries);
+    if (!model.empty()) entries.push_back({kModelAcceleration, Qt::red, Sample::Marker});
+    return Legend(painter, entries);
 }
 
-void DrawMassChart(std::span<const MassPoint> points, const QString& whose, QImage& picture)
+QRect DrawMassChart(std::span<const MassPoint> points, const QString& whose, QImage& picture)
 {
     QPainter painter;
     Begin(picture, painter);
@@ -212,36 +273,47 @@ void DrawMassChart(std::span<const MassPoint> points, const QString& whose, QIma
     AxisTitles(painter, QStringLiteral("R (kpc)"), QStringLiteral("M(<R) in 10¹⁰ M☉"));
     painter.setClipRect(kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop);
 
-    QPolygon dynamical, visible;
+    QPolygon dynamical, visible, stars;
     for (const MassPoint& p : points) {
         dynamical << At(MassPixel(axes, p.radiusKpc, p.dynamical));
         visible << At(MassPixel(axes, p.radiusKpc, p.visible));
+        if (p.starsInside >= 0.0) stars << At(MassPixel(axes, p.radiusKpc, p.starsInside));
     }
-    if (points.size() >= 2) {
-        // The gap: the area between the two curves, where the dynamical mass lies above.
-        QPolygon gap = dynamical;
-        for (auto it = visible.crbegin(); it != visible.crend(); ++it) gap << *it;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Colour(kGapColor));
-        painter.drawPolygon(gap);
-    }
-    // The label inside the gap where it is widest, under the curves drawn next.
-    std::size_t widest = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (visible[int(i)].y() - dynamical[int(i)].y() > visible[int(widest)].y() - dynamical[int(widest)].y()) {
+    // The gap, only between neighbouring points that both miss mass beyond their scatter; a
+    // lone such point gets a bar of its own.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Colour(kGapColor));
+    int widest = -1;
+    for (int i = 0; i < dynamical.size(); ++i) {
+        if (!MassIsMissing(points[static_cast<std::size_t>(i)])) continue;
+        const bool next = i + 1 < dynamical.size() && MassIsMissing(points[static_cast<std::size_t>(i) + 1]);
+        const bool before = i > 0 && MassIsMissing(points[static_cast<std::size_t>(i) - 1]);
+        if (next) {
+            painter.drawPolygon(QPolygon{dynamical[i], dynamical[i + 1], visible[i + 1], visible[i]});
+        } else if (!before) {
+            painter.fillRect(dynamical[i].x() - 1, dynamical[i].y(), 3,
+                             visible[i].y() - dynamical[i].y() + 1, Colour(kGapColor));
+        }
+        if (widest < 0 || visible[i].y() - dynamical[i].y() > visible[widest].y() - dynamical[widest].y()) {
             widest = i;
         }
     }
-    if (!points.empty() && visible[int(widest)].y() - dynamical[int(widest)].y() > 20) {
-        const int middle = (visible[int(widest)].y() + dynamical[int(widest)].y()) / 2;
+    // The label inside the gap where it is widest, under the curves drawn next.
+    if (widest >= 0 && visible[widest].y() - dynamical[widest].y() > 20) {
+        const int middle = (visible[widest].y() + dynamical[widest].y()) / 2;
         const int width = painter.fontMetrics().horizontalAdvance(kGap);
-        const int x = std::clamp(dynamical[int(widest)].x() - width / 2, kPlotLeft + 2, kPlotRight - width - 2);
+        const int x = std::clamp(dynamical[widest].x() - width / 2, kPlotLeft + 2, kPlotRight - width - 2);
         painter.setPen(Qt::black);
         painter.drawText(QRect(x, middle - 7, width + 2, 14), Qt::AlignCenter, kGap);
     }
     if (points.size() >= 2) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Colour(kVisibleColor), 2));
+        if (stars.size() >= 2) {
+            painter.setPen(QPen(Colour(kVisibleColor), 1, Qt::DashLine));
+            painter.drawPolyline(stars);
+        }
+        // Wider than the dynamical curve on top of it, so that both show where they coincide.
+        painter.setPen(QPen(Colour(kVisibleColor), OfModel(points) ? 5 : 2));
         painter.drawPolyline(visible);
         painter.setPen(QPen(Colour(kDynamicalColor), 2));
         painter.drawPolyline(dynamical);
@@ -249,10 +321,7 @@ void DrawMassChart(std::span<const MassPoint> points, const QString& whose, QIma
     for (const QPoint& p : dynamical) Marker(painter, p, Colour(kDynamicalColor));
     painter.setClipping(false);
     Frame(painter);
-    Legend(painter, {{kDynamical + QStringLiteral(" (") + whose + QStringLiteral(")"),
-                      Colour(kDynamicalColor), Sample::Line},
-                     {kVisible, Colour(kVisibleColor), Sample::Line},
-                     {kGap, Colour(kGapColor), Sample::Area}});
+    return Legend(painter, MassEntries(points, whose));
 }
 
 ChartPicture::ChartPicture(const QString& name, QWidget* parent) : QWidget(parent)

@@ -6,12 +6,15 @@
 // "Beschleunigungen": g_obs against g_bar on logarithmic axes, the galaxy's points (dark blue
 // squares) and the class's measurements (red), the radial acceleration relation (teal) and the
 // 1:1 line of visible mass alone (grey, dashed). "Masse innerhalb R": the dynamical mass v²R/G
-// (dark blue, with markers) and the visible mass (brown), the gap between them shaded and
-// labelled "fehlende Masse". Each with a legend naming every curve, upper left.
+// (dark blue, with markers) and the visible mass by the same estimator (brown), for the model
+// also its stars counted inside R (thin, dashed); the gap shaded and labelled "fehlende Masse"
+// only where the dynamical mass exceeds the visible by more than its error. Each with a legend
+// naming every curve, below the plot, so that it hides nothing.
 
 #include <span>
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -23,22 +26,23 @@ namespace galaxy {
 inline constexpr TColor kOneToOneColor = 0x00808080;  // grey
 inline constexpr TColor kDynamicalColor = 0x00A00000; // dark blue, as observed points
 inline constexpr TColor kGapColor = 0x00C8D8F8;       // pale salmon, the missing mass
-// The legend's box, in chart pixels: its rows are kChartLegendRow apart.
-inline constexpr int kChartLegendLeft = kPlotLeft + 8;
-inline constexpr int kChartLegendTop = kPlotTop + 8;
+// The legend's rows, kChartLegendRow apart, in a box from kSmallLegendTop down.
 inline constexpr int kChartLegendRow = 15;
 
-// `galaxyName` empty: no galaxy's points (the legend leaves them out too).
-void DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QString& galaxyName,
-                           std::span<const AccelerationPoint> model, QImage& picture);
+// `galaxyName` empty: no galaxy's points (the legend leaves them out too). Returns the legend's
+// box.
+QRect DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QString& galaxyName,
+                            std::span<const AccelerationPoint> model, QImage& picture);
 
-// `ofGalaxy`: the points are an observed galaxy's (named so in the legend), else the class's
-// measurements.
-void DrawMassChart(std::span<const MassPoint> points, const QString& whose, QImage& picture);
+// `whose` names the points in the legend: the galaxy, or the class's measurements (the model's
+// points carry starsInside). Returns the legend's box.
+QRect DrawMassChart(std::span<const MassPoint> points, const QString& whose, QImage& picture);
 
 // The legend texts each chart writes, top to bottom.
 QStringList AccelerationChartLegend(bool withGalaxy, const QString& galaxyName, bool withModel);
-QStringList MassChartLegend(const QString& whose);
+QStringList MassChartLegend(std::span<const MassPoint> points, const QString& whose);
+// The sentence under the mass chart: why the model's curves coincide and a galaxy's do not.
+QString MassChartNote(bool ofModel);
 
 class ChartPicture : public QWidget {
 public:

@@ -1,9 +1,11 @@
 #include "ui/comparison_window.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QFormLayout>
@@ -31,7 +33,8 @@
 #include "theory/halo_curve.h"
 #include "theory/observed_galaxy_files.h"
 #include "ui/comparison_charts_view.h"
-#include "ui/comparison_fits.h"
+#include "theory/comparison_fit.h"
+#include "ui/comparison_result.h"
 #include "widgets/error_report.h"
 #include "widgets/user_locale.h"
 #include "ui/form1.h"
@@ -72,6 +75,10 @@ QLineEdit* NewValueBox(const QString& name)
 constexpr int kNameRole = Qt::UserRole;
 
 const char* const kQualityNames[] = {"", "hoch", "mittel", "niedrig"};
+
+// The lines the result area shows without scrolling: a fit on a bound with its galaxy's name,
+// every value and the note that it no longer holds, at the window's opening width.
+constexpr int kResultLines = 9;
 
 // The column of controls, which grows with a long fit result: scrolled where the window is too
 // short for it rather than squeezed, and asking for its whole content where the window opens.
@@ -189,6 +196,19 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     FitResult->setAccessibleName(QStringLiteral("Ergebnis der Halo-Anpassung"));
     FitResultHeading = new QLabel(QStringLiteral("Ergebn&is der Anpassung:"));
     FitResultHeading->setBuddy(FitResult);
+    // The result in an area of its own fixed height, scrolled when long: the controls keep
+    // their places whatever the text says, and the heading keeps its room while hidden.
+    resultArea_ = new QScrollArea;
+    resultArea_->setWidget(FitResult);
+    resultArea_->setWidgetResizable(true);
+    resultArea_->setFrameShape(QFrame::NoFrame);
+    resultArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultArea_->setFocusPolicy(Qt::NoFocus);
+    resultArea_->setFixedHeight(FitResult->fontMetrics().lineSpacing() * kResultLines + 4);
+    FitResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QSizePolicy kept = FitResultHeading->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    FitResultHeading->setSizePolicy(kept);
 
     const auto row = [](QSlider* slider, QLineEdit* box) {
         auto* line = new QHBoxLayout;
@@ -240,10 +260,14 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     // the halo on.
     controls->addWidget(FitHalo, 0, Qt::AlignLeft);
     controls->addWidget(FitResultHeading);
-    controls->addWidget(FitResult);
+    controls->addWidget(resultArea_);
     controls->addWidget(Hint);
     auto* chartsColumn = new QVBoxLayout;
     chartsColumn->addWidget(Charts);
+    MassNote = new QLabel;
+    MassNote->setWordWrap(true);
+    MassNote->setFixedWidth(kSmallChartWidth);
+    chartsColumn->addWidget(MassNote);
     chartsColumn->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     column_ = new ControlsColumn(controls);
@@ -251,15 +275,34 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     layout->addLayout(chartsColumn);
 
     ShowChoice();
-    const auto apply = [this] { Guarded([this] { ApplyControls(); }); };
-    for (QCheckBox* box : {Kepler, Visible, Components, FitUpsilon, Relation}) {
-        connect(box, &QCheckBox::toggled, this, apply);
-    }
-    connect(Galaxies, &QTreeWidget::currentItemChanged, this, apply);
-    connect(Halo, &QGroupBox::toggled, this, apply);
-    for (QSlider* slider : {HaloDensity, HaloCore, Upsilon}) {
-        connect(slider, &QSlider::valueChanged, this, apply);
-    }
+    // Each control changes its own part of the lesson's choice, and the window then shows the
+    // lesson's choice again: the widgets are never read back as a whole.
+    const auto onToggle = [this](QAbstractButton* box, bool ComparisonChoice::*field) {
+        connect(box, &QAbstractButton::toggled, this, [this, field](bool on) {
+            Guarded([&] { Change([&](ComparisonChoice& c) { c.*field = on; }); });
+        });
+    };
+    onToggle(Kepler, &ComparisonChoice::kepler);
+    onToggle(Visible, &ComparisonChoice::visibleMass);
+    onToggle(Components, &ComparisonChoice::components);
+    onToggle(FitUpsilon, &ComparisonChoice::fitUpsilon);
+    onToggle(Relation, &ComparisonChoice::relation);
+    connect(Halo, &QGroupBox::toggled, this, [this](bool on) {
+        Guarded([&] { Change([&](ComparisonChoice& c) { c.halo = on; }); });
+    });
+    const auto onSlide = [this](QSlider* slider, int ComparisonChoice::*field) {
+        connect(slider, &QSlider::valueChanged, this, [this, field](int step) {
+            Guarded([&] { Change([&](ComparisonChoice& c) { c.*field = step; }); });
+        });
+    };
+    onSlide(HaloDensity, &ComparisonChoice::densityStep);
+    onSlide(HaloCore, &ComparisonChoice::coreStep);
+    onSlide(Upsilon, &ComparisonChoice::upsilonStep);
+    connect(Galaxies, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item == nullptr) return;
+        const std::string name = item->data(0, kNameRole).toString().toStdString();
+        Guarded([&] { Change([&](ComparisonChoice& c) { c.galaxyName = name; }); });
+    });
     connect(Filter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
     Filter->installEventFilter(this);
     connect(FitHalo, &QPushButton::clicked, this, [this] { Guarded([this] { FitHaloAndShow(); }); });
@@ -277,12 +320,6 @@ bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QString ComparisonWindow::ChosenName() const
-{
-    const QTreeWidgetItem* item = Galaxies->currentItem();
-    return item != nullptr ? item->data(0, kNameRole).toString() : QString();
 }
 
 void ComparisonWindow::ApplyFilter()
@@ -326,10 +363,9 @@ void ComparisonWindow::ShowChoice()
     ShowValues();
     ShowFitResult();
     // A Tab stop while there is a result to copy (selectable text alone takes a click only).
-    const bool result = !FitResult->text().isEmpty();
+    const bool result = form_.Now().haloFit.has_value();
     FitResult->setFocusPolicy(result ? Qt::StrongFocus : Qt::NoFocus);
     FitResultHeading->setVisible(result);
-    if (result) GrowToShowColumn();
     RefreshCharts();
 }
 
@@ -355,31 +391,22 @@ void ComparisonWindow::GrowToShowColumn()
 
 void ComparisonWindow::ShowValues()
 {
-    DensityValue->setText(Significant(LogSliderValue(kGalaxyDensitySlider, HaloDensity->value())));
-    CoreValue->setText(Significant(LogSliderValue(kGalaxyCoreSlider, HaloCore->value())));
-    UpsilonValue->setText(Significant(DiscUpsilonAt(Upsilon->value())));
-    const bool galaxy = !ChosenName().isEmpty();
+    const ComparisonChoice& c = form_.Comparison();
+    DensityValue->setText(Significant(LogSliderValue(kGalaxyDensitySlider, c.densityStep)));
+    CoreValue->setText(Significant(LogSliderValue(kGalaxyCoreSlider, c.coreStep)));
+    UpsilonValue->setText(Significant(DiscUpsilonAt(c.upsilonStep)));
+    const bool galaxy = !c.galaxyName.empty();
     for (QWidget* w : std::initializer_list<QWidget*>{Visible, Components, Upsilon, UpsilonValue, FitUpsilon}) {
         w->setEnabled(galaxy);
     }
 }
 
-void ComparisonWindow::ApplyControls()
+void ComparisonWindow::Change(const std::function<void(ComparisonChoice&)>& change)
 {
-    ShowValues();
     ComparisonChoice c = form_.Comparison();
-    c.kepler = Kepler->isChecked();
-    c.galaxyName = ChosenName().toStdString();
-    c.visibleMass = Visible->isChecked();
-    c.components = Components->isChecked();
-    c.upsilonStep = Upsilon->value();
-    c.fitUpsilon = FitUpsilon->isChecked();
-    c.relation = Relation->isChecked();
-    c.halo = Halo->isChecked();
-    c.densityStep = HaloDensity->value();
-    c.coreStep = HaloCore->value();
+    change(c);
     form_.SetComparison(c);
-    RefreshCharts();
+    ShowChoice();
 }
 
 void ComparisonWindow::RefreshCharts()
@@ -407,12 +434,14 @@ void ComparisonWindow::RefreshCharts()
         }
         DrawMassChart(ModelMasses(log, profile_), QStringLiteral("Messwerte im Modell"),
                       MassChart->Picture());
+        MassNote->setText(MassChartNote(true));
     } else {
         const ObservedCurve& curve = KeptGalaxyCurve(c.galaxyName);
         const QString name = QString::fromStdString(curve.name);
         DrawAccelerationChart(GalaxyAccelerations(curve, upsilon, kStartBulgeUpsilon), name,
                               ModelAccelerations(log), AccelerationChart->Picture());
         DrawMassChart(GalaxyMasses(curve, upsilon, kStartBulgeUpsilon), name, MassChart->Picture());
+        MassNote->setText(MassChartNote(false));
     }
     AccelerationChart->update();
     MassChart->update();
@@ -420,83 +449,20 @@ void ComparisonWindow::RefreshCharts()
 
 void ComparisonWindow::FitHaloAndShow()
 {
-    FitComparisonHalo(form_);
+    form_.FitHaloToComparison();
     ShowChoice();
 }
 
-// The lesson's last halo fit: its result stays in the window, also in one built anew.
+// The lesson's last halo fit: its result stays in the window, also in one built anew, and says
+// so once the lesson has moved on from what it was made for.
 void ComparisonWindow::ShowFitResult()
 {
-    if (!form_.Now().haloFit) {
+    const auto& fit = form_.Now().haloFit;
+    if (!fit) {
         FitResult->clear();
         return;
     }
-    const ComparisonHaloFit& f = *form_.Now().haloFit;
-    const auto where = [](FitBound bound) {
-        return bound == FitBound::AtLowest ? QStringLiteral(" (kleinster Wert)")
-               : bound == FitBound::AtHighest ? QStringLiteral(" (größter Wert)")
-                                              : QString();
-    };
-    if (f.toGalaxy) {
-        const GalaxyHaloFit& g = f.galaxy;
-        if (!g.HasResult()) {
-            FitResult->setText(
-                g.stop == GalaxyFitStop::NoConvergence
-                    ? QStringLiteral("Die Anpassung ist nicht gelungen: Die Suche nach der "
-                                     "kleinsten Abweichung ist nicht zum Ziel gekommen (keine "
-                                     "Konvergenz). Die Regler bleiben, wie sie waren.")
-                    : QStringLiteral("Die Anpassung ist nicht gelungen: Dazu braucht es mehr "
-                                     "Punkte mit Fehlerangabe als angepasste Größen."));
-            return;
-        }
-        QString text = QStringLiteral("%1: ρ0 = %2 M☉/pc³, rc = %3 kpc, Υ = %4%5; reduziertes "
-                                      "χ² = %6 (%7 Punkte, mit ihren Fehlern gewichtet)")
-                           .arg(g.stop == GalaxyFitStop::OnBound
-                                    ? QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs")
-                                    : QStringLiteral("Angepasst"),
-                                Significant(g.densitySolar), Significant(g.coreKpc),
-                                Significant(g.discUpsilon),
-                                g.upsilonFitted ? QStringLiteral(" (mitangepasst)")
-                                                : QStringLiteral(" (fest)"),
-                                Significant(g.reducedChiSquare))
-                           .arg(g.usedPoints);
-        if (Significant(f.atSliders) != Significant(g.reducedChiSquare)) {
-            text += QStringLiteral(", bei den Reglerstellungen χ² = %1").arg(Significant(f.atSliders));
-        }
-        text += QLatin1Char('.');
-        if (g.stop == GalaxyFitStop::OnBound) {
-            text += QStringLiteral(" Die Anpassung endete an der Grenze der Regler: Das ist kein "
-                                   "Minimum der Abweichung.");
-        }
-        FitResult->setText(text);
-        return;
-    }
-    const HaloFit& fit = f.model;
-    if (!fit.succeeded) {
-        FitResult->setText(
-            fit.end == FitEnd::NoConvergence
-                ? QStringLiteral("Die Anpassung ist nicht gelungen: Die Suche nach der kleinsten "
-                                 "Abweichung ist nicht zum Ziel gekommen (keine Konvergenz). Die "
-                                 "Regler bleiben, wie sie waren.")
-                : QStringLiteral("Ohne gewählte Galaxie wird an die Messwerte angepasst; dazu "
-                                 "braucht es mindestens zwei Messpunkte."));
-        return;
-    }
-    const QString parameters = QStringLiteral("ρ0 = %1 M☉/pc³%2, rc = %3 kpc%4")
-                                   .arg(Significant(fit.densitySolar), where(fit.densityBound),
-                                        Significant(fit.coreKpc), where(fit.coreBound));
-    const QString quality = QStringLiteral("mittlere Abweichung (RMS) = %1 km/s (%2 Messwerte)")
-                                .arg(Significant(f.atSliders))
-                                .arg(fit.usedPoints);
-    if (fit.end == FitEnd::OnBound) {
-        FitResult->setText(QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs: %1; "
-                                          "%2. Die Anpassung endete an der Grenze der "
-                                          "Regler: Das ist kein Minimum der Abweichung, kein "
-                                          "Halo in ihren Bereichen passt gut.")
-                               .arg(parameters, quality));
-        return;
-    }
-    FitResult->setText(QStringLiteral("Angepasst: %1; %2.").arg(parameters, quality));
+    FitResult->setText(HaloFitText(*fit, FitStillHolds(*fit, form_.HaloFitInput())));
 }
 
 } // namespace galaxy

@@ -5,6 +5,7 @@
 // least squares, and shows two charts of its own: the accelerations and the mass inside R.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include "measure/measurement_log.h"
 
 #include "theory/comparison_charts.h"
+#include "theory/comparison_choice.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -62,20 +64,22 @@ public:
     QTabWidget* Charts;
     ChartPicture* AccelerationChart;
     ChartPicture* MassChart;
+    QLabel* MassNote;         // under the charts: why the model's masses coincide
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ApplyControls();
+    // Changes the lesson's choice by `change` and shows it.
+    void Change(const std::function<void(ComparisonChoice&)>& change);
     void FitHaloAndShow();
     void ShowFitResult();
     void ShowValues();
     void ApplyFilter();
-    QString ChosenName() const;  // the catalogue name of the chosen row, "" for "keine"
 
     TForm1& form_;
     QScrollArea* column_ = nullptr;  // the controls, scrolled where the window is too short
+    QScrollArea* resultArea_ = nullptr;  // FitResult, of a fixed height
     // What the charts were last drawn from.
     struct ChartInputs {
         MeasurementLog log;

@@ -225,11 +225,15 @@ public:
     const ComparisonChoice& Comparison() const { return Now().comparison; }
     // The comparison window shown or closed, as the lesson keeps it.
     void ShowComparisonBox(bool shown);
-    // The halo that, added to the disc of the fitting sliders, comes nearest to the chosen
-    // galaxy's observed speeds (weighed by their errors), or to the logged speeds when no galaxy
-    // is chosen. On success the halo's sliders move there and the halo is switched on. Kept as
-    // the lesson's last halo fit.
-    HaloFit FitHaloToComparison();
+    // "Halo anpassen" (theory/comparison_fit.h) on the lesson as it stands: on success the
+    // halo's sliders, and Υ_disc's when fitted, move to the fit and the halo is switched on.
+    // Kept as the lesson's last halo fit.
+    ComparisonHaloFit FitHaloToComparison();
+    // What of the lesson the halo fit reads, and what its result is checked against.
+    ComparisonFitInput HaloFitInput() const;
+    // Where the fitting chart's comparison legend went at its last drawing (chart pixels, right
+    // and bottom exclusive); empty without one.
+    TRect ChartLegendBox() const { return chartLegend_; }
     // The comparison window's last halo fit, kept by the lesson for its result text.
     void ReportHaloFit(const ComparisonHaloFit& fit);
 
@@ -261,6 +265,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    TRect chartLegend_;
     // An undoable step while it runs: the lesson before it, reported when the outermost step
     // ends having changed what undo takes back.
     class Step {

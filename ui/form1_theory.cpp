@@ -30,7 +30,7 @@ void TForm1::DrawTheoreticalCurve()
     ComparisonScene scene{Now().comparison, drawn.speeds ? &*drawn.speeds : nullptr,
                           Model().starCount, Now().log.count > 0, Now().log.Valid(), galaxy};
     scene.scale = scale;
-    DrawComparisonOverlays(scene, PaintBox5->Canvas());
+    chartLegend_ = DrawComparisonOverlays(scene, PaintBox5->Canvas());
 }
 
 void TForm1::RestoreChartPicture()

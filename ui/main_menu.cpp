@@ -70,6 +70,7 @@ MenuActions BuildMenuBar(QMenuBar& bar)
 
     QMenu* help = bar.addMenu(QStringLiteral("&Hilfe"));
     a.info = AddAction(help, "&Info", QKeySequence::HelpContents, Qt::Key_F1);
+    a.measuringHelp = AddAction(help, "&Wie das Programm misst");
     a.about = AddAction(help, "Ü&ber Galaxie-Rotation");
     return a;
 }

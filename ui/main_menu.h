@@ -33,6 +33,7 @@ struct MenuActions {
     QAction* compare = nullptr;
     // Hilfe
     QAction* info = nullptr;
+    QAction* measuringHelp = nullptr;  // "Wie das Programm misst"
     QAction* about = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/kept_lesson.h"
+#include "ui/measuring_help.h"
 #include "session/recovery_store.h"
 #include "session/session_file.h"
 
@@ -177,6 +178,7 @@ void MainWindow::ConnectActions()
     on(actions_.chooseSeed, [this] { ChooseSeed(); });
     on(actions_.info, [this] { form_->Button6Click(); });
     on(actions_.about, [this] { ShowAbout(); });
+    on(actions_.measuringHelp, [this] { ShowMeasuringHelp(this); });
     on(actions_.fitCurve, [this] { FitCurveAutomatically(); });
     on(actions_.compare, [this] { ShowComparison(); });
     const auto onZoom = [this, &on](QAction* action, ZoomChoice choice) {

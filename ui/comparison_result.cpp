@@ -1,0 +1,104 @@
+#include "ui/comparison_result.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "basics/number_format.h"
+#include "widgets/user_locale.h"
+
+namespace galaxy {
+
+namespace {
+
+QString Significant(double v)
+{
+    return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
+}
+
+// Two figures of one kind beside each other with the same decimals: three significant digits
+// of the larger, so that "2,20" stands beside "2,48" and never "2,2".
+QString WithDecimals(double v, int decimals)
+{
+    return QString::fromStdString(FormatFixed(v, 15, decimals, UserDecimalSeparator()));
+}
+
+int DecimalsFor(double a, double b)
+{
+    const double larger = std::max(std::fabs(a), std::fabs(b));
+    if (!(larger > 0.0) || !std::isfinite(larger)) return 2;
+    return std::clamp(2 - static_cast<int>(std::floor(std::log10(larger))), 0, 6);
+}
+
+QString Where(FitBound bound)
+{
+    return bound == FitBound::AtLowest    ? QStringLiteral(" (am Rand: kleinster Wert)")
+           : bound == FitBound::AtHighest ? QStringLiteral(" (am Rand: größter Wert)")
+                                          : QString();
+}
+
+QString Subject(const ComparisonHaloFit& f)
+{
+    return f.ByErrors() ? QString::fromStdString(f.subject) : QStringLiteral("Modell");
+}
+
+QString Failure(const ComparisonHaloFit& f)
+{
+    if (f.end == FitEnd::NoConvergence) {
+        return QStringLiteral("%1 – Die Anpassung ist nicht gelungen: Die Suche nach der "
+                              "kleinsten Abweichung ist nicht zum Ziel gekommen (keine "
+                              "Konvergenz). Die Regler bleiben, wie sie waren.")
+            .arg(Subject(f));
+    }
+    return f.ByErrors()
+               ? QStringLiteral("%1 – Die Anpassung ist nicht gelungen: Dazu braucht es mehr "
+                                "Punkte mit Fehlerangabe als angepasste Größen.")
+                     .arg(Subject(f))
+               : QStringLiteral("Modell – Ohne gewählte Galaxie wird an die Messwerte angepasst; "
+                                "dazu braucht es mindestens zwei Messpunkte.");
+}
+
+QString Result(const ComparisonHaloFit& f)
+{
+    const bool onBound = f.end == FitEnd::OnBound;
+    QString text = QStringLiteral("%1 – %2: ρ0 = %3 M☉/pc³%4, rc = %5 kpc%6")
+                       .arg(Subject(f),
+                            onBound ? QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs")
+                                    : QStringLiteral("Angepasst"),
+                            Significant(f.densitySolar), Where(f.densityBound),
+                            Significant(f.coreKpc), Where(f.coreBound));
+    const int decimals = DecimalsFor(f.atFit, f.atSliders);
+    if (f.ByErrors()) {
+        text += QStringLiteral(", Υ = %1%2%3; reduziertes χ² = %4 (%5 Punkte, mit ihren Fehlern "
+                               "gewichtet), bei den Reglerstellungen χ² = %6.")
+                    .arg(Significant(f.discUpsilon),
+                         f.upsilonFitted ? QStringLiteral(" (mitangepasst)") : QStringLiteral(" (fest)"),
+                         Where(f.upsilonBound), WithDecimals(f.atFit, decimals))
+                    .arg(f.usedPoints)
+                    .arg(WithDecimals(f.atSliders, decimals));
+    } else {
+        text += QStringLiteral("; mittlere Abweichung (RMS) = %1 km/s (%2 Messwerte), bei den "
+                               "Reglerstellungen %3 km/s.")
+                    .arg(WithDecimals(f.atFit, decimals))
+                    .arg(f.usedPoints)
+                    .arg(WithDecimals(f.atSliders, decimals));
+    }
+    if (onBound) {
+        text += QStringLiteral(" Die Anpassung endete an der Grenze der Regler: die beste "
+                               "innerhalb ihrer Bereiche, aber kein Minimum der Abweichung, das "
+                               "läge dahinter.");
+    }
+    return text;
+}
+
+} // namespace
+
+QString HaloFitText(const ComparisonHaloFit& fit, bool holds)
+{
+    const QString text = fit.HasResult() ? Result(fit) : Failure(fit);
+    if (holds) return text;
+    return QStringLiteral("Nicht mehr gültig: Galaxie, Υ, Regler oder Auswahl haben sich seit "
+                          "dieser Anpassung geändert; „Halo anpassen“ passt neu an.\n%1")
+        .arg(text);
+}
+
+} // namespace galaxy
