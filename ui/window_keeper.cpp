@@ -31,6 +31,16 @@ WindowKeeper::WindowKeeper(std::optional<std::uint32_t> seed, DiscHeadStart* fir
     : kept_(std::make_unique<KeptLesson>()), choice_(choice), settings_(settings),
       beforeShow_(std::move(beforeShow))
 {
+    // Looked at a few times a second, so a change chosen while a dialog was open follows it
+    // closing at once to a person, without holding any event up.
+    waitingForDialogs_.setInterval(50);
+    QObject::connect(&waitingForDialogs_, &QTimer::timeout, [this] {
+        if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+            return;
+        }
+        waitingForDialogs_.stop();
+        if (pendingZoom_) ChooseZoom(*std::exchange(pendingZoom_, std::nullopt));
+    });
     Adopt(new MainWindow(seed, firstDisc, kept_.get()));
 }
 
@@ -41,9 +51,21 @@ void WindowKeeper::Adopt(MainWindow* window)
     window_.reset(window);
     window_->ShowZoomChoice(choice_);
     // Queued: the window that asks must not be destroyed inside its own menu's signal.
-    window_->OnZoomChosen = [this](const ZoomChoice& choice) {
-        QTimer::singleShot(0, [this, choice] { ChooseZoom(choice); });
-    };
+    window_->OnZoomChosen = [this](const ZoomChoice& choice) { ChooseZoomSoon(choice); };
+}
+
+void WindowKeeper::ChooseZoomSoon(const ZoomChoice& choice)
+{
+    QTimer::singleShot(0, [this, choice] {
+        // A dialog or a menu open runs an event loop of its own inside the window, which must
+        // not be destroyed under it: the change waits until it has closed.
+        if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+            pendingZoom_ = choice;
+            if (!waitingForDialogs_.isActive()) waitingForDialogs_.start();
+            return;
+        }
+        ChooseZoom(choice);
+    });
 }
 
 void WindowKeeper::ApplyChoice()

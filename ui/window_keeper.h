@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include <QTimer>
+
 #include "ui/zoom.h"
 
 class QSettings;
@@ -35,6 +37,9 @@ public:
     void Show();
     // As a pick from the "Vergrößerung" menu: kept, and in force at once.
     void ChooseZoom(const ZoomChoice& choice);
+    // The same from inside an event of the window (its menu, a key, the projector mode): at
+    // the next turn of the event loop, or once no dialog or menu is open any more.
+    void ChooseZoomSoon(const ZoomChoice& choice);
 
 private:
     void Adopt(MainWindow* window);
@@ -46,6 +51,8 @@ private:
     int percent_ = 100;
     QSettings& settings_;
     std::function<void(QWidget&)> beforeShow_;
+    std::optional<ZoomChoice> pendingZoom_;  // chosen while a dialog was open
+    QTimer waitingForDialogs_;
 };
 
 } // namespace galaxy
