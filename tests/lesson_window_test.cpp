@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWindow>
 
 #include "basics/random_stream.h"
 #include "model/generation.h"
@@ -425,8 +426,9 @@ TEST_F(LessonWindowTest, EveryNormalEndRemovesTheRecoveryFile)
             EXPECT_FALSE(w.isVisible());
             // The event loop ends as the last window closes: Qt closes every window still
             // open, the comparison window among them, which changes the lesson once more.
-            QEvent quit(QEvent::Quit);
-            QApplication::sendEvent(qApp, &quit);
+            for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                if (window->handle() != nullptr) window->close();
+            }
             QApplication::processEvents();
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

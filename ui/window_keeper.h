@@ -35,10 +35,11 @@ public:
     int ZoomPercent() const { return percent_; }
     // Shows the first window, maximised, at the step in force.
     void Show();
-    // As a pick from the "Vergrößerung" menu: kept, and in force at once.
+    // As a pick from the "Vergrößerung" menu: kept, and in force at once, or while a dialog or a
+    // menu is open, as soon as it has closed.
     void ChooseZoom(const ZoomChoice& choice);
-    // The same from inside an event of the window (its menu, a key, the projector mode): at
-    // the next turn of the event loop, or once no dialog or menu is open any more.
+    // The same from inside an event of the window (its menu, a key, the projector mode), which
+    // must not destroy the window under it: at the next turn of the event loop.
     void ChooseZoomSoon(const ZoomChoice& choice);
 
 private:
