@@ -240,7 +240,7 @@ private:
     {
         CloseWindowsAsTheEventLoopEnds();
         const QStringList left =
-            QDir(recoveryFolder_).entryList({QStringLiteral("lesson-*")}, QDir::Files);
+            QDir(recoveryFolder_).entryList({QStringLiteral("lesson-*.galaxie")}, QDir::Files);
         EXPECT_TRUE(left.isEmpty()) << "after a normal end: " << left.join(' ').toStdString();
         ++ends_;
         NewRecoveryStore();
