@@ -7,7 +7,7 @@ BENCH_ARGS ?=
 # Where `make install` puts the program; the default needs no root and shows in the menu.
 PREFIX     ?= $(HOME)/.local
 
-.PHONY: setup configure build run test package bench install clean windows test-windows
+.PHONY: setup configure build run test package bench soak install clean windows test-windows
 
 setup:
 	@tools/setup.sh
@@ -55,6 +55,14 @@ ifeq ($(strip $(BENCH_ARGS)),)
 else
 	./$(BUILD)/bench/galaxy-bench $(BENCH_ARGS)
 endif
+
+# The soak test of random user events, longer than in `make test` and from a new seed each time
+# (printed first, so that a failure can be run again with GALAXY_SOAK_SEED=<seed>).
+SOAK_EVENTS ?= 200000
+SOAK_SEED   ?= $(shell date +%s)
+soak: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen GALAXY_SOAK_EVENTS=$(SOAK_EVENTS) \
+	    GALAXY_SOAK_SEED=$(SOAK_SEED) ./tests/soak_test
 
 # The Debian package galaxy-rotation_<version>_<architecture>.deb in $(BUILD), for
 # `sudo apt install ./build/galaxy-rotation_…deb`. Packages of earlier versions are removed first,

@@ -184,7 +184,7 @@ std::optional<QString> RecoveryStore::Claim()
 
 void RecoveryStore::Schedule(std::function<QByteArray()> capture)
 {
-    if (!lock_) {
+    if (!lock_ || ended_) {
         return;
     }
     capture_ = std::move(capture);
@@ -241,6 +241,13 @@ void RecoveryStore::Remove()
     if (!ownPath_.isEmpty()) {
         QFile::remove(ownPath_);
     }
+}
+
+void RecoveryStore::EndRun()
+{
+    Remove();
+    ended_ = true;
+    lock_.reset();
 }
 
 QString RecoveryStore::OwnPath() const

@@ -82,6 +82,11 @@ public:
     // writes the file again.
     void Remove();
 
+    // The program ends normally: as Remove(), and from here on nothing is written again and
+    // the lock is released, so that what still changes as the windows go (the comparison
+    // window closing, a focus lost) cannot put the file back.
+    void EndRun();
+
     // This run's file, empty until claimed.
     QString OwnPath() const;
 
@@ -115,6 +120,7 @@ private:
     std::chrono::milliseconds interval_;
     QString ownPath_;
     std::unique_ptr<QLockFile> lock_;
+    bool ended_ = false;  // EndRun(): no more writes
     std::function<QByteArray()> capture_;  // the newest state not yet captured
     QTimer due_;
     QElapsedTimer sinceLastWrite_;          // invalid until the first write

@@ -8,15 +8,19 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <set>
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWindow>
 
 #include "basics/random_stream.h"
 #include "model/generation.h"
@@ -44,8 +48,9 @@ protected:
         MainWindow& w = *window_;
         w.Dialogs().chooseFileToSave = [this](QWidget*, const QString&, const QString&,
                                               const FileKind&) { return nextFile_; };
-        w.Dialogs().askToSaveChanges = [](QWidget*, const QString&, int) {
-            return UnsavedChoice::Discard;
+        w.Dialogs().askToSaveChanges = [this](QWidget*, const QString& name, int unsaved) {
+            askedFor_ = {name, unsaved};
+            return unsavedChoice_;
         };
         w.Dialogs().askToRecover = [this](QWidget*, int measurements) {
             offered_ = measurements;
@@ -97,6 +102,8 @@ protected:
     std::unique_ptr<MainWindow> window_;
     QString nextFile_;
     bool restore_ = true;
+    UnsavedChoice unsavedChoice_ = UnsavedChoice::Discard;
+    std::optional<std::pair<QString, int>> askedFor_;  // the last question's file and count
     int offered_ = 0;
     QStringList errors_;
     ErrorSink previousSink_;
@@ -252,10 +259,11 @@ TEST_F(LessonWindowTest, TheTitleIsTheCaptionUntilAFileThenItsNameMarkedWhenModi
     EXPECT_EQ(W().windowFilePath(), nextFile_);
     EXPECT_FALSE(W().isWindowModified());
 
-    // Whatever changes makes it modified: a slider, a panel, the comparison.
+    // Whatever the file keeps makes it modified when it changes: a slider, a panel, the
+    // comparison.
     const std::function<void()> changes[] = {
         [&] { F().ScrollBar6->SetPosition(91); },
-        [&] { F().Button4->click(); },
+        [&] { F().Button6->click(); },
         [&] {
             ComparisonChoice kepler;
             kepler.kepler = true;
@@ -335,6 +343,101 @@ TEST_F(LessonWindowTest, AKilledLessonIsOfferedBackShownExactlyAndCountsAsUnsave
     EXPECT_FALSE(OfferRecovery(W(), mine.Orphans()));
     EXPECT_EQ(offered_, 2);
     EXPECT_TRUE(mine.Orphans().isEmpty());
+}
+
+// A lesson recovered at a start that also opened a file is a new lesson: it shows without the
+// file's name, its first "Speichern" asks for a name, and the file is never written over.
+TEST_F(LessonWindowTest, ARecoveredLessonIsNewAndNeverSavedOverTheOpenedFile)
+{
+    const QString folder = folder_.filePath(QStringLiteral("recovery"));
+    F().RadioButton2->click();
+    for (const QPoint p : {QPoint(350, 300), QPoint(420, 260), QPoint(300, 120), QPoint(80, 500)}) {
+        Press(p.x(), p.y());
+    }
+    nextFile_ = folder_.filePath(QStringLiteral("klasse9b.galaxie"));
+    ASSERT_TRUE(W().SaveSessionAs());
+    QFile opened(nextFile_);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    const QByteArray classWork = opened.readAll();
+    opened.close();
+    {
+        // A crashed run's lesson of two measurements.
+        F().Button7->click();
+        Press(200, 200);
+        Press(250, 210);
+        RecoveryStore crashed(folder);
+        ASSERT_FALSE(crashed.Claim());
+        crashed.Schedule([&] { return SessionJson(ToSession(F().Now())); });
+        ASSERT_TRUE(crashed.Flush());
+    }
+    ASSERT_TRUE(W().OpenSession(nextFile_));  // the start's file, four measurements
+    RecoveryStore mine(folder);
+    ASSERT_TRUE(OfferRecovery(W(), mine.Orphans()));
+    EXPECT_EQ(F().Measurements().count, 2);
+    EXPECT_EQ(W().windowTitle(), QString::fromUtf8(kForm1Caption)) << "no file's name";
+    EXPECT_TRUE(W().SessionPath().isEmpty());
+
+    nextFile_.clear();  // the name asked for is not given
+    EXPECT_FALSE(W().SaveSession());
+    W().close();
+    ASSERT_TRUE(askedFor_.has_value());
+    EXPECT_EQ(*askedFor_, (std::pair<QString, int>{QString(), 2})) << "two unsaved, no file named";
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.readAll(), classWork) << "the opened file was written over";
+}
+
+// Every normal end removes this run's recovery file, whichever windows are open and however
+// the lesson was left: nothing is offered at the next start.
+TEST_F(LessonWindowTest, EveryNormalEndRemovesTheRecoveryFile)
+{
+    enum class End { Discarded, DiscardedWithComparisonOpen, Saved, SavedWithComparisonOpen };
+    for (const End end : {End::Discarded, End::DiscardedWithComparisonOpen, End::Saved,
+                          End::SavedWithComparisonOpen}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        const QString folder = folder_.filePath(QStringLiteral("end-%1").arg(static_cast<int>(end)));
+        {
+            MainWindow w(4711);
+            w.Dialogs().askToSaveChanges = [](QWidget*, const QString&, int) {
+                return UnsavedChoice::Discard;
+            };
+            w.Dialogs().showProblem = [this](QWidget*, const QString& m) { errors_ << m; };
+            w.Kept().recovery = std::make_unique<RecoveryStore>(folder);
+            ASSERT_FALSE(w.Kept().recovery->Claim());
+            w.show();
+            QApplication::processEvents();
+            w.Form().Button9->click();
+            w.Form().RadioButton2->click();
+            for (const QPoint p : {QPoint(350, 300), QPoint(420, 260), QPoint(300, 120)}) {
+                const QPoint at = p;
+                QMouseEvent event(QEvent::MouseButtonPress, at, w.Form().PaintBox1->mapToGlobal(at),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(w.Form().PaintBox1, &event);
+            }
+            if (end == End::DiscardedWithComparisonOpen || end == End::SavedWithComparisonOpen) {
+                w.ShowComparison();
+                QApplication::processEvents();
+            }
+            ASSERT_TRUE(w.Kept().recovery->Flush());
+            ASSERT_TRUE(QFile::exists(w.Kept().recovery->OwnPath()));
+            if (end == End::Saved || end == End::SavedWithComparisonOpen) {
+                ASSERT_TRUE(w.SaveSessionTo(folder_.filePath(QStringLiteral("s.galaxie"))));
+            }
+            w.Form().Button2->click();
+            EXPECT_FALSE(w.isVisible());
+            // The event loop ends as the last window closes: Qt closes every window still
+            // open, the comparison window among them, which changes the lesson once more.
+            for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                if (window->handle() != nullptr) window->close();
+            }
+            QApplication::processEvents();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        RecoveryStore next(folder);
+        EXPECT_TRUE(next.Orphans().isEmpty()) << "offered after a normal end";
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty())
+            << QDir(folder).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 } // namespace

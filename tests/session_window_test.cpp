@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <variant>
 
@@ -78,6 +79,12 @@ protected:
             ++questions_;
             askedFor_ = {name, unsaved};
             return unsavedChoice_;
+        };
+        w.Dialogs().askToReplaceMeasurements = [this](QWidget*, const QString& name, int inFile,
+                                                      int now, bool leaving) {
+            ++replaceQuestions_;
+            replaceAskedFor_ = {name, inFile, now, leaving};
+            return replaceChoice_;
         };
         w.Dialogs().askForSeed = [this](QWidget*, std::uint32_t) { return nextSeed_; };
         w.Dialogs().showProblem = [this](QWidget*, const QString& m) { problems_ << m; };
@@ -172,6 +179,18 @@ protected:
     UnsavedChoice unsavedChoice_ = UnsavedChoice::Cancel;
     int questions_ = 0;
     std::pair<QString, int> askedFor_;  // the last question's file name and unsaved count
+    // "Messungen ersetzen?": how often, the last one's file, counts and whether it was asked
+    // on leaving, and the answer to it.
+    struct ReplaceQuestion {
+        QString name;
+        int inFile = 0;
+        int now = 0;
+        bool leaving = false;
+        bool operator==(const ReplaceQuestion&) const = default;
+    };
+    int replaceQuestions_ = 0;
+    ReplaceQuestion replaceAskedFor_;
+    UnsavedChoice replaceChoice_ = UnsavedChoice::Cancel;
     QStringList suggestions_;
     QStringList problems_;
     QStringList errors_;
@@ -393,24 +412,26 @@ TEST_F(SessionWindowTest, MeasurementsInNoFileAreAskedForBeforeTheyAreLost)
     EXPECT_EQ(questions_, 0);
     w.show();
 
-    // The lesson that lost 17 measurements: the mode switch empties the table, two new ones,
-    // and "Speichern" would have overwritten five with two.
+    // The lesson that lost its measurements: the mode switch empties the table, two new ones,
+    // and "Speichern" would overwrite five with two: the question says so with both counts.
     f.RadioButton1->click();
     f.RadioButton2->click();
     PressOnView(f, 200, 200);
     PressOnView(f, 250, 210);
-    unsavedChoice_ = UnsavedChoice::Cancel;
+    replaceChoice_ = UnsavedChoice::Cancel;
     f.Button2->click();
-    EXPECT_EQ(questions_, 1);
-    EXPECT_EQ(askedFor_, (std::pair<QString, int>{QStringLiteral("erste.galaxie"), 2}));
+    EXPECT_EQ(questions_, 0);
+    EXPECT_EQ(replaceQuestions_, 1);
+    EXPECT_EQ(replaceAskedFor_, (ReplaceQuestion{QStringLiteral("erste.galaxie"), 5, 2, true}));
     EXPECT_TRUE(w.isVisible());
     w.Actions().openSession->trigger();  // cancelled too: nothing opened
-    EXPECT_EQ(questions_, 2);
+    EXPECT_EQ(replaceQuestions_, 2);
     EXPECT_EQ(f.Measurements().count, 2);
-    unsavedChoice_ = UnsavedChoice::Discard;
+    replaceChoice_ = UnsavedChoice::Discard;
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Read(Path("erste.galaxie")), kept);
+    replaceQuestions_ = 0;
 
     // Measurements after the saved ones: only the new ones are counted.
     w.show();
@@ -421,6 +442,133 @@ TEST_F(SessionWindowTest, MeasurementsInNoFileAreAskedForBeforeTheyAreLost)
     EXPECT_EQ(askedFor_.second, 1);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(std::get<Session>(ReadSessionFile(Path("erste.galaxie"))).measurements.size(), 6u);
+}
+
+TEST(ReplacedMeasurementsQuestion, NamesBothCountsInWords)
+{
+    const struct {
+        int inFile;
+        int now;
+        const char* text;
+    } cases[] = {
+        {20, 3, "In „stunde1.galaxie“ stehen 20 Messungen; gespeichert würden die 3 jetzigen."},
+        {1, 0, "In „stunde1.galaxie“ steht 1 Messung; gespeichert würde keine."},
+        {2, 1, "In „stunde1.galaxie“ stehen 2 Messungen; gespeichert würde die 1 jetzige."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReplacedMeasurementsQuestion(QStringLiteral("stunde1.galaxie"), c.inFile, c.now),
+                  QString::fromUtf8(c.text));
+    }
+    // A name with a placeholder of its own stays as it is.
+    EXPECT_EQ(ReplacedMeasurementsQuestion(QStringLiteral("%2.galaxie"), 4, 2),
+              QStringLiteral("In „%2.galaxie“ stehen 4 Messungen; gespeichert würden die 2 jetzigen."));
+}
+
+// A save that would leave fewer measurements in a file than it holds asks first, on ENDE as
+// on "Speichern", and the file stays as it is unless "Speichern" is the answer.
+TEST_F(SessionWindowTest, ASaveThatWouldShrinkAFileSaysWhatItReplaces)
+{
+    MainWindow& w = NewWindow(4711);
+    TForm1& f = w.Form();
+    TeachALesson(f, false);
+    nextFile_ = Path("stunde1.galaxie");
+    ASSERT_TRUE(w.SaveSessionAs());
+    const QByteArray five = Read(nextFile_);
+    f.Button7->click();  // "Mess- punkte und Tabelle löschen"
+    for (const QPoint p : {QPoint(200, 200), QPoint(250, 210), QPoint(330, 420)}) {
+        PressOnView(f, p.x(), p.y());
+    }
+    const ReplaceQuestion expected{QStringLiteral("stunde1.galaxie"), 5, 3, true};
+
+    replaceChoice_ = UnsavedChoice::Cancel;
+    f.Button2->click();
+    EXPECT_EQ(replaceQuestions_, 1);
+    EXPECT_EQ(replaceAskedFor_, expected);
+    EXPECT_EQ(questions_, 0) << "one question, not two";
+    EXPECT_TRUE(w.isVisible());
+    w.Actions().saveSession->trigger();
+    EXPECT_EQ(replaceQuestions_, 2);
+    EXPECT_EQ(replaceAskedFor_, (ReplaceQuestion{expected.name, 5, 3, false}));
+    EXPECT_EQ(Read(Path("stunde1.galaxie")), five) << "nothing written after „Abbrechen“";
+
+    // "Speichern unter …": a new file, the old one as it was.
+    replaceChoice_ = UnsavedChoice::SaveAs;
+    nextFile_ = Path("stunde1-neu.galaxie");
+    w.Actions().saveSession->trigger();
+    EXPECT_EQ(Read(Path("stunde1.galaxie")), five);
+    ASSERT_TRUE(std::holds_alternative<Session>(ReadSessionFile(nextFile_)));
+    EXPECT_EQ(std::get<Session>(ReadSessionFile(nextFile_)).measurements.size(), 3u);
+    EXPECT_EQ(w.SessionPath(), QFileInfo(nextFile_).absoluteFilePath());
+    EXPECT_FALSE(w.isWindowModified());
+    f.Button2->click();  // saved: closes at once
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(replaceQuestions_, 3);
+
+    // "Speichern" on ENDE writes the fewer measurements, as asked for.
+    w.show();
+    ASSERT_TRUE(w.OpenSession(Path("stunde1.galaxie")));
+    f.Button7->click();
+    PressOnView(f, 200, 200);
+    replaceChoice_ = UnsavedChoice::Save;
+    f.Button2->click();
+    EXPECT_EQ(replaceAskedFor_, (ReplaceQuestion{expected.name, 5, 1, true}));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(std::get<Session>(ReadSessionFile(Path("stunde1.galaxie"))).measurements.size(), 1u);
+}
+
+// "*" means one thing: what marks the title is asked for on leaving and written by
+// "Speichern", a fitting slider and the comparison's choice as much as a measurement. A lesson
+// never saved without measurements still closes at once.
+TEST_F(SessionWindowTest, WhatMarksTheTitleIsAskedForAndSaved)
+{
+    MainWindow& w = NewWindow(4711);
+    TForm1& f = w.Form();
+    TeachALesson(f);
+    nextFile_ = Path("andere.galaxie");
+    ASSERT_TRUE(w.SaveSessionAs());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the fitting slider", [&] { f.ScrollBar6->SetPosition(77); }},
+        {"the comparison's choice", [&] {
+             ComparisonChoice kepler = f.Comparison();
+             kepler.kepler = !kepler.kepler;
+             f.SetComparison(kepler);
+         }},
+        {"the main info box", [&] { f.Button6->click(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_TRUE(w.isWindowModified());
+        questions_ = 0;
+        unsavedChoice_ = UnsavedChoice::Cancel;
+        f.Button2->click();
+        EXPECT_EQ(questions_, 1);
+        EXPECT_EQ(askedFor_, (std::pair<QString, int>{QStringLiteral("andere.galaxie"), 0}));
+        EXPECT_TRUE(w.isVisible());
+        unsavedChoice_ = UnsavedChoice::Save;
+        f.Button2->click();
+        EXPECT_FALSE(w.isVisible());
+        const std::variant<Session, QString> read = ReadSessionFile(nextFile_);
+        ASSERT_TRUE(std::holds_alternative<Session>(read));
+        EXPECT_TRUE(std::get<Session>(read) == ToSession(f.Now())) << "written by „Speichern“";
+        w.show();
+        QApplication::processEvents();
+    }
+    // What the file does not keep (the density info box) neither marks the title nor asks.
+    f.Button4->click();
+    EXPECT_FALSE(w.isWindowModified());
+    questions_ = 0;
+    f.Button2->click();
+    EXPECT_EQ(questions_, 0);
+    EXPECT_FALSE(w.isVisible());
+
+    MainWindow& fresh = NewWindow(4712);
+    fresh.Form().Button9->click();
+    fresh.Form().ScrollBar6->SetPosition(77);
+    fresh.Form().RadioButton2->click();
+    fresh.Form().Button2->click();
+    EXPECT_EQ(questions_, 0) << "never saved, nothing measured: nothing to lose";
+    EXPECT_FALSE(fresh.isVisible());
 }
 
 // A file that is not a valid session is refused with a message naming it, and the window

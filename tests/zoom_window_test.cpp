@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <QDeadlineTimer>
 #include <qpa/qwindowsysteminterface.h>
+#include <private/qapplication_p.h>
 
+#include <functional>
 #include <vector>
 
 #include "session/session_file.h"
@@ -172,6 +176,98 @@ TEST_F(ZoomWindowTest, AtFractionalZoomsBothEndsOfEveryBlockMeasureTheLayoutPixe
             EXPECT_EQ(zoomed.chart, at100.chart) << percent << " %";
         }
     }
+}
+
+
+// Runs the event loop until `done` holds, for at most ten seconds; whether it holds.
+bool EventsUntil(const std::function<bool()>& done)
+{
+    QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The mouse as the window system delivers it: onto the middle of `target` (wherever it lies in
+// its top-level window), pressed there with `button` and released, then on to the middle of
+// `next`, leaving `target` as a hand on the mouse does.
+void PressThroughWindowSystem(QWidget* target, QWidget* next, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget* top = target->window();
+    QWindow* handle = top->windowHandle();
+    const auto at = [top](QWidget* w) { return QPointF(w->mapTo(top, w->rect().center())); };
+    const auto send = [&](const QPointF& local, Qt::MouseButtons buttons, QEvent::Type type,
+                          Qt::MouseButton changed) {
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            handle, local, QPointF(top->mapToGlobal(local.toPoint())), buttons, changed, type);
+        QApplication::processEvents();
+    };
+    send(at(target), Qt::NoButton, QEvent::MouseMove, Qt::NoButton);
+    send(at(target), button, QEvent::MouseButtonPress, button);
+    send(at(target), Qt::NoButton, QEvent::MouseButtonRelease, button);
+    send(at(next), Qt::NoButton, QEvent::MouseMove, Qt::NoButton);
+}
+
+// A press on a greyed control makes Qt keep a hidden window of its own (its desktop widget)
+// for the rest of the run: a zoom chosen after it must still work, by the menu and by each
+// other path, and bring the comparison window back with its choice.
+TEST_F(ZoomWindowTest, AZoomAfterAPressOnAGreyedBoxWorksAndKeepsTheComparison)
+{
+    QSettings settings(folder_.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+    WindowKeeper keeper(4711, nullptr, ZoomChoice{false, 100}, settings);
+    keeper.Show();
+    keeper.Window().Form().Button9->click();
+    keeper.Window().ShowComparison();
+    ComparisonWindow* comparison = keeper.Window().Comparison();
+    ASSERT_NE(comparison, nullptr);
+    comparison->Kepler->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(comparison->UpsilonValue->isEnabled()) << "no galaxy chosen: the box is greyed";
+    PressThroughWindowSystem(comparison->UpsilonValue, comparison->Upsilon);
+    PressThroughWindowSystem(comparison->Upsilon, comparison->Filter, Qt::RightButton);
+    PressThroughWindowSystem(comparison->DensityValue, comparison->Kepler);
+    // Such a press, leaving a box with a cursor of its own, makes Qt create its hidden desktop
+    // widget, whose window lives as long as the program. Made here directly, as the offscreen
+    // platform takes another way through the press.
+    ASSERT_NE(QApplicationPrivate::desktop(), nullptr);
+    // A top-level window of the program's, hidden and not yet deleted (a dialog closed).
+    auto* leftover = new QWidget(nullptr, Qt::Tool);
+    leftover->show();
+    leftover->hide();
+    QApplication::processEvents();
+    const ComparisonChoice choice = keeper.Window().Form().Comparison();
+    ASSERT_TRUE(choice.kepler);
+
+    const auto comparisonBack = [&keeper] {
+        return keeper.Window().Comparison() != nullptr && keeper.Window().Comparison()->isVisible();
+    };
+    keeper.Window().Actions().zoomSteps[1]->trigger();  // "125 %"
+    ASSERT_TRUE(EventsUntil([&keeper] { return keeper.ZoomPercent() == 125; }));
+    ASSERT_TRUE(EventsUntil(comparisonBack));
+    EXPECT_TRUE(keeper.Window().Comparison()->Kepler->isChecked());
+    EXPECT_TRUE(keeper.Window().Form().Comparison() == choice);
+
+    // Again after a press on the greyed box of the window at 125 %, then back by "Automatisch".
+    PressThroughWindowSystem(keeper.Window().Comparison()->UpsilonValue,
+                             keeper.Window().Comparison()->Kepler);
+    keeper.Window().Actions().zoomAutomatic->trigger();
+    ASSERT_TRUE(EventsUntil([&] { return keeper.ZoomPercent() != 125; }));
+    EXPECT_EQ(keeper.ZoomPercent(), 100) << "the offscreen screen is too small for more";
+    ASSERT_TRUE(EventsUntil(comparisonBack));
+    EXPECT_TRUE(keeper.Window().Form().Comparison() == choice);
+
+    // Chosen while a dialog is open over the window, the step waits for it to close.
+    auto* dialog = new QMessageBox(QMessageBox::Information, QStringLiteral("Test"),
+                                   QStringLiteral("offen"), QMessageBox::Ok, &keeper.Window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    ASSERT_TRUE(EventsUntil([] { return QApplication::activeModalWidget() != nullptr; }));
+    keeper.ChooseZoomSoon(ZoomChoice{false, 150});
+    QApplication::processEvents();
+    EXPECT_EQ(keeper.ZoomPercent(), 100) << "the window was built anew under its dialog";
+    dialog->close();
+    EXPECT_TRUE(EventsUntil([&keeper] { return keeper.ZoomPercent() == 150; }));
+    EXPECT_TRUE(EventsUntil(comparisonBack));
+    delete leftover;
 }
 
 TEST_F(ZoomWindowTest, AnotherZoomFromTheMenuBringsTheLessonBackAndIsKept)

@@ -14,6 +14,7 @@
 
 #include "measure/measurement_csv.h"
 #include "session/atomic_save.h"
+#include "session/recovery_store.h"
 #include "session/session_file.h"
 #include "ui/form1.h"
 #include "ui/kept_lesson.h"
@@ -63,12 +64,23 @@ bool MainWindow::WriteFile(const QString& path, const QByteArray& bytes)
 
 bool MainWindow::ConfirmLeavingSession()
 {
-    const int unsaved = kept_->UnsavedMeasurements();
-    if (unsaved == 0) return true;
+    if (!kept_->WorthAsking()) return true;
     const QString name =
         kept_->sessionPath.isEmpty() ? QString() : QFileInfo(kept_->sessionPath).fileName();
-    switch (dialogs_.askToSaveChanges(this, name, unsaved)) {
+    // Saving over a file that holds measurements the lesson no longer has says so first.
+    if (const int onlyInFile = kept_->MeasurementsOnlyInFile(); onlyInFile > 0 && !name.isEmpty()) {
+        switch (dialogs_.askToReplaceMeasurements(this, name, onlyInFile,
+                                                  form_->Measurements().count, true)) {
+        case UnsavedChoice::SaveAs: return SaveSessionAs();
+        case UnsavedChoice::Save: return SaveSessionTo(kept_->sessionPath);
+        case UnsavedChoice::Discard: return true;
+        case UnsavedChoice::Cancel: return false;
+        }
+        return false;
+    }
+    switch (dialogs_.askToSaveChanges(this, name, kept_->UnsavedMeasurements())) {
     case UnsavedChoice::Save: return SaveSession();
+    case UnsavedChoice::SaveAs: return SaveSessionAs();
     case UnsavedChoice::Discard: return true;
     case UnsavedChoice::Cancel: return false;
     }
@@ -103,7 +115,17 @@ bool MainWindow::OpenSession(const QString& path)
 
 bool MainWindow::SaveSession()
 {
-    return kept_->sessionPath.isEmpty() ? SaveSessionAs() : SaveSessionTo(kept_->sessionPath);
+    if (kept_->sessionPath.isEmpty()) return SaveSessionAs();
+    if (const int onlyInFile = kept_->MeasurementsOnlyInFile(); onlyInFile > 0) {
+        switch (dialogs_.askToReplaceMeasurements(this, QFileInfo(kept_->sessionPath).fileName(),
+                                                  onlyInFile, form_->Measurements().count, false)) {
+        case UnsavedChoice::Save: break;
+        case UnsavedChoice::SaveAs: return SaveSessionAs();
+        case UnsavedChoice::Discard:
+        case UnsavedChoice::Cancel: return false;
+        }
+    }
+    return SaveSessionTo(kept_->sessionPath);
 }
 
 bool MainWindow::SaveSessionAs()
@@ -121,8 +143,22 @@ bool MainWindow::SaveSessionTo(const QString& path)
     if (!WriteFile(path, SessionJson(ToSession(form_->Now())))) return false;
     kept_->sessionPath = QFileInfo(path).absoluteFilePath();
     kept_->MarkSaved();
+    // The file holds the lesson now: a crash from here on has nothing to give back that the
+    // file does not, until the next change writes the recovery file again.
+    if (kept_->recovery != nullptr) kept_->recovery->Remove();
     ShowTitle();
     return true;
+}
+
+void MainWindow::ShowRecoveredLesson(const Session& lesson)
+{
+    form_->ShowSession(lesson);
+    // A lesson of its own, in no file, whatever file this start opened: every measurement
+    // counts as unsaved, and "Speichern" asks for a name instead of writing over that file.
+    kept_->undo.clear();
+    kept_->MarkInNoFile();
+    ShowTitle();
+    if (kept_->recovery != nullptr) kept_->recovery->Flush();
 }
 
 bool MainWindow::ExportMeasurements()

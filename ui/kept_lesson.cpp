@@ -49,18 +49,37 @@ KeptLesson::KeptLesson()
 
 KeptLesson::~KeptLesson() = default;
 
+bool KeptLesson::WorthAsking() const
+{
+    return sessionPath.isEmpty() ? lesson.Now().log.count > 0 : Modified();
+}
+
 int KeptLesson::UnsavedMeasurements() const
 {
     const auto now = lesson.Now().log.Valid();
-    const auto saved = savedLog.Valid();
-    const auto shared = std::mismatch(now.begin(), now.end(), saved.begin(), saved.end()).first;
+    const auto shared =
+        std::mismatch(now.begin(), now.end(), saved.measurements.begin(), saved.measurements.end())
+            .first;
     return static_cast<int>(now.end() - shared);
+}
+
+int KeptLesson::MeasurementsOnlyInFile() const
+{
+    const auto now = lesson.Now().log.Valid();
+    const bool goesOn = now.size() >= saved.measurements.size() &&
+                        std::equal(saved.measurements.begin(), saved.measurements.end(), now.begin());
+    return goesOn ? 0 : static_cast<int>(saved.measurements.size());
 }
 
 void KeptLesson::MarkSaved()
 {
-    savedRevision = lesson.Revision();
-    savedLog = lesson.Now().log;
+    saved = ToSession(lesson.Now());
+}
+
+void KeptLesson::MarkInNoFile()
+{
+    sessionPath.clear();
+    saved = Session{};
 }
 
 void PushUndoStep(KeptLesson& kept, const QString& name, const LessonState& before)

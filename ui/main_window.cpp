@@ -234,8 +234,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // A normal end: nothing is left that a recovery could bring back.
-    if (kept_->recovery != nullptr) kept_->recovery->Remove();
+    // A normal end: nothing is left that a recovery could bring back, whatever windows still
+    // change the lesson as they close.
+    if (kept_->recovery != nullptr) kept_->recovery->EndRun();
     event->accept();
 }
 

@@ -50,6 +50,8 @@ public:
     bool SaveSession();    // to the session's own file, else as SaveSessionAs
     bool SaveSessionAs();
     bool SaveSessionTo(const QString& path);
+    // A lesson brought back after a crash, shown as a new lesson in no file.
+    void ShowRecoveredLesson(const Session& lesson);
     bool ExportMeasurements();
     bool SaveChartPicture();
     void ChooseSeed();

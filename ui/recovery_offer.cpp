@@ -43,13 +43,9 @@ bool OfferRecovery(MainWindow& window, const QStringList& orphans)
         const bool restore = window.Dialogs().askToRecover(
             &window, static_cast<int>(lesson->measurements.size()));
         if (restore) {
-            window.Form().ShowSession(*lesson);
+            window.ShowRecoveredLesson(*lesson);
             // Back to the lesson from the question, with the keys where it leaves them.
             window.activateWindow();
-            // A lesson of its own, in no file: every measurement counts as unsaved.
-            window.Kept().undo.clear();
-            window.Kept().savedLog.Reset();
-            if (window.Kept().recovery != nullptr) window.Kept().recovery->Flush();
         }
         RecoveryStore::Discard(orphan);
         return restore;

@@ -42,6 +42,14 @@ QString SaveDialog(QWidget* parent, const QString& title, const QString& suggest
 
 QString UnsavedMeasurementsQuestion(const QString& fileName, int unsaved)
 {
+    if (unsaved == 0) {
+        return fileName.isEmpty()
+                   ? QStringLiteral("Die Änderungen sind noch nicht gespeichert. Sollen sie "
+                                    "gespeichert werden?")
+                   : QStringLiteral("Die Änderungen an %1 sind noch nicht gespeichert. Sollen sie "
+                                    "gespeichert werden?")
+                         .arg(QuotedText(fileName));
+    }
     const QString lost =
         unsaved == 1
             ? QStringLiteral("1 Messung ist noch in keiner Datei gespeichert und ginge verloren.")
@@ -58,7 +66,43 @@ QString UnsavedMeasurementsQuestion(const QString& fileName, int unsaved)
     return lost + QLatin1Char(' ') + where;
 }
 
+QString ReplacedMeasurementsQuestion(const QString& fileName, int inFile, int now)
+{
+    // Both at once: a file name holding "%2" must stay as it is.
+    const QString held = (inFile == 1 ? QStringLiteral("In %1 steht %2 Messung")
+                                      : QStringLiteral("In %1 stehen %2 Messungen"))
+                             .arg(QuotedText(fileName), QString::number(inFile));
+    const QString written = now == 0   ? QStringLiteral("gespeichert würde keine.")
+                            : now == 1 ? QStringLiteral("gespeichert würde die 1 jetzige.")
+                                       : QStringLiteral("gespeichert würden die %1 jetzigen.").arg(now);
+    return held + QStringLiteral("; ") + written;
+}
+
 namespace {
+
+UnsavedChoice AskToReplaceMeasurements(QWidget* parent, const QString& fileName, int inFile,
+                                       int now, bool leaving)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Messungen ersetzen?"),
+                    ReplacedMeasurementsQuestion(fileName, inFile, now), QMessageBox::NoButton,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QStringLiteral("„Speichern unter …“ lässt die Datei, wie sie ist, und "
+                                          "speichert die Stunde in einer neuen."));
+    QPushButton* saveAs = box.addButton(QStringLiteral("Speichern &unter …"), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::DestructiveRole);
+    QPushButton* discard =
+        leaving ? box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole) : nullptr;
+    QPushButton* cancel = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    // The safe choice: nothing of the file is lost, and neither is the lesson.
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == saveAs) return UnsavedChoice::SaveAs;
+    if (box.clickedButton() == save) return UnsavedChoice::Save;
+    if (discard != nullptr && box.clickedButton() == discard) return UnsavedChoice::Discard;
+    return UnsavedChoice::Cancel;
+}
 
 UnsavedChoice AskToSaveChanges(QWidget* parent, const QString& fileName, int unsaved)
 {
@@ -137,8 +181,8 @@ void ShowResult(QWidget* parent, const QString& title, const QString& message)
 
 UserDialogs StandardDialogs()
 {
-    return {OpenDialog, SaveDialog, AskToSaveChanges, AskToRecover, AskForSeed, ShowProblem,
-            ShowResult};
+    return {OpenDialog,  SaveDialog, AskToSaveChanges, AskToReplaceMeasurements,
+            AskToRecover, AskForSeed, ShowProblem, ShowResult};
 }
 
 } // namespace galaxy

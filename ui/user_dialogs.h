@@ -13,7 +13,7 @@ class QWidget;
 
 namespace galaxy {
 
-enum class UnsavedChoice { Save, Discard, Cancel };
+enum class UnsavedChoice { Save, SaveAs, Discard, Cancel };
 
 // One file type of a dialog: its German name and extension, e.g. "Galaxie-Sitzungen", "galaxie".
 struct FileKind {
@@ -32,10 +32,16 @@ struct UserDialogs {
     std::function<QString(QWidget* parent, const QString& title, const QString& suggested,
                           const FileKind& kind)>
         chooseFileToSave;
-    // "Änderungen speichern?": `unsaved` measurements (at least 1) are in no file and would be
-    // lost; `fileName` is the lesson's file, empty when it has none yet.
+    // "Änderungen speichern?": `unsaved` measurements are in no file and would be lost (0: other
+    // changes only); `fileName` is the lesson's file, empty when it has none yet.
     std::function<UnsavedChoice(QWidget* parent, const QString& fileName, int unsaved)>
         askToSaveChanges;
+    // Saving would replace `inFile` measurements of the file `fileName` by the lesson's `now`:
+    // "Speichern unter …" (the default, which keeps the file), "Speichern", when the lesson is
+    // being left "Verwerfen", and "Abbrechen".
+    std::function<UnsavedChoice(QWidget* parent, const QString& fileName, int inFile, int now,
+                                bool leaving)>
+        askToReplaceMeasurements;
     // „Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?“ for a lesson of `measurements`
     // measurements that a crash or a logout ended: true for "Wiederherstellen".
     std::function<bool(QWidget* parent, int measurements)> askToRecover;
@@ -49,6 +55,8 @@ struct UserDialogs {
 
 // The question's text: how many measurements would be lost, and where they would be saved.
 QString UnsavedMeasurementsQuestion(const QString& fileName, int unsaved);
+// „In „stunde1.galaxie“ stehen 20 Messungen; gespeichert würden die 3 jetzigen.“
+QString ReplacedMeasurementsQuestion(const QString& fileName, int inFile, int now);
 
 // Qt's file dialogs, message boxes and input dialog.
 UserDialogs StandardDialogs();

@@ -1,6 +1,7 @@
 #include "ui/window_keeper.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -23,6 +24,16 @@ void DropLeftoverWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A dialog or a menu open runs an event loop of its own inside the window, and a dialog lives
+// on the stack of a command of the window's until its loop has returned, also a moment after
+// it has been closed: the window must outlive them all.
+bool DialogOrMenuOpen(QWidget& window)
+{
+    return QApplication::activeModalWidget() != nullptr ||
+           QApplication::activePopupWidget() != nullptr ||
+           !window.findChildren<QDialog*>().isEmpty();
+}
+
 } // namespace
 
 WindowKeeper::WindowKeeper(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc,
@@ -31,6 +42,14 @@ WindowKeeper::WindowKeeper(std::optional<std::uint32_t> seed, DiscHeadStart* fir
     : kept_(std::make_unique<KeptLesson>()), choice_(choice), settings_(settings),
       beforeShow_(std::move(beforeShow))
 {
+    // Looked at a few times a second, so a change chosen while a dialog was open follows it
+    // closing at once to a person, without holding any event up.
+    waitingForDialogs_.setInterval(50);
+    QObject::connect(&waitingForDialogs_, &QTimer::timeout, [this] {
+        if (DialogOrMenuOpen(*window_)) return;
+        waitingForDialogs_.stop();
+        if (pendingZoom_) ChooseZoom(*std::exchange(pendingZoom_, std::nullopt));
+    });
     Adopt(new MainWindow(seed, firstDisc, kept_.get()));
 }
 
@@ -41,10 +60,14 @@ void WindowKeeper::Adopt(MainWindow* window)
     window_.reset(window);
     window_->ShowZoomChoice(choice_);
     // Queued: the window that asks must not be destroyed inside its own menu's signal.
-    window_->OnZoomChosen = [this](const ZoomChoice& choice) {
-        QTimer::singleShot(0, [this, choice] { ChooseZoom(choice); });
-    };
+    window_->OnZoomChosen = [this](const ZoomChoice& choice) { ChooseZoomSoon(choice); };
 }
+
+void WindowKeeper::ChooseZoomSoon(const ZoomChoice& choice)
+{
+    QTimer::singleShot(0, [this, choice] { ChooseZoom(choice); });
+}
+
 
 void WindowKeeper::ApplyChoice()
 {
@@ -73,6 +96,13 @@ void WindowKeeper::Show()
 
 void WindowKeeper::ChooseZoom(const ZoomChoice& choice)
 {
+    // The window must not be destroyed under a dialog's or a menu's event loop: the change
+    // waits until they have closed.
+    if (DialogOrMenuOpen(*window_)) {
+        pendingZoom_ = choice;
+        if (!waitingForDialogs_.isActive()) waitingForDialogs_.start();
+        return;
+    }
     choice_ = choice;
     SaveZoomChoice(settings_, choice_);
     if (!ZoomAppliesAtOnce()) {

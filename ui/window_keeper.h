@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include <QTimer>
+
 #include "ui/zoom.h"
 
 class QSettings;
@@ -33,8 +35,12 @@ public:
     int ZoomPercent() const { return percent_; }
     // Shows the first window, maximised, at the step in force.
     void Show();
-    // As a pick from the "Vergrößerung" menu: kept, and in force at once.
+    // As a pick from the "Vergrößerung" menu: kept, and in force at once, or while a dialog or a
+    // menu is open, as soon as it has closed.
     void ChooseZoom(const ZoomChoice& choice);
+    // The same from inside an event of the window (its menu, a key, the projector mode), which
+    // must not destroy the window under it: at the next turn of the event loop.
+    void ChooseZoomSoon(const ZoomChoice& choice);
 
 private:
     void Adopt(MainWindow* window);
@@ -46,6 +52,8 @@ private:
     int percent_ = 100;
     QSettings& settings_;
     std::function<void(QWidget&)> beforeShow_;
+    std::optional<ZoomChoice> pendingZoom_;  // chosen while a dialog was open
+    QTimer waitingForDialogs_;
 };
 
 } // namespace galaxy

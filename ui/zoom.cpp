@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QtGlobal>
 
 #include "assets/baked_pictures.h"
-#include "basics/assertion.h"
 #include "widgets/drawing_record.h"
 #include "widgets/screen_pictures.h"
 
@@ -18,6 +19,9 @@
 #if QT_VERSION < QT_VERSION_CHECK(6, 4, 0) || QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #error "ui/zoom.cpp sets Qt's global scale factor through QHighDpiScaling, tried with Qt 6.4 only: try it with this Qt first, or configure with -DGALAXY_ZOOM_AT_NEXT_START=ON"
 #endif
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #endif
@@ -223,12 +227,85 @@ void PrepareZoomForStart(const ZoomChoice&, const QSettings&)
     AdministratorsGlobalFactor();  // read before anything changes it
 }
 
+namespace {
+
+// QWidget::destroy() is protected; a pointer to it taken through a class of our own may call it
+// on any widget. It gives up the widget's native window, which show() makes again.
+struct NativeWindowRelease : QWidget {
+    static void Release(QWidget& widget)
+    {
+        const auto destroy = &NativeWindowRelease::destroy;
+        (widget.*destroy)(true, true);
+    }
+};
+
+// Qt's desktop widget: made by Qt on a press or a cursor change, never shown, deleted only with
+// the application.
+bool IsQtsDesktop(const QWidget& widget)
+{
+    return widget.windowType() == Qt::Desktop;
+}
+
+// Every top-level widget still about (a dialog closed and not yet deleted, a tool window, a
+// tooltip) gives up its native window, so that it makes a new one at the new factor; the
+// visible ones are returned, to be shown again. Qt's desktop widget keeps its window.
+QList<QPointer<QWidget>> ReleaseNativeWindows()
+{
+    QList<QPointer<QWidget>> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (IsQtsDesktop(*widget) || widget->windowHandle() == nullptr) continue;
+        if (widget->isVisible()) shown.append(widget);
+        widget->hide();
+        NativeWindowRelease::Release(*widget);
+    }
+    return shown;
+}
+
+// Whether every window left is one the new factor cannot mislead: Qt's desktop widget's, or a
+// window without a native one (hidden, with its geometry kept in Qt's units).
+bool OnlyHarmlessWindowsLeft()
+{
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        if (window->handle() == nullptr && !window->isVisible()) continue;
+        const bool desktops = std::any_of(
+            QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+            [window](const QWidget* w) { return IsQtsDesktop(*w) && w->windowHandle() == window; });
+        if (!desktops) return false;
+    }
+    return true;
+}
+
+QtMessageHandler passOn = nullptr;
+
+// Qt warns of any window alive when the factor changes; for the harmless ones that is no news.
+void DropWarningOfHarmlessWindows(QtMsgType type, const QMessageLogContext& context,
+                                  const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QHighDpiScaling::setFactor"))) {
+        return;
+    }
+    if (passOn != nullptr) passOn(type, context, message);
+}
+
+} // namespace
+
 void ApplyZoom(int percent, const ScreenRoom& room)
 {
-    // A window made at another factor would keep it; a leftover one is a mistake of ours.
-    GALAXY_ASSERT(QGuiApplication::allWindows().isEmpty());
-    QHighDpiScaling::setGlobalFactor(QtFactorFor(percent, room));
+    // A window made at another factor would keep it. The main window is built anew around the
+    // change; whatever else is still about is accounted for here, never refused.
+    const QList<QPointer<QWidget>> shown = ReleaseNativeWindows();
+    const double factor = QtFactorFor(percent, room);
+    if (OnlyHarmlessWindowsLeft()) {
+        passOn = qInstallMessageHandler(DropWarningOfHarmlessWindows);
+        QHighDpiScaling::setGlobalFactor(factor);
+        qInstallMessageHandler(std::exchange(passOn, nullptr));
+    } else {
+        QHighDpiScaling::setGlobalFactor(factor);
+    }
     SetZoomForDrawing(percent);
+    for (const QPointer<QWidget>& widget : shown) {
+        if (widget != nullptr) widget->show();
+    }
 }
 #else
 bool ZoomAppliesAtOnce()
