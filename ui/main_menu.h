@@ -30,6 +30,7 @@ struct MenuActions {
     std::array<QAction*, kZoomSteps.size()> zoomSteps{};
     // Auswertung
     QAction* fitCurve = nullptr;
+    QAction* continueMeasuring = nullptr;
     QAction* compare = nullptr;
     // Hilfe
     QAction* info = nullptr;

@@ -178,6 +178,7 @@ void MainWindow::ConnectActions()
     on(actions_.info, [this] { form_->Button6Click(); });
     on(actions_.about, [this] { ShowAbout(); });
     on(actions_.fitCurve, [this] { FitCurveAutomatically(); });
+    on(actions_.continueMeasuring, [this] { form_->ContinueMeasuring(); });
     on(actions_.compare, [this] { ShowComparison(); });
     const auto onZoom = [this, &on](QAction* action, ZoomChoice choice) {
         on(action, [this, choice] {
@@ -208,6 +209,7 @@ void MainWindow::UpdateActions()
     actions_.exportMeasurements->setEnabled(form_->Measurements().count > 0);
     actions_.saveChart->setEnabled(form_->Now().fittingPanelOpen);
     actions_.fitCurve->setEnabled(form_->Measurements().count >= 2);
+    actions_.continueMeasuring->setEnabled(form_->Now().fittingPanelOpen);
     if (comparison_ != nullptr) comparison_->ShowChoice();
 }
 

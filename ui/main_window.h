@@ -95,7 +95,9 @@ private:
     void ShowTitle();
     void LessonChanged();
     void OpenSessionChosenByUser();
-    // Where a dialog for `defaultName` starts: the folder last used, at first the documents.
+    // Where every file dialog starts: the folder last used, at first the documents.
+    QString SuggestedFolder() const;
+    // `defaultName` in that folder.
     QString SuggestedPath(const QString& defaultName) const;
     bool WriteFile(const QString& path, const QByteArray& bytes);
     void RememberFolderOf(const QString& path);
