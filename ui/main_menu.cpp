@@ -79,6 +79,9 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     }
     zoom->addSeparator();
     a.zoomAutomatic = addZoom(QStringLiteral("&Automatisch"));
+    a.presentation = AddAction(view, "&Präsentation (Vollbild)", QKeySequence::FullScreen, Qt::Key_F11,
+                               {QKeySequence(Qt::Key_F11)});
+    a.presentation->setCheckable(true);
 
     QMenu* analysis = bar.addMenu(QStringLiteral("A&uswertung"));
     a.fitCurve = AddAction(analysis, "Kurve &automatisch anpassen");

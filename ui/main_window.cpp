@@ -185,6 +185,17 @@ void MainWindow::ConnectActions()
             if (OnZoomChosen) OnZoomChosen(choice);
         });
     };
+    on(actions_.presentation, [this] {
+        if (OnPresentationChosen) OnPresentationChosen(actions_.presentation->isChecked());
+    });
+    // Esc leaves the full screen as F11 does; only then, so that it takes nothing from anyone.
+    leavePresentation_ = new QAction(this);
+    leavePresentation_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leavePresentation_->setEnabled(false);
+    addAction(leavePresentation_);
+    on(leavePresentation_, [this] {
+        if (OnPresentationChosen) OnPresentationChosen(false);
+    });
     onZoom(actions_.zoomAutomatic, ZoomChoice{});
     for (std::size_t i = 0; i < kZoomSteps.size(); ++i) {
         onZoom(actions_.zoomSteps[i], ZoomChoice{false, kZoomSteps[i]});
@@ -197,6 +208,12 @@ void MainWindow::ShowZoomChoice(const ZoomChoice& choice)
     for (std::size_t i = 0; i < kZoomSteps.size(); ++i) {
         actions_.zoomSteps[i]->setChecked(!choice.automatic && choice.percent == kZoomSteps[i]);
     }
+}
+
+void MainWindow::ShowPresentation(bool on)
+{
+    actions_.presentation->setChecked(on);
+    leavePresentation_->setEnabled(on);
 }
 
 QSize MainWindow::SizeAt100() const

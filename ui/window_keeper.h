@@ -33,17 +33,27 @@ public:
     int ZoomPercent() const { return percent_; }
     // Shows the first window, maximised, at the step in force.
     void Show();
-    // As a pick from the "Vergrößerung" menu: kept, and in force at once.
+    // As a pick from the "Vergrößerung" menu: kept, and in force at once (also ending the
+    // presentation mode).
     void ChooseZoom(const ZoomChoice& choice);
+    // "Präsentation (Vollbild)" (ui/presentation_mode.h): on, the window full screen at the
+    // largest factor that fits; off, back at the zoom chosen and as the window was before.
+    void Present(bool on);
+    bool Presenting() const { return presenting_; }
 
 private:
     void Adopt(MainWindow* window);
     void ApplyChoice();
+    // The window built anew on the same lesson at the factor in force for the mode, shown as
+    // the mode or the window before asks, with the focus on the control that had it.
+    void BuildAnew();
 
     std::unique_ptr<KeptLesson> kept_;  // before the window, which refers to it
     std::unique_ptr<MainWindow> window_;
     ZoomChoice choice_;
     int percent_ = 100;
+    bool presenting_ = false;
+    bool maximizedBeforePresenting_ = true;
     QSettings& settings_;
     std::function<void(QWidget&)> beforeShow_;
 };
