@@ -20,8 +20,18 @@ void Lesson::Apply(Change&& change)
     change(next);
     if (next == state_) return;
     state_ = std::move(next);
+    if (groupDepth_ > 0) {
+        if (!std::exchange(changedInGroup_, true)) ++revision_;
+        return;
+    }
     ++revision_;
     if (onChange_) onChange_();
+}
+
+Lesson::Group::~Group()
+{
+    if (--lesson_.groupDepth_ > 0) return;
+    if (std::exchange(lesson_.changedInGroup_, false) && lesson_.onChange_) lesson_.onChange_();
 }
 
 void Lesson::StartSeeds(const RandomStream& seeds)
@@ -111,6 +121,13 @@ void Lesson::Clear()
         s.log.Reset();
         s.hintShown = true;
         s.fittingPanelOpen = false;
+    });
+}
+
+void Lesson::ContinueMeasuring()
+{
+    Apply([&](LessonState& s) {
+        if (s.measuring) s.fittingPanelOpen = false;
     });
 }
 

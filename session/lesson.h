@@ -98,6 +98,9 @@ public:
     void EnterMeasuring();
     // The clear command: the log emptied, the hint shown, the fitting panel gone.
     void Clear();
+    // "Weiter messen": the fitting panel gone, back to the face-on view with the log as it is,
+    // so that the next press adds to it.
+    void ContinueMeasuring();
     // A measurement recorded. Throws MeasurementLogFull when the log is full,
     // changing nothing.
     void Record(const Measurement& m);
@@ -108,6 +111,20 @@ public:
     // The whole lesson replaced (a session opened, a recovery, an undo step).
     void Replace(const LessonState& state);
 
+    // The actions taken while a group lives (one press: the cross moved, the hint gone, the
+    // measurement recorded) are one change: the revision rises once, and the change is
+    // reported once, when the outermost group ends. Groups nest.
+    class Group {
+    public:
+        explicit Group(Lesson& lesson) : lesson_(lesson) { ++lesson_.groupDepth_; }
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        Lesson& lesson_;
+    };
+
 private:
     template <typename Change>
     void Apply(Change&& change);
@@ -115,6 +132,8 @@ private:
     LessonState state_;
     std::uint64_t revision_ = 0;
     std::function<void()> onChange_;
+    int groupDepth_ = 0;
+    bool changedInGroup_ = false;
 };
 
 // What one undo step takes back: the disc (by its seed) and the seed stream, the mode, the hint,

@@ -62,9 +62,13 @@ TEST_F(FormFitting, ClosingTheInfoBoxWritesBothBoxesForTheHiddenCurve)
     EXPECT_EQ(F().Edit7->text(), QStringLiteral("0,34"));
     EXPECT_EQ(F().Edit5->text(), QStringLiteral("3"));
     ASSERT_FALSE(F().Panel4->isVisible());
-    // What was drawn while the panel was hidden never shows: showing it repaints the area.
+    // Showing the panel draws the surface anew, from the lesson: the curve it holds, the same
+    // pixels as drawing it at once.
     F().Panel4->setVisible(true);
-    EXPECT_TRUE(LayerEmpty());
+    const QImage shown = F().PaintBox5->Layer().copy();
+    EXPECT_FALSE(LayerEmpty());
+    F().DrawTheoreticalCurve();
+    EXPECT_EQ(shown, F().PaintBox5->Layer());
 }
 
 TEST_F(FormFitting, AnEmptyLogShowsTheBlankChartAndTheStartCurve)

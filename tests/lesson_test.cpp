@@ -87,6 +87,8 @@ TEST(Lesson, EachActionChangesWhatItNamesAndRaisesTheRevisionOnlyWhenItChangesSo
          [](LessonState& s) { s.discFit = DiscFit{.usedPoints = 2}; }},
         {"cross moved", [](Lesson& l) { l.MoveCross({10, 20, false}); },
          [](LessonState& s) { s.cross = {10, 20, false}; }},
+        {"continue measuring", [](Lesson& l) { l.ContinueMeasuring(); },
+         [](LessonState& s) { s.fittingPanelOpen = false; }},
     };
     for (const Case& c : cases) {
         Lesson lesson = MeasuringLesson();
@@ -129,6 +131,51 @@ TEST(Lesson, EveryChangeIsReportedOnceAfterTheRevisionMoved)
     lesson.MoveSlider(Slider::CurveScale, 200);  // no change
     lesson.SetBox(Box::MainInfo, true);
     EXPECT_EQ(seen, (std::vector<std::uint64_t>{1, 2}));
+}
+
+TEST(Lesson, TheActionsOfAGroupAreOneChangeReportedAsTheOutermostGroupEnds)
+{
+    Lesson lesson = MeasuringLesson();
+    std::vector<std::uint64_t> seen;
+    lesson.SetOnChange([&] { seen.push_back(lesson.Revision()); });
+    const std::uint64_t before = lesson.Revision();
+    {
+        const Lesson::Group press(lesson);
+        lesson.MoveCross({350, 320, true});
+        {
+            const Lesson::Group inner(lesson);
+            lesson.SetBox(Box::Hint, false);
+            lesson.Record(At(350, 320, 1.4e-10));
+        }
+        EXPECT_TRUE(seen.empty()) << "reported before the outermost group ended";
+        EXPECT_EQ(lesson.Revision(), before + 1);
+    }
+    EXPECT_EQ(seen, (std::vector<std::uint64_t>{before + 1}));
+    EXPECT_EQ(lesson.Now().log.count, 3);
+
+    // A group that changed nothing reports nothing, and the next change counts on its own.
+    { const Lesson::Group nothing(lesson); lesson.SetBox(Box::FittingPanel, true); }
+    EXPECT_EQ(seen.size(), 1U);
+    lesson.ContinueMeasuring();
+    EXPECT_EQ(seen, (std::vector<std::uint64_t>{before + 1, before + 2}));
+}
+
+TEST(Lesson, ContinuingToMeasureKeepsTheLogAndLeavesTheThreeDModeAlone)
+{
+    Lesson lesson = MeasuringLesson();
+    lesson.ContinueMeasuring();
+    EXPECT_FALSE(lesson.Now().fittingPanelOpen);
+    EXPECT_TRUE(lesson.Now().measuring);
+    EXPECT_EQ(lesson.Now().log.count, 2);
+    lesson.Record(At(420, 300, 1.1e-10));
+    EXPECT_EQ(lesson.Now().log.count, 3);
+
+    Lesson threeD;
+    threeD.EnterThreeD();
+    const std::uint64_t revision = threeD.Revision();
+    threeD.ContinueMeasuring();
+    EXPECT_FALSE(threeD.Now().measuring);
+    EXPECT_EQ(threeD.Revision(), revision);
 }
 
 TEST(Lesson, ASessionReadBackIsTheSessionWritten)

@@ -37,14 +37,19 @@ QString DatedName(const char* stem, const FileKind& kind)
 
 } // namespace
 
-QString MainWindow::SuggestedPath(const QString& defaultName) const
+QString MainWindow::SuggestedFolder() const
 {
     QString folder = kept_->lastFolder;
     if (folder.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
     }
-    return QDir(folder).filePath(defaultName);
+    return folder;
+}
+
+QString MainWindow::SuggestedPath(const QString& defaultName) const
+{
+    return QDir(SuggestedFolder()).filePath(defaultName);
 }
 
 void MainWindow::RememberFolderOf(const QString& path)
@@ -92,7 +97,7 @@ void MainWindow::OpenSessionChosenByUser()
     if (!ConfirmLeavingSession()) return;
     const QString path = dialogs_.chooseFileToOpen(
         this, QStringLiteral("Sitzung öffnen"),
-        QFileInfo(SuggestedPath(QString())).absolutePath(), kSessionKind);
+        SuggestedFolder(), kSessionKind);
     if (!path.isEmpty()) OpenSession(path);
 }
 

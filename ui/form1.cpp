@@ -305,6 +305,8 @@ void TForm1::BindHandlers()
     PaintBox1->SetOnKeyDown([this](int key, Qt::KeyboardModifiers m) { return PaintBox1KeyDown(key, m); });
     PaintBox1->SetOnFocusChange([this](bool focused) { PaintBox1FocusChange(focused); });
     PaintBox2->SetOnPaint([this] { PaintBox2Paint(); });
+    PaintBox4->SetOnPaint([this] { PaintBox4Paint(); });
+    PaintBox5->SetOnPaint([this] { PaintBox5Paint(); });
     ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
     ScrollBar2->OnChange = [this] { ScrollBar2Change(); };
     ScrollBar3->OnChange = [this] { ScrollBar3Change(); };

@@ -169,7 +169,9 @@ public:
     // --- Event handlers, each with its control's caption or role.
     void FormCreate();
     void FormActivate();
-    void PaintBox1Paint();      // the 3D view or the face-on view
+    void PaintBox1Paint();      // the 3D view or the face-on view with its marks
+    void PaintBox4Paint();      // the rotation chart's dots
+    void PaintBox5Paint();      // the fitting chart's curve, once it is shown
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);  // a measurement
     bool PaintBox1KeyDown(int key, Qt::KeyboardModifiers shift);  // the probe cross: move, measure
     void PaintBox1FocusChange(bool focused);
@@ -245,6 +247,14 @@ public:
     // record. The keyboard's measurement takes the same steps and leaves the focus on the view.
     void MeasureAtPixel(int X, int Y);
     void RecordMeasurement(const Measurement& m);
+    // The table, the rotation chart's dots and the view's marks brought to the lesson's log: a
+    // log that only grew adds the new rows, dots and marks; any other change draws the chart and
+    // the view anew from the log. Whether the view was drawn anew.
+    bool ShowMeasurements();
+    void DrawMeasurementMarks();
+    // "Weiter messen": the fitting panel closed, back to the face-on view with every
+    // measurement kept, so that the next press adds to them.
+    void ContinueMeasuring();
     void ClearMeasurementTable();
     void DrawTheoreticalCurve();
     void RestoreChartPicture();
@@ -279,6 +289,8 @@ private:
         QString name_;
         bool outermost_;
         LessonState before_;
+        // The step's changes of the lesson are one change of it.
+        std::optional<Lesson::Group> group_;
     };
 
     void Build();
@@ -303,8 +315,13 @@ private:
     void ShowDensity();
     // The controls that hold a value of the lesson set to it, without running their handlers.
     void ShowControlValues();
-    // The table's rows as `log` has them, writing only the rows it does not show yet.
-    void ShowMeasurementRows(const MeasurementLog& log);
+    // The table's rows as the lesson's log has them, writing only the rows it does not show
+    // yet: whether the rows it showed all stayed, and how many of the log's rows it showed.
+    struct ShownRows {
+        bool onlyAdded;
+        int kept;
+    };
+    ShownRows ShowMeasurementRows();
 
     std::unique_ptr<Lesson> ownLesson_;
     std::unique_ptr<DiscStore> ownDiscs_;
@@ -315,7 +332,10 @@ private:
     bool handedOver_ = false;  // a lesson already started, shown when the window is first shown
     bool activated_ = false;
     int stepDepth_ = 0;
-    MeasurementLog tableShows_;  // the measurements whose rows the table shows
+    // What the menu acts on changed during the step under way: told once, as the step ends.
+    bool stateChangePending_ = false;
+    // The curve is being drawn: the repaint its drawing starts with must not draw it as well.
+    bool drawingCurve_ = false;
     int renderCount_ = 0;
 };
 

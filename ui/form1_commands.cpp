@@ -96,6 +96,16 @@ void TForm1::Button7Click()
     DrawFaceOnView();
 }
 
+void TForm1::ContinueMeasuring()
+{
+    if (!Now().fittingPanelOpen) return;
+    const Step step(*this, QStringLiteral("Weiter messen"));
+    lesson_->ContinueMeasuring();
+    ShowWindowState();
+    // Where a press on the view leaves the focus.
+    Button8->setFocus();
+}
+
 void TForm1::Button6Click()
 {
     lesson_->SetBox(Box::MainInfo, true);
@@ -144,6 +154,11 @@ void TForm1::ShowWindowState()
 
 void TForm1::NotifyStateChange()
 {
+    // A step tells the menu once, at its end, what it changed.
+    if (stepDepth_ > 0) {
+        stateChangePending_ = true;
+        return;
+    }
     if (OnStateChange) OnStateChange();
 }
 

@@ -5,7 +5,6 @@
 
 #include "measure/measurement_table.h"
 #include "ui/keyboard_probe.h"
-#include "widgets/user_locale.h"
 
 namespace galaxy {
 
@@ -63,20 +62,16 @@ void TForm1::ShowProbeCross()
 
 void TForm1::RecordMeasurement(const Measurement& m)
 {
-    // A refused measurement must leave no trace anywhere, the chart included.
-    if (Now().log.Full()) throw MeasurementLogFull();
-    DrawChartDot(PaintBox4->Canvas(), RotationChartPoint(m.radius, m.speed));
+    // A refused measurement leaves no trace anywhere, the chart included: the lesson refuses it
+    // before anything is drawn from it.
     lesson_->Record(m);
-    WriteMeasurementRow(*StringGrid1, Now().log.count,
-                        RowTexts(Now().log.count, m, UserDecimalSeparator()));
-    tableShows_.Append(m);
+    ShowMeasurements();
     NotifyStateChange();
 }
 
 void TForm1::ClearMeasurementTable()
 {
     galaxy::ClearMeasurementTable(*StringGrid1);
-    tableShows_.Reset();
 }
 
 void TForm1::StringGrid1DrawCell(int, int)

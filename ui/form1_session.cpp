@@ -4,8 +4,7 @@
 
 #include "ui/form1.h"
 
-#include <algorithm>
-#include <vector>
+#include <utility>
 
 #include <QSignalBlocker>
 
@@ -20,13 +19,18 @@ namespace galaxy {
 TForm1::Step::Step(TForm1& form, QString name)
     : form_(form), name_(std::move(name)), outermost_(form.stepDepth_++ == 0)
 {
-    if (outermost_) before_ = form.Now();
+    if (!outermost_) return;
+    before_ = form.Now();
+    group_.emplace(*form.lesson_);
 }
 
 TForm1::Step::~Step()
 {
     --form_.stepDepth_;
-    if (!outermost_ || !form_.OnUndoableStep) return;
+    if (!outermost_) return;
+    group_.reset();
+    if (std::exchange(form_.stateChangePending_, false)) form_.NotifyStateChange();
+    if (!form_.OnUndoableStep) return;
     // Only what undo takes back counts: a press at the centre, which measures nothing, or a
     // clear of an empty table leaves nothing to take back.
     if (WithStepPartOf(form_.Now(), before_) == form_.Now()) return;
@@ -51,29 +55,6 @@ void TForm1::ShowControlValues()
     Shape7->move(Shape7->x(), s.measuring ? kHighlightTopMeasuring : kHighlightTop3D);
 }
 
-void TForm1::ShowMeasurementRows(const MeasurementLog& log)
-{
-    const auto shown = tableShows_.Valid();
-    const auto wanted = log.Valid();
-    const auto shared = static_cast<std::int32_t>(
-        std::mismatch(shown.begin(), shown.end(), wanted.begin(), wanted.end()).first -
-        shown.begin());
-    if (shared < tableShows_.count) {
-        if (shared == 0) {
-            ClearMeasurementTable();
-        } else {
-            KeepMeasurementRows(*StringGrid1, shared);
-        }
-    }
-    // One layout of the table for all new rows, as pressing them one by one would have left it.
-    std::vector<MeasurementRowTexts> rows;
-    for (std::int32_t n = shared; n < log.count; ++n) {
-        rows.push_back(RowTexts(n + 1, wanted[static_cast<std::size_t>(n)], UserDecimalSeparator()));
-    }
-    WriteMeasurementRows(*StringGrid1, rows, shared + 1);
-    tableShows_ = log;
-}
-
 void TForm1::ShowLesson(const LessonState& state)
 {
     // The disc takes longest: when it is neither on show nor kept, it is generated on a thread
@@ -91,14 +72,9 @@ void TForm1::ShowLesson(const LessonState& state)
     Panel10->setVisible(state.densityInfoOpen);
     ShowWindowState();
 
-    ShowMeasurementRows(state.log);
     // The fitting chart holds the dots from "Kurvenanpassung" to the next clear.
     RestoreChartPicture();
     if (state.fittingPanelOpen) PlotMeasurementDots(state.log, Image5->Canvas());
-    PaintBox4->Repaint();
-    for (const Measurement& m : state.log.Valid()) {
-        DrawChartDot(PaintBox4->Canvas(), RotationChartPoint(m.radius, m.speed));
-    }
 
     BringDisc(state.disc, ahead ? &*ahead : nullptr);
     SetInitialDensityFromPosition(Model(), state.sliders.density);
@@ -114,11 +90,13 @@ void TForm1::ShowLesson(const LessonState& state)
         PaintBox5->Repaint();
     }
     RefreshDensityPreview();
-    if (state.measuring) {
-        PaintBox1->Repaint();
-        for (const Measurement& m : state.log.Valid()) MarkProbe(PaintBox1->Canvas(), m.pixelX, m.pixelY);
-    } else {
+    // The rows, dots and marks as after the presses that made them; the view also shows the
+    // disc, which may have changed.
+    const bool viewDrawn = ShowMeasurements();
+    if (!state.measuring) {
         Draw3DView();
+    } else if (!viewDrawn) {
+        PaintBox1->Repaint();
     }
     ShowProbeCross();
     NotifyStateChange();

@@ -3,6 +3,10 @@
 
 #include "ui/form1.h"
 
+#include <utility>
+
+#include <QScopeGuard>
+
 #include "theory/comparison_overlays.h"
 #include "theory/fitting_panel.h"
 #include "theory/observed_galaxy_files.h"
@@ -14,6 +18,8 @@ namespace galaxy {
 // stays the chart, and the surface holds the curves alone.
 void TForm1::DrawTheoreticalCurve()
 {
+    const bool nested = std::exchange(drawingCurve_, true);
+    const auto done = qScopeGuard([this, nested] { drawingCurve_ = nested; });
     const ComparisonChoice& shown = Now().comparison;
     const ObservedCurve* galaxy =
         shown.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(shown.galaxyName);

@@ -25,6 +25,7 @@ void TForm1::PaintBox1Paint()
 {
     if (Now().measuring) {
         DrawFaceOnView();
+        DrawMeasurementMarks();
     } else {
         PaintBox1->Canvas().Draw(0, 0, StarView);
     }

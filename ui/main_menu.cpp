@@ -25,6 +25,20 @@ QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key,
     return action;
 }
 
+// The desktop's own keys for the command and, beside them, `also`: keys users bring from other
+// desktops and office suites.
+QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key, QKeySequence usual,
+                   const QList<QKeySequence>& also)
+{
+    QAction* action = AddAction(menu, text, key, usual);
+    QList<QKeySequence> keys = action->shortcuts();
+    for (const QKeySequence& k : also) {
+        if (!keys.contains(k)) keys << k;
+    }
+    action->setShortcuts(keys);
+    return action;
+}
+
 } // namespace
 
 MenuActions BuildMenuBar(QMenuBar& bar)
@@ -43,7 +57,9 @@ MenuActions BuildMenuBar(QMenuBar& bar)
 
     QMenu* edit = bar.addMenu(QStringLiteral("&Bearbeiten"));
     a.undo = AddAction(edit, "&Rückgängig", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z);
-    a.redo = AddAction(edit, "&Wiederholen", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    // Strg+Y redoes in every Windows program and office suite; Strg+Umschalt+Z on most others.
+    a.redo = AddAction(edit, "&Wiederholen", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     QMenu* galaxy = bar.addMenu(QStringLiteral("&Galaxie"));
     a.regenerate = AddAction(galaxy, "&Neu berechnen", QKeySequence::Refresh, Qt::Key_F5);
@@ -63,9 +79,14 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     }
     zoom->addSeparator();
     a.zoomAutomatic = addZoom(QStringLiteral("&Automatisch"));
+    a.presentation = AddAction(view, "&Präsentation (Vollbild)", QKeySequence::FullScreen, Qt::Key_F11,
+                               {QKeySequence(Qt::Key_F11)});
+    a.presentation->setCheckable(true);
 
     QMenu* analysis = bar.addMenu(QStringLiteral("A&uswertung"));
     a.fitCurve = AddAction(analysis, "Kurve &automatisch anpassen");
+    a.continueMeasuring = AddAction(analysis, "&Weiter messen");
+    a.continueMeasuring->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     a.compare = AddAction(analysis, "&Vergleich mit beobachteten Galaxien …");
 
     QMenu* help = bar.addMenu(QStringLiteral("&Hilfe"));

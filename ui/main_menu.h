@@ -28,8 +28,11 @@ struct MenuActions {
     // Ansicht → Vergrößerung: checkable, one of them checked
     QAction* zoomAutomatic = nullptr;
     std::array<QAction*, kZoomSteps.size()> zoomSteps{};
+    // Ansicht → Präsentation (Vollbild): checkable, F11
+    QAction* presentation = nullptr;
     // Auswertung
     QAction* fitCurve = nullptr;
+    QAction* continueMeasuring = nullptr;
     QAction* compare = nullptr;
     // Hilfe
     QAction* info = nullptr;

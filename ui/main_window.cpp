@@ -180,12 +180,24 @@ void MainWindow::ConnectActions()
     on(actions_.about, [this] { ShowAbout(); });
     on(actions_.measuringHelp, [this] { ShowMeasuringHelp(this); });
     on(actions_.fitCurve, [this] { FitCurveAutomatically(); });
+    on(actions_.continueMeasuring, [this] { form_->ContinueMeasuring(); });
     on(actions_.compare, [this] { ShowComparison(); });
     const auto onZoom = [this, &on](QAction* action, ZoomChoice choice) {
         on(action, [this, choice] {
             if (OnZoomChosen) OnZoomChosen(choice);
         });
     };
+    on(actions_.presentation, [this] {
+        if (OnPresentationChosen) OnPresentationChosen(actions_.presentation->isChecked());
+    });
+    // Esc leaves the full screen as F11 does; only then, so that it takes nothing from anyone.
+    leavePresentation_ = new QAction(this);
+    leavePresentation_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leavePresentation_->setEnabled(false);
+    addAction(leavePresentation_);
+    on(leavePresentation_, [this] {
+        if (OnPresentationChosen) OnPresentationChosen(false);
+    });
     onZoom(actions_.zoomAutomatic, ZoomChoice{});
     for (std::size_t i = 0; i < kZoomSteps.size(); ++i) {
         onZoom(actions_.zoomSteps[i], ZoomChoice{false, kZoomSteps[i]});
@@ -200,6 +212,12 @@ void MainWindow::ShowZoomChoice(const ZoomChoice& choice)
     }
 }
 
+void MainWindow::ShowPresentation(bool on)
+{
+    actions_.presentation->setChecked(on);
+    leavePresentation_->setEnabled(on);
+}
+
 QSize MainWindow::SizeAt100() const
 {
     return QSize(kLayoutWidth, kLayoutHeight + menuBar()->sizeHint().height());
@@ -210,6 +228,7 @@ void MainWindow::UpdateActions()
     actions_.exportMeasurements->setEnabled(form_->Measurements().count > 0);
     actions_.saveChart->setEnabled(form_->Now().fittingPanelOpen);
     actions_.fitCurve->setEnabled(form_->Measurements().count >= 2);
+    actions_.continueMeasuring->setEnabled(form_->Now().fittingPanelOpen);
     if (comparison_ != nullptr) comparison_->ShowChoice();
 }
 

@@ -76,6 +76,10 @@ public:
     // built anew at the new factor).
     void ShowZoomChoice(const ZoomChoice& choice);
     std::function<void(const ZoomChoice&)> OnZoomChosen;
+    // The presentation mode (ui/presentation_mode.h): its entry checked, and Esc leaving it,
+    // while the window shows it; and who acts on the user's F11, Esc or menu pick.
+    void ShowPresentation(bool on);
+    std::function<void(bool on)> OnPresentationChosen;
 
     // The window's client area at 100 %: the layout and the menu bar above it.
     QSize SizeAt100() const;
@@ -97,7 +101,9 @@ private:
     void ShowTitle();
     void LessonChanged();
     void OpenSessionChosenByUser();
-    // Where a dialog for `defaultName` starts: the folder last used, at first the documents.
+    // Where every file dialog starts: the folder last used, at first the documents.
+    QString SuggestedFolder() const;
+    // `defaultName` in that folder.
     QString SuggestedPath(const QString& defaultName) const;
     bool WriteFile(const QString& path, const QByteArray& bytes);
     void RememberFolderOf(const QString& path);
@@ -108,6 +114,7 @@ private:
     TForm1* form_;
     ComparisonWindow* comparison_ = nullptr;
     MenuActions actions_;
+    QAction* leavePresentation_ = nullptr;  // Esc, while the window is full screen
     UserDialogs dialogs_;
     QRect restoredPlace_;
 };

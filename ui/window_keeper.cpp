@@ -10,6 +10,7 @@
 
 #include "ui/kept_lesson.h"
 #include "ui/main_window.h"
+#include "ui/presentation_mode.h"
 
 namespace galaxy {
 
@@ -49,6 +50,7 @@ WindowKeeper::WindowKeeper(std::optional<std::uint32_t> seed, DiscHeadStart* fir
         if (DialogOrMenuOpen(*window_)) return;
         waitingForDialogs_.stop();
         if (pendingZoom_) ChooseZoom(*std::exchange(pendingZoom_, std::nullopt));
+        if (pendingPresent_) Present(*std::exchange(pendingPresent_, std::nullopt));
     });
     Adopt(new MainWindow(seed, firstDisc, kept_.get()));
 }
@@ -61,6 +63,10 @@ void WindowKeeper::Adopt(MainWindow* window)
     window_->ShowZoomChoice(choice_);
     // Queued: the window that asks must not be destroyed inside its own menu's signal.
     window_->OnZoomChosen = [this](const ZoomChoice& choice) { ChooseZoomSoon(choice); };
+    window_->ShowPresentation(presenting_);
+    window_->OnPresentationChosen = [this](bool on) {
+        QTimer::singleShot(0, [this, on] { Present(on); });
+    };
 }
 
 void WindowKeeper::ChooseZoomSoon(const ZoomChoice& choice)
@@ -68,13 +74,14 @@ void WindowKeeper::ChooseZoomSoon(const ZoomChoice& choice)
     QTimer::singleShot(0, [this, choice] { ChooseZoom(choice); });
 }
 
-
 void WindowKeeper::ApplyChoice()
 {
     const QScreen* screen = window_->screen();
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     const ScreenRoom room = screen == nullptr ? ScreenRoom{} : RoomOf(*screen);
-    const int wanted = screen == nullptr ? 100 : ZoomPercentFor(choice_, *screen, window_->SizeAt100());
+    const int wanted = screen == nullptr ? 100
+                       : presenting_ ? PresentationPercent(ScreenPixels(*screen), window_->SizeAt100())
+                                     : ZoomPercentFor(choice_, *screen, window_->SizeAt100());
     if (ZoomAppliesAtOnce()) {
         percent_ = wanted;
         ApplyZoom(percent_, room);
@@ -112,7 +119,41 @@ void WindowKeeper::ChooseZoom(const ZoomChoice& choice)
                                                      "Programmstart."));
         return;
     }
-    const bool maximized = window_->isMaximized();
+    presenting_ = false;
+    BuildAnew();
+}
+
+void WindowKeeper::Present(bool on)
+{
+    // As a zoom change: never under a dialog's or a menu's event loop.
+    if (DialogOrMenuOpen(*window_)) {
+        pendingPresent_ = on;
+        if (!waitingForDialogs_.isActive()) waitingForDialogs_.start();
+        return;
+    }
+    if (on == presenting_) return;
+    if (on) maximizedBeforePresenting_ = window_->isMaximized();
+    presenting_ = on;
+    if (!ZoomAppliesAtOnce()) {
+        // The factor is the one the run started with: the mode is the full screen alone.
+        window_->ShowPresentation(on);
+        if (on) {
+            window_->showFullScreen();
+        } else if (maximizedBeforePresenting_) {
+            window_->showMaximized();
+        } else {
+            window_->showNormal();
+        }
+        return;
+    }
+    BuildAnew();
+}
+
+void WindowKeeper::BuildAnew()
+{
+    // Leaving the full screen, the window goes back to what it was before.
+    const bool maximized =
+        window_->isFullScreen() ? maximizedBeforePresenting_ : window_->isMaximized();
     QWidget* focused = QApplication::focusWidget();
     const QString focusName =
         focused != nullptr && window_->isAncestorOf(focused) ? focused->objectName() : QString();
@@ -124,7 +165,9 @@ void WindowKeeper::ChooseZoom(const ZoomChoice& choice)
     ApplyChoice();
     if (beforeShow_) beforeShow_(*window_);
     // Not maximised, the new window takes the layout's place, cut to the screen at its factor.
-    if (maximized) {
+    if (presenting_) {
+        window_->showFullScreen();
+    } else if (maximized) {
         window_->showMaximized();
     } else {
         window_->show();

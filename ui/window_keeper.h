@@ -35,24 +35,34 @@ public:
     int ZoomPercent() const { return percent_; }
     // Shows the first window, maximised, at the step in force.
     void Show();
-    // As a pick from the "Vergrößerung" menu: kept, and in force at once, or while a dialog or a
-    // menu is open, as soon as it has closed.
+    // As a pick from the "Vergrößerung" menu: kept, and in force at once (also ending the
+    // presentation mode), or while a dialog or a menu is open, as soon as it has closed.
     void ChooseZoom(const ZoomChoice& choice);
     // The same from inside an event of the window (its menu, a key, the projector mode), which
     // must not destroy the window under it: at the next turn of the event loop.
     void ChooseZoomSoon(const ZoomChoice& choice);
+    // "Präsentation (Vollbild)" (ui/presentation_mode.h): on, the window full screen at the
+    // largest factor that fits; off, back at the zoom chosen and as the window was before.
+    void Present(bool on);
+    bool Presenting() const { return presenting_; }
 
 private:
     void Adopt(MainWindow* window);
     void ApplyChoice();
+    // The window built anew on the same lesson at the factor in force for the mode, shown as
+    // the mode or the window before asks, with the focus on the control that had it.
+    void BuildAnew();
 
     std::unique_ptr<KeptLesson> kept_;  // before the window, which refers to it
     std::unique_ptr<MainWindow> window_;
     ZoomChoice choice_;
     int percent_ = 100;
+    bool presenting_ = false;
+    bool maximizedBeforePresenting_ = true;
     QSettings& settings_;
     std::function<void(QWidget&)> beforeShow_;
     std::optional<ZoomChoice> pendingZoom_;  // chosen while a dialog was open
+    std::optional<bool> pendingPresent_;     // likewise
     QTimer waitingForDialogs_;
 };
 

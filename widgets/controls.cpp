@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QPainterPath>
@@ -306,6 +307,9 @@ TScrollBar::TScrollBar(Qt::Orientation orientation, int min, int max, int positi
     setValue(position);
     setSingleStep(1);
     setPageStep(largeChange);
+    // A slider clicked or dragged takes the keyboard focus, so that the arrow keys go on from
+    // where the mouse left it; Qt's scroll bars take it only by Tab.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int) { RunGuarded(OnChange); });
 }
 
@@ -313,6 +317,19 @@ void TScrollBar::SetPosition(int p)
 {
     setValue(p);
     RethrowPendingError();
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's scroll bars invert their controls for the wheel, which sends a horizontal one to the
+    // left on the right arrow key; the right arrow moves the thumb to the right.
+    const bool horizontal = orientation() == Qt::Horizontal && event->modifiers() == Qt::NoModifier;
+    if (horizontal && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------

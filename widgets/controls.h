@@ -166,6 +166,9 @@ public:
     int Position() const { return value(); }
     // Runs OnChange when the position changes; an error there ends the caller too.
     void SetPosition(int p);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A grid of texts with a fixed heading row 0 and a fixed column 0, addressed like
