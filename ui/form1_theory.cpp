@@ -3,34 +3,17 @@
 
 #include "ui/form1.h"
 
-#include "theory/comparison_overlays.h"
+#include "report/fitting_curves.h"
 #include "theory/fitting_panel.h"
-#include "theory/observed_galaxy_files.h"
 
 namespace galaxy {
 
-// A chosen galaxy too large for the chart grows its axes: the whole chart is then drawn on the
-// curve's surface at that scale, over the chart picture. Otherwise the picture with its dots
-// stays the chart, and the surface holds the curves alone.
 void TForm1::DrawTheoreticalCurve()
 {
-    const ComparisonChoice& shown = Now().comparison;
-    const ObservedCurve* galaxy =
-        shown.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(shown.galaxyName);
-    const FittingScale scale = ChartScaleFor(galaxy);
-    const int density = Now().sliders.curveDensity;
-    const int curveScale = Now().sliders.curveScale;
-    const DrawnDiscCurve drawn =
-        scale == kFittingChartScale
-            ? DrawDiscCurve(density, curveScale, *PaintBox5)
-            : DrawGrownFittingChart(scale, Now().log.Valid(), density, curveScale, *PaintBox5);
+    const DrawnDiscCurve drawn = DrawFittingCurves(Now(), Model().starCount, *PaintBox5);
     Edit7->setText(drawn.density);
     Edit5->setText(drawn.scale);
     lesson_->ShowCurve();
-    ComparisonScene scene{Now().comparison, drawn.speeds ? &*drawn.speeds : nullptr,
-                          Model().starCount, Now().log.count > 0, Now().log.Valid(), galaxy};
-    scene.scale = scale;
-    DrawComparisonOverlays(scene, PaintBox5->Canvas());
 }
 
 void TForm1::RestoreChartPicture()

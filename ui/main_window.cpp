@@ -20,6 +20,7 @@
 #include "widgets/surfaces.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
+#include "ui/handout_commands.h"
 #include "ui/kept_lesson.h"
 #include "session/recovery_store.h"
 #include "session/session_file.h"
@@ -179,6 +180,7 @@ void MainWindow::ConnectActions()
     on(actions_.about, [this] { ShowAbout(); });
     on(actions_.fitCurve, [this] { FitCurveAutomatically(); });
     on(actions_.compare, [this] { ShowComparison(); });
+    handouts_ = new HandoutCommands(*this, actions_);
     const auto onZoom = [this, &on](QAction* action, ZoomChoice choice) {
         on(action, [this, choice] {
             if (OnZoomChosen) OnZoomChosen(choice);
