@@ -24,6 +24,8 @@ QFont PageFlow::Font(double points, bool bold)
 PageFlow::PageFlow(QPainter& painter, QPagedPaintDevice& device, QString footer)
     : painter_(painter), device_(device), footer_(std::move(footer))
 {
+    // The charts are drawn at the page's pixels already; JPEG would blur their lines again.
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
     resolution_ = device.logicalDpiX();
     dotsPerMm_ = resolution_ / 25.4;
     const QRect paint = device.pageLayout().paintRectPixels(resolution_);

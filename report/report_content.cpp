@@ -6,12 +6,9 @@
 #include "basics/number_format.h"
 #include "model/generation.h"
 #include "model/galaxy_model.h"
-#include "theory/comparison_charts.h"
 #include "theory/comparison_choice.h"
 #include "theory/halo_curve.h"
-#include "theory/mass_model.h"
 #include "theory/observed_galaxy_files.h"
-#include "ui/comparison_charts_view.h"
 
 namespace galaxy {
 
@@ -124,17 +121,6 @@ std::optional<ReportComparison> ComparisonPart(const LessonState& lesson, char s
                                                      : QStringLiteral("RMS der Halo-Anpassung"),
                              Text(FormatGeneral(lesson.haloFit->atSliders, sep, 3)) +
                                  (lesson.haloFit->toGalaxy ? QString() : QStringLiteral(" km/s"))});
-    }
-    const double upsilon = ChosenDiscUpsilon(c);
-    const std::vector<AccelerationPoint> model = ModelAccelerations(lesson.log.Valid());
-    const std::vector<AccelerationPoint> observed =
-        galaxy && galaxy->hasMassModel ? GalaxyAccelerations(*galaxy, upsilon, kStartBulgeUpsilon)
-                                       : std::vector<AccelerationPoint>{};
-    if (!model.empty() || !observed.empty()) {
-        DrawAccelerationChart(observed, galaxy ? Text(galaxy->name) : QString(), model, out.accelerations);
-    }
-    if (galaxy && galaxy->hasMassModel) {
-        DrawMassChart(GalaxyMasses(*galaxy, upsilon, kStartBulgeUpsilon), Text(galaxy->name), out.masses);
     }
     return out;
 }

@@ -25,8 +25,10 @@ struct ReportLine {
 struct ReportComparison {
     std::vector<ReportLine> lines;  // galaxy, Υ, ρ0, rc, χ²ν, ...
     QString source;                 // the data's citation
-    QImage accelerations;           // the comparison window's two charts, at their own size
-    QImage masses;                  // null where there is nothing to show
+    // The comparison window's two charts at their own size, drawn by the window's code
+    // (AddComparisonCharts); null where there is nothing to show.
+    QImage accelerations;
+    QImage masses;
 };
 
 struct ReportContent {

@@ -1,6 +1,7 @@
 #include "report/report_document.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -101,6 +102,8 @@ PlacedChart Chart(PageFlow& flow, const QImage& image, const QString& caption)
     const double enlarge = static_cast<double>(flow.Resolution()) / ChartDpi(flow);
     const QSizeF size(image.width() * enlarge, image.height() * enlarge);
     flow.Need(size.height() + flow.LineHeight(font) * 2);
+    // On whole pixels, so that a viewer at the chart's resolution shows its pixels as they are.
+    flow.Skip(std::ceil(flow.Top()) - flow.Top());
     PlacedChart placed{flow.Page(), QRectF(QPointF(flow.Left(), flow.Top()), size)};
     if (enlarge == 1.0) {
         flow.Painter().drawImage(placed.rect.topLeft(), image);
@@ -198,7 +201,9 @@ QByteArray ReportPdf(const ReportContent& content, const LessonState& lesson,
         QPdfWriter writer(&buffer);
         writer.setResolution(kReportResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter));
+                                         QMarginsF(kReportMarginsMm[0], kReportMarginsMm[1],
+                                                   kReportMarginsMm[2], kReportMarginsMm[3]),
+                                         QPageLayout::Millimeter));
         writer.setTitle(content.title);
         writer.setCreator(content.program);
         const ReportPlacement placed = PaintReport(writer, content, lesson, starCount);

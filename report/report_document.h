@@ -14,6 +14,9 @@ namespace galaxy {
 
 // The resolution of the PDF, and the highest the charts are drawn at on any device.
 inline constexpr int kReportResolution = 300;
+// The page's margins, left, top, right and bottom, in millimetres: whole pixels at the PDF's
+// resolution (0.8, 0.6, 0.6 and 0.5 inch), so that the charts' pixels fall on the page's.
+inline constexpr double kReportMarginsMm[4] = {20.32, 15.24, 15.24, 12.7};
 // The charts' widths on paper.
 inline constexpr double kRotationChartMm = 110.0;
 inline constexpr double kFittingChartMm = 165.0;

@@ -9,6 +9,11 @@
 #include "report/report_document.h"
 #include "riddle/riddle_code.h"
 #include "session/atomic_save.h"
+#include "theory/comparison_charts.h"
+#include "theory/comparison_choice.h"
+#include "theory/mass_model.h"
+#include "theory/observed_galaxy_files.h"
+#include "ui/comparison_charts_view.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/kept_lesson.h"
@@ -26,6 +31,35 @@ const FileKind kPdfKind{QStringLiteral("PDF-Dokumente"), QStringLiteral("pdf")};
 QString ProgramLine()
 {
     return QStringLiteral("Galaxie-Rotation %1").arg(ProgramVersion());
+}
+
+// The comparison window's acceleration and mass charts, as it draws them for the galaxy chosen
+// and the class's measurements.
+void AddComparisonCharts(ReportContent& content, const LessonState& lesson)
+{
+    if (!content.comparison) return;
+    const ComparisonChoice& c = lesson.comparison;
+    const ObservedCurve* galaxy = c.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(c.galaxyName);
+    const double upsilon = ChosenDiscUpsilon(c);
+    const std::vector<AccelerationPoint> model = ModelAccelerations(lesson.log.Valid());
+    const std::vector<AccelerationPoint> observed =
+        galaxy && galaxy->hasMassModel ? GalaxyAccelerations(*galaxy, upsilon, kStartBulgeUpsilon)
+                                       : std::vector<AccelerationPoint>{};
+    const QString name = galaxy ? QString::fromStdString(galaxy->name) : QString();
+    if (!model.empty() || !observed.empty()) {
+        DrawAccelerationChart(observed, name, model, content.comparison->accelerations);
+    }
+    if (galaxy && galaxy->hasMassModel) {
+        DrawMassChart(GalaxyMasses(*galaxy, upsilon, kStartBulgeUpsilon), name, content.comparison->masses);
+    }
+}
+
+ReportContent LessonReport(TForm1& form)
+{
+    ReportContent content =
+        MakeReportContent(form.Now(), form.Model(), ProgramLine(), UserDecimalSeparator());
+    AddComparisonCharts(content, form.Now());
+    return content;
 }
 
 } // namespace
@@ -77,8 +111,7 @@ bool HandoutCommands::SaveReportPdf()
 bool HandoutCommands::SaveReportPdfTo(const QString& path)
 {
     TForm1& form = window_.Form();
-    const ReportContent content =
-        MakeReportContent(form.Now(), form.Model(), ProgramLine(), UserDecimalSeparator());
+    const ReportContent content = LessonReport(form);
     const QByteArray pdf = ReportPdf(content, form.Now(), form.Model().starCount);
     if (const std::optional<QString> problem = SaveAtomically(path, pdf)) {
         window_.Dialogs().showProblem(&window_, *problem);
@@ -92,8 +125,7 @@ bool HandoutCommands::PrintReport()
 {
     if (!EnsureReportHeader()) return false;
     TForm1& form = window_.Form();
-    const ReportContent content =
-        MakeReportContent(form.Now(), form.Model(), ProgramLine(), UserDecimalSeparator());
+    const ReportContent content = LessonReport(form);
     const LessonState lesson = form.Now();
     const std::int32_t stars = form.Model().starCount;
     return dialogs_.previewAndPrint(&window_, [&](QPrinter& printer) {

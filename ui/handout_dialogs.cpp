@@ -20,6 +20,7 @@
 #include <QSpinBox>
 
 #include "model/generation.h"
+#include "report/report_document.h"
 
 namespace galaxy {
 
@@ -146,7 +147,9 @@ bool PreviewAndPrint(QWidget* parent, const std::function<void(QPrinter&)>& pain
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter));
+                                      QMarginsF(kReportMarginsMm[0], kReportMarginsMm[1],
+                                                kReportMarginsMm[2], kReportMarginsMm[3]),
+                                      QPageLayout::Millimeter));
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("Messprotokoll drucken"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
