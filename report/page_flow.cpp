@@ -100,6 +100,8 @@ void PageFlow::Lines(const std::vector<std::pair<QString, QString>>& lines, doub
 {
     const QFont font = Font(10);
     const double h = LineHeight(font);
+    // A short block of lines stays on one page.
+    if (lines.size() <= 8) Need(h * static_cast<double>(lines.size()));
     for (const auto& [label, value] : lines) {
         Need(h);
         painter_.setFont(font);

@@ -155,9 +155,11 @@ ReportPlacement PaintReport(QPagedPaintDevice& device, const ReportContent& c,
     flow.Heading(QStringLiteral("3  Messwerte"), flow.LineHeight(body) * 3);
     Table(flow, c);
 
-    flow.Heading(QStringLiteral("4  Diagramme"), flow.Mm(60));
     const int rotationPercent = ChartPercent(flow, kRotationChartMm, kRotationChartWidth);
     const QImage rotation = RotationChartForPrint(lesson.log.Valid(), rotationPercent);
+    // The heading stays with the first chart.
+    flow.Heading(QStringLiteral("4  Diagramme"),
+                 rotation.height() * static_cast<double>(flow.Resolution()) / ChartDpi(flow) + flow.Mm(10));
     placed.rotation = Chart(flow, rotation, QStringLiteral(
         "Abb. 1: Rotationsgeschwindigkeit über dem Abstand vom Zentrum, jede Messung ein roter Punkt."));
     const int fittingPercent = ChartPercent(flow, kFittingChartMm, kFittingChartWidth);
