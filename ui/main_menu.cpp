@@ -40,7 +40,7 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     a.saveChart = AddAction(file, "&Diagramm speichern (PNG) …");
     file->addSeparator();
     a.saveReport = AddAction(file, "Messprotokoll als &PDF …");
-    a.printReport = AddAction(file, "Dr&ucken …", QKeySequence::Print, Qt::CTRL | Qt::Key_P);
+    a.printReport = AddAction(file, "Dru&cken …", QKeySequence::Print, Qt::CTRL | Qt::Key_P);
     a.worksheets = AddAction(file, "&Arbeitsblätter …");
     file->addSeparator();
     a.quit = AddAction(file, "&Beenden", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
