@@ -85,6 +85,8 @@ END {
     row("the same step on the grown chart of UGC 2953", "BM_GrownChartSliderStep", "target", "", 1, "< 1 ms")
     row("switching galaxies in the comparison", "BM_SwitchGalaxy", "target", "", 5, "< 5 ms")
     row("automatic fit, 500 measurements", "BM_AutomaticFit/500", "target", "", 10, "< 10 ms")
+    row("Messprotokoll as PDF, 500 measurements, every chart", "BM_ReportPdf/500_every_chart", "target", "", 300, "< 300 ms")
+    row("the three worksheets with their answer keys", "BM_Worksheets/start_disc", "target", "", 300, "< 300 ms")
     row("halo fit to NGC 3198 (43 points)", "BM_HaloFit/NGC3198", "target", "", 10, "< 10 ms")
     row("halo fit with Υ free on its own visible mass, UGC 2953 (115 points, the largest)", "BM_GalaxyHaloFit/UGC02953/UpsilonFree", "target", "", 10, "< 10 ms")
     row("the same with Υ held", "BM_GalaxyHaloFit/UGC02953/UpsilonHeld", "target", "", 10, "< 10 ms")

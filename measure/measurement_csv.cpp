@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "basics/physics.h"
+#include "measure/measurement_format.h"
 
 namespace galaxy {
 
@@ -66,7 +67,8 @@ std::string MeasurementCsv(std::span<const Measurement> entries, char decimalSep
 {
     const char separator = CsvFieldSeparator(decimalSeparator);
     std::string out = "\xEF\xBB\xBF";
-    AppendRow(out, {"Nr", "Abstand (kpc)", "GravKraft (N)", "v-Rot (km/s)"}, separator);
+    AppendRow(out, {"Nr", kMeasurementHeadings[0], kMeasurementHeadings[1], kMeasurementHeadings[2]},
+              separator);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Measurement& e = entries[i];
         AppendRow(out,

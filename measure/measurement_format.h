@@ -24,6 +24,11 @@ ChartPoint RotationChartPoint(double radius, double speed);
 // digits, 1 decimal), with the user's decimal separator. number 1..kMeasurementCapacity
 // (asserted: the log's count); the measurement's radius, acceleration and speed finite and at
 // least 0, else ValueOutOfRange.
+// The headings of the table's three value columns, as the window, the CSV and the report write
+// them.
+inline constexpr const char* kMeasurementHeadings[3] = {"Abstand (kpc)", "GravKraft (N)",
+                                                         "v-Rot (km/s)"};
+
 struct MeasurementRowTexts {
     std::string number;
     std::string distance;

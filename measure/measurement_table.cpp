@@ -57,9 +57,9 @@ void SetMeasurementColumnWidths(TStringGrid& grid)
 
 void WriteMeasurementHeadings(TStringGrid& grid)
 {
-    grid.SetCell(1, 0, QStringLiteral("Abstand (kpc)"));
-    grid.SetCell(2, 0, QStringLiteral("GravKraft (N)"));
-    grid.SetCell(3, 0, QStringLiteral("v-Rot (km/s)"));
+    for (int column = 1; column <= 3; ++column) {
+        grid.SetCell(column, 0, QString::fromUtf8(kMeasurementHeadings[column - 1]));
+    }
 }
 
 void WriteMeasurementRow(TStringGrid& grid, std::int32_t number, const MeasurementRowTexts& texts)

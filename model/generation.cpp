@@ -24,14 +24,14 @@ constexpr int kHighestHeight = 20;        // y of the last layer (index 40), alw
 void SetInitialDensityFromPosition(GalaxyModel& m, int position)
 {
     RequireWithin(position, 0, INT_MAX, "die Position des Dichtereglers");
-    m.initialDensity = position * 0.01;
+    m.initialDensity = InitialDensityAt(position);
     m.peakProbability = kPeakProbabilityFactor * m.initialDensity / kPeakProbabilityDivisor;
 }
 
 void SetScaleLengthFromPosition(GalaxyModel& m, int position)
 {
     RequireWithin(position, 1, INT_MAX, "die Position des Skalenlängenreglers");
-    m.scaleLength = position / 100.0;
+    m.scaleLength = ScaleLengthAt(position);
 }
 
 void RequireGenerationParameters(const GalaxyModel& m)

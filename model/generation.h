@@ -47,6 +47,9 @@ inline constexpr std::array<Int3, 8> kCubeCorners{{
 // negative position throws ValueOutOfRange and leaves the model unchanged.
 void SetInitialDensityFromPosition(GalaxyModel& m, int position);
 inline constexpr int kMaxDensityPosition = 400;
+// Σ0 (kg/m²) and a (kpc) of a density slider's position, as the two setters give them.
+inline constexpr double InitialDensityAt(int position) { return position * 0.01; }
+inline constexpr double ScaleLengthAt(int position) { return position / 100.0; }
 
 // ScaleLength := position / 100 (kpc). The slider gives 100..600; the model accepts any position
 // from 1 up. 0 or less would leave no disc to generate: ValueOutOfRange, model unchanged.

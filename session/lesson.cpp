@@ -175,6 +175,19 @@ LessonState WithStepPartOf(const LessonState& now, const LessonState& step)
     return out;
 }
 
+void Lesson::SetReportHeader(const ReportHeader& header)
+{
+    Apply([&](LessonState& s) {
+        s.handouts.header = header;
+        s.handouts.header.asked = true;
+    });
+}
+
+void Lesson::SetRiddle(const std::optional<RiddleState>& riddle)
+{
+    Apply([&](LessonState& s) { s.handouts.riddle = riddle; });
+}
+
 Session ToSession(const LessonState& state)
 {
     Session s;
@@ -194,6 +207,7 @@ Session ToSession(const LessonState& state)
     const auto taken = state.log.Valid();
     s.measurements.assign(taken.begin(), taken.end());
     s.comparison = state.comparison;
+    s.handouts = state.handouts;
     return s;
 }
 
@@ -224,6 +238,7 @@ LessonState FromSession(const Session& session, const LessonState& base)
                   : ProbeCrossPlace{session.measurements.back().pixelX,
                                     session.measurements.back().pixelY, true};
     s.comparison = session.comparison;
+    s.handouts = session.handouts;
     // The last fits belonged to the lesson before.
     s.discFit.reset();
     s.haloFit.reset();

@@ -17,6 +17,7 @@
 #include "measure/force_sum.h"
 #include "measure/measurement_log.h"
 #include "model/disc_seed.h"
+#include "session/lesson_handouts.h"
 #include "session/session.h"
 #include "session/slider_positions.h"
 #include "theory/comparison_choice.h"
@@ -67,6 +68,7 @@ struct LessonState {
     ComparisonChoice comparison;
     std::optional<DiscFit> discFit;  // the last automatic fits, as their messages reported them
     std::optional<ComparisonHaloFit> haloFit;
+    LessonHandouts handouts;     // the report's header and the Rätselgalaxie, kept in the file
     friend bool operator==(const LessonState&, const LessonState&) = default;
 };
 
@@ -108,6 +110,10 @@ public:
     void SetComparison(const ComparisonChoice& choice);
     void ReportDiscFit(const DiscFit& fit);
     void ReportHaloFit(const ComparisonHaloFit& fit);
+    // The Messprotokoll's header as the class gave it (marked as asked).
+    void SetReportHeader(const ReportHeader& header);
+    // A Rätselgalaxie begun (unsolved), solved, or none.
+    void SetRiddle(const std::optional<RiddleState>& riddle);
     // The whole lesson replaced (a session opened, a recovery, an undo step).
     void Replace(const LessonState& state);
 

@@ -223,7 +223,7 @@ std::optional<std::string> SessionProblem(const Session& s)
             return "Messung " + std::to_string(i + 1) + ": " + *problem;
         }
     }
-    return std::nullopt;
+    return HandoutsProblem(s.handouts, s.seed, s.discDensityPosition, s.discScaleLengthPosition);
 }
 
 } // namespace galaxy

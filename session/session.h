@@ -18,6 +18,7 @@
 #include "measure/measurement_log.h"
 #include "session/slider_positions.h"
 #include "theory/comparison_choice.h"
+#include "session/lesson_handouts.h"
 
 namespace galaxy {
 
@@ -40,6 +41,7 @@ struct Session {
     // recorded results.
     std::vector<Measurement> measurements;
     ComparisonChoice comparison;         // the curves laid over the fitting chart
+    LessonHandouts handouts;             // the Messprotokoll's header and the Rätselgalaxie
     friend bool operator==(const Session&, const Session&) = default;
 };
 

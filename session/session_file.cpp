@@ -17,6 +17,7 @@
 #include "session/quoted_text.h"
 #include "session/regular_file.h"
 #include "theory/comparison_choice.h"
+#include "session/session_file_handouts.h"
 #include "theory/galaxy_halo_fit.h"
 #include "theory/halo_curve.h"
 #include "theory/log_slider.h"
@@ -333,6 +334,8 @@ Session ReadSession(const QByteArray& json)
         s.measurements.push_back(ReadMeasurement(measurements.at(i), i));
     }
 
+    if (const std::optional<QString> problem = ReadHandouts(root, s.handouts)) Refuse(*problem);
+
     if (const auto problem = SessionProblem(s)) {
         Refuse(QString::fromStdString(*problem));
     }
@@ -393,6 +396,7 @@ QByteArray SessionJson(const Session& s)
         groups[2].insert(QLatin1String(kGalaxyKey), QString::fromStdString(s.comparison.galaxyName));
         root.insert(QLatin1String(kComparisonGroup), groups[2]);
     }
+    WriteHandouts(s.handouts, root);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -10,7 +10,8 @@
 //       "cubeVisible", "mode": "3d" | "measuring", "fittingPanelOpen", "infoBoxOpen",
 //       "measurements": [{"x", "y", "radius", "acceleration", "speed"}, ...],
 //       "comparison": {"kepler", "galaxy", "visibleMass", "components", "upsilonStep",
-//                      "fitUpsilon", "relation", "halo", "densityStep", "coreStep"}
+//                      "fitUpsilon", "relation", "halo", "densityStep", "coreStep"},
+//       "report": {...}, "riddle": {...}   (session/session_file_handouts.h)
 //   }
 //
 // The comparison group is there only when something differs from the comparison's start. Its

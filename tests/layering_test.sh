@@ -1,7 +1,7 @@
 #!/bin/sh
 # The house's layers: each folder includes only from its own layer and those below it, and the
 # Qt-free core (its sources listed by CMake) includes neither Qt nor our layer over it.
-#   basics < widgets, assets < model < views, measure < theory < session < ui
+#   basics < widgets, assets < model < views, measure < theory, riddle < session < report < ui
 # Usage: layering_test.sh <source folder> <file listing galaxy_core's sources>
 set -eu
 root=$1
@@ -14,15 +14,16 @@ rank() {
         widgets|assets) echo 1 ;;
         model) echo 2 ;;
         views|measure) echo 3 ;;
-        theory) echo 4 ;;
+        theory|riddle) echo 4 ;;
         session) echo 5 ;;
-        ui) echo 6 ;;
+        report) echo 6 ;;
+        ui) echo 7 ;;
         *) echo "" ;;
     esac
 }
 
 failed=0
-for folder in basics widgets assets model views measure theory session ui; do
+for folder in basics widgets assets model views measure theory riddle session report ui; do
     own=$(rank "$folder")
     for file in "$folder"/*.h "$folder"/*.cpp; do
         [ -f "$file" ] || continue

@@ -38,6 +38,8 @@ for path in \
     /usr/share/man/man1/galaxy-rotation.1.gz \
     /usr/share/doc/galaxy-rotation/copyright \
     /usr/share/doc/galaxy-rotation/changelog.gz \
+    /usr/share/doc/galaxy-rotation/Anleitung.pdf \
+    /usr/share/doc/galaxy-rotation/Handreichung-Lehrkraefte.pdf \
     /usr/share/galaxy-rotation/galaxies/NGC3198.txt \
     /usr/share/galaxy-rotation/galaxies/NGC2403.txt \
     /usr/share/galaxy-rotation/galaxies/DDO154.txt

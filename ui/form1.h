@@ -268,6 +268,11 @@ public:
     void ShowWindowState();
     void NotifyStateChange();  // runs OnStateChange
     void ShowProbeCross();
+    // While the lesson's Rätselgalaxie is unsolved, its density parameters are not shown.
+    bool DensityHidden() const
+    {
+        return Now().handouts.riddle.has_value() && !Now().handouts.riddle->solved;
+    }
     // How many 3D renders have run since the window was created.
     int RenderCount() const { return renderCount_; }
 
@@ -347,6 +352,9 @@ inline constexpr int kLayoutHeight = 713;
 // The window's font. The program makes it the application's font as well, so that a control
 // lays out its text in it even before it joins the window, and no other face is ever loaded.
 QFont WindowFont();
+
+// What the density boxes show while a Rätselgalaxie hides the values.
+inline const QString kHiddenValue = QStringLiteral("?");
 
 // The window's caption, with its six trailing spaces.
 extern const char* const kForm1Caption;

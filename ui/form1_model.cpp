@@ -113,6 +113,10 @@ void TForm1::ArchiveDiscSoon()
 
 void TForm1::ShowScaleLength()
 {
+    if (DensityHidden()) {
+        Edit3->setText(kHiddenValue);
+        return;
+    }
     Edit3->setText(QString::fromStdString(FormatFixed(Model().scaleLength, 3, 2, UserDecimalSeparator())));
 }
 
@@ -125,6 +129,8 @@ void TForm1::ShowModelSummary()
 
 void TForm1::PaintBox2Paint()
 {
+    // The profile's fall-off would show the hidden scale length.
+    if (DensityHidden()) return;
     TCanvas& c = PaintBox2->Canvas();
     c.MoveTo(kPreviewOriginX, PreviewStartRow(PreviewHeight));
     for (int n = 0; n < kPreviewPoints; ++n) {
@@ -142,6 +148,10 @@ void TForm1::ScrollBar3Change()
 
 void TForm1::ShowDensity()
 {
+    if (DensityHidden()) {
+        Edit4->setText(kHiddenValue);
+        return;
+    }
     const char separator = UserDecimalSeparator();
     Edit4->setText(QString::fromStdString(Now().densityMoved
                                               ? FormatGeneral(Model().initialDensity, separator)

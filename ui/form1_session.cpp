@@ -46,8 +46,13 @@ void TForm1::ShowControlValues()
         QSignalBlocker(CheckBox2),  QSignalBlocker(RadioButton1), QSignalBlocker(RadioButton2)};
     ScrollBar1->setValue(s.sliders.rotationVertical);
     ScrollBar2->setValue(s.sliders.rotationHorizontal);
-    ScrollBar3->setValue(s.sliders.density);
-    ScrollBar4->setValue(s.sliders.scaleLength);
+    // A Rätselgalaxie's density is not to be read off the thumbs: they rest at the start and
+    // cannot be moved until the riddle is solved.
+    const bool hidden = DensityHidden();
+    ScrollBar3->setValue(hidden ? kSliderStart.density : s.sliders.density);
+    ScrollBar4->setValue(hidden ? kSliderStart.scaleLength : s.sliders.scaleLength);
+    ScrollBar3->setEnabled(!hidden);
+    ScrollBar4->setEnabled(!hidden);
     ScrollBar6->setValue(s.sliders.curveDensity);
     ScrollBar5->setValue(s.sliders.curveScale);
     CheckBox2->setChecked(s.cubeChecked);

@@ -7,36 +7,20 @@
 
 #include <QScopeGuard>
 
-#include "theory/comparison_overlays.h"
+#include "report/fitting_curves.h"
 #include "theory/fitting_panel.h"
-#include "theory/observed_galaxy_files.h"
 
 namespace galaxy {
 
-// A chosen galaxy too large for the chart grows its axes: the whole chart is then drawn on the
-// curve's surface at that scale, over the chart picture. Otherwise the picture with its dots
-// stays the chart, and the surface holds the curves alone.
 void TForm1::DrawTheoreticalCurve()
 {
     const bool nested = std::exchange(drawingCurve_, true);
     const auto done = qScopeGuard([this, nested] { drawingCurve_ = nested; });
-    const ComparisonChoice& shown = Now().comparison;
-    const ObservedCurve* galaxy =
-        shown.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(shown.galaxyName);
-    const FittingScale scale = ChartScaleFor(galaxy);
-    const int density = Now().sliders.curveDensity;
-    const int curveScale = Now().sliders.curveScale;
-    const DrawnDiscCurve drawn =
-        scale == kFittingChartScale
-            ? DrawDiscCurve(density, curveScale, *PaintBox5)
-            : DrawGrownFittingChart(scale, Now().log.Valid(), density, curveScale, *PaintBox5);
-    Edit7->setText(drawn.density);
-    Edit5->setText(drawn.scale);
+    const DrawnFittingCurves drawn = DrawFittingCurves(Now(), Model().starCount, *PaintBox5);
+    Edit7->setText(drawn.disc.density);
+    Edit5->setText(drawn.disc.scale);
     lesson_->ShowCurve();
-    ComparisonScene scene{Now().comparison, drawn.speeds ? &*drawn.speeds : nullptr,
-                          Model().starCount, Now().log.count > 0, Now().log.Valid(), galaxy};
-    scene.scale = scale;
-    chartLegend_ = DrawComparisonOverlays(scene, PaintBox5->Canvas());
+    chartLegend_ = drawn.legend;
 }
 
 void TForm1::RestoreChartPicture()

@@ -53,6 +53,10 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     a.exportMeasurements = AddAction(file, "&Messwerte exportieren (CSV) …");
     a.saveChart = AddAction(file, "&Diagramm speichern (PNG) …");
     file->addSeparator();
+    a.saveReport = AddAction(file, "Messprotokoll als &PDF …");
+    a.printReport = AddAction(file, "Dru&cken …", QKeySequence::Print, Qt::CTRL | Qt::Key_P);
+    a.worksheets = AddAction(file, "&Arbeitsblätter …");
+    file->addSeparator();
     a.quit = AddAction(file, "&Beenden", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
 
     QMenu* edit = bar.addMenu(QStringLiteral("&Bearbeiten"));
@@ -64,6 +68,7 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     QMenu* galaxy = bar.addMenu(QStringLiteral("&Galaxie"));
     a.regenerate = AddAction(galaxy, "&Neu berechnen", QKeySequence::Refresh, Qt::Key_F5);
     a.chooseSeed = AddAction(galaxy, "&Startwert …");
+    a.riddle = AddAction(galaxy, "&Rätselgalaxie …");
 
     QMenu* view = bar.addMenu(QStringLiteral("&Ansicht"));
     QMenu* zoom = view->addMenu(QStringLiteral("&Vergrößerung"));
@@ -92,6 +97,8 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     QMenu* help = bar.addMenu(QStringLiteral("&Hilfe"));
     a.info = AddAction(help, "&Info", QKeySequence::HelpContents, Qt::Key_F1);
     a.measuringHelp = AddAction(help, "&Wie das Programm misst");
+    a.guide = AddAction(help, "&Anleitung");
+    a.teacherGuide = AddAction(help, "&Handreichung für Lehrkräfte");
     a.about = AddAction(help, "Ü&ber Galaxie-Rotation");
     return a;
 }

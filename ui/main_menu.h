@@ -18,6 +18,9 @@ struct MenuActions {
     QAction* saveSessionAs = nullptr;
     QAction* exportMeasurements = nullptr;
     QAction* saveChart = nullptr;
+    QAction* saveReport = nullptr;    // "Messprotokoll als PDF …"
+    QAction* printReport = nullptr;   // "Drucken …"
+    QAction* worksheets = nullptr;    // "Arbeitsblätter …"
     QAction* quit = nullptr;
     // Bearbeiten
     QAction* undo = nullptr;
@@ -25,6 +28,7 @@ struct MenuActions {
     // Galaxie
     QAction* regenerate = nullptr;
     QAction* chooseSeed = nullptr;
+    QAction* riddle = nullptr;        // "Rätselgalaxie …"
     // Ansicht → Vergrößerung: checkable, one of them checked
     QAction* zoomAutomatic = nullptr;
     std::array<QAction*, kZoomSteps.size()> zoomSteps{};
@@ -37,6 +41,8 @@ struct MenuActions {
     // Hilfe
     QAction* info = nullptr;
     QAction* measuringHelp = nullptr;  // "Wie das Programm misst"
+    QAction* guide = nullptr;         // "Anleitung"
+    QAction* teacherGuide = nullptr;  // "Handreichung für Lehrkräfte"
     QAction* about = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "widgets/surfaces.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
+#include "ui/handout_commands.h"
 #include "ui/kept_lesson.h"
 #include "ui/measuring_help.h"
 #include "session/recovery_store.h"
@@ -182,6 +183,7 @@ void MainWindow::ConnectActions()
     on(actions_.fitCurve, [this] { FitCurveAutomatically(); });
     on(actions_.continueMeasuring, [this] { form_->ContinueMeasuring(); });
     on(actions_.compare, [this] { ShowComparison(); });
+    handouts_ = new HandoutCommands(*this, actions_);
     const auto onZoom = [this, &on](QAction* action, ZoomChoice choice) {
         on(action, [this, choice] {
             if (OnZoomChosen) OnZoomChosen(choice);

@@ -23,6 +23,7 @@ class QScrollArea;
 namespace galaxy {
 
 class ComparisonWindow;
+class HandoutCommands;
 class DiscHeadStart;
 class TForm1;
 
@@ -43,6 +44,8 @@ public:
     const MenuActions& Actions() const { return actions_; }
     // Tests answer the questions instead of a person.
     UserDialogs& Dialogs() { return dialogs_; }
+    // The report, the worksheets, the Rätselgalaxie and the guides.
+    HandoutCommands& Handouts() { return *handouts_; }
 
     // --- The menu commands. Each returns whether it did what it was asked; a failure has been
     // shown to the user and has changed nothing.
@@ -116,6 +119,7 @@ private:
     MenuActions actions_;
     QAction* leavePresentation_ = nullptr;  // Esc, while the window is full screen
     UserDialogs dialogs_;
+    HandoutCommands* handouts_ = nullptr;
     QRect restoredPlace_;
 };
 

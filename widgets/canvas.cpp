@@ -104,7 +104,7 @@ private:
 } // namespace
 
 TCanvas::TCanvas(QImage* surface, Recording recording)
-    : surface_(surface), recordable_(recording == Recording::ForScreen)
+    : surface_(surface), recording_(recording)
 {
     Q_ASSERT(surface_ != nullptr);
     Q_ASSERT(IsDrawable(*surface_)); // a programming error: only 32-bit opaque/premultiplied
@@ -133,9 +133,21 @@ void TCanvas::StampPen(long long x, long long y, std::uint32_t value)
     FillClipped(x - e.lo, y - e.lo, x + e.hi + 1, y + e.hi + 1, value);
 }
 
+void TCanvas::SetRecording(Recording recording)
+{
+    recording_ = recording;
+    record_.Invalidate();
+}
+
+bool TCanvas::RecordsNow() const
+{
+    return recording_ == Recording::Always ||
+           (recording_ == Recording::ForScreen && ScreenZoomIsFractional());
+}
+
 TDrawingRecord* TCanvas::Recorder(bool coversAll)
 {
-    if (!recordable_ || !ScreenZoomIsFractional()) {
+    if (!RecordsNow()) {
         record_.Invalidate();
         return nullptr;
     }
@@ -177,7 +189,7 @@ const TDrawingRecord& TCanvas::ScreenRecord() const
 
 void TCanvas::SurfaceCleared()
 {
-    if (recordable_ && ScreenZoomIsFractional()) {
+    if (RecordsNow()) {
         record_.Clear(*surface_);
     } else {
         record_.Invalidate();
@@ -573,7 +585,7 @@ void TCanvas::RecordCopy(const TRect& dest, const QImage& source, const TRect& s
     TRecordedOp op;
     // Another canvas's drawing is drawn again at the screen's pixels; a plain picture, or a
     // scaled copy, as blocks of its pixels.
-    if (unscaled && sourceCanvas != nullptr && sourceCanvas->recordable_ &&
+    if (unscaled && sourceCanvas != nullptr && sourceCanvas->recording_ != Recording::Never &&
         &sourceCanvas->record_ != &record_) {
         TRecordedCanvas canvas;
         canvas.data = sourceCanvas->ScreenRecord().Shared();

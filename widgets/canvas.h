@@ -135,12 +135,15 @@ class TCanvas {
 public:
     // Whether the canvas records its drawing while the screen's zoom is fractional: every
     // canvas the screen shows, directly or through a copy, does; a canvas of a screen image
-    // itself does not.
-    enum class Recording { ForScreen, Never };
+    // itself does not. A canvas drawn for print records at every zoom, so that its drawing can
+    // be replayed at the printer's resolution.
+    enum class Recording { ForScreen, Never, Always };
 
     // A new canvas: black pen of width 1, solid white brush, the default font in black,
     // pen position (0, 0).
     explicit TCanvas(QImage* surface, Recording recording = Recording::ForScreen);
+    // From now on, as if constructed with `recording` (a surface's canvas drawn for print).
+    void SetRecording(Recording recording);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -223,6 +226,7 @@ private:
     // The record to add the next operation to, or nullptr when not recording; `coversAll`: the
     // operation paints the whole surface opaquely, so nothing before it needs keeping.
     TDrawingRecord* Recorder(bool coversAll = false);
+    bool RecordsNow() const;
     TRecordedOp ShapeOp(TRecordedOp::Kind kind, int a, int b, int c, int d) const;
     bool Covers(long long left, long long top, long long right, long long bottom) const;
 
@@ -232,7 +236,7 @@ private:
     TFont font_;
     QPoint penPos_;
     std::function<void()> onChange_;
-    bool recordable_;
+    Recording recording_;
     mutable TDrawingRecord record_;
 };
 

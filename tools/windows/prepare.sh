@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes ready what the Windows build links and the build of each is kept in the cache folder
 # (tools/windows/common.sh), outside the clone; a part already there is not made again.
-#   Qt 6.4.2 for MinGW-w64: unpacked from the team's tarball, qt-6.4.2-mingw64-shared.tar.xz in
+#   Qt 6.4.2 for MinGW-w64 with Print Support: unpacked from the team's tarball,
+#     qt-6.4.2-mingw64-print-shared.tar.xz in
 #     ../shared/windows beside the clone (or GALAXY_QT_TARBALL), after its SHA-256 is checked;
 #     without the tarball it is built from Debian's qt6-base source (build-qt-mingw64.sh, about
 #     an hour on two cores) only when GALAXY_BUILD_QT=1 asks for it; else this stops and says so.
@@ -32,7 +33,7 @@ ensure_deb_src() {
 
 # --- Qt -------------------------------------------------------------------------------------
 if [ ! -f "$QT_PREFIX/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-    tarball=${GALAXY_QT_TARBALL:-$source_dir/../shared/windows/qt-$QT_VERSION-mingw64-shared.tar.xz}
+    tarball=${GALAXY_QT_TARBALL:-$source_dir/../shared/windows/$QT_TARBALL_NAME}
     if [ -f "$tarball" ]; then
         log "checking and unpacking $tarball"
         [ -f "$tarball.sha256" ] || { echo "windows: no $tarball.sha256 to check the tarball against"; exit 1; }
@@ -47,7 +48,7 @@ if [ ! -f "$QT_PREFIX/lib/cmake/Qt6/Qt6Config.cmake" ]; then
         # without the cache); nor is the Windows edition quietly left out.
         echo "windows: Qt $QT_VERSION for MinGW-w64 is neither in the cache ($QT_PREFIX)"
         echo "windows: nor is its tarball at $tarball."
-        echo "windows: Either name the tarball:  GALAXY_QT_TARBALL=/path/to/qt-$QT_VERSION-mingw64-shared.tar.xz"
+        echo "windows: Either name the tarball:  GALAXY_QT_TARBALL=/path/to/$QT_TARBALL_NAME"
         echo "windows:     (with its .sha256 file beside it), or keep $GALAXY_WINDOWS_CACHE between runs,"
         echo "windows: or build Qt from Debian's qt6-base source here, about an hour:  GALAXY_BUILD_QT=1"
         exit 1

@@ -7,7 +7,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "${1:-$here/../..}" && pwd)
 . "$here/common.sh"
-tarball=${GALAXY_QT_TARBALL:-$source_dir/../shared/windows/qt-$QT_VERSION-mingw64-shared.tar.xz}
+tarball=${GALAXY_QT_TARBALL:-$source_dir/../shared/windows/$QT_TARBALL_NAME}
 [ -f "$QT_PREFIX/lib/cmake/Qt6/Qt6Config.cmake" ] || [ -f "$tarball" ] ||
     [ "${GALAXY_BUILD_QT:-0}" = 1 ] || {
     echo "no Qt $QT_VERSION for MinGW-w64: neither in the cache ($QT_PREFIX) nor as $tarball"
