@@ -8,7 +8,7 @@ driver=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-xvfb-run -a -s "-screen 0 1280x1280x24" sh -eu -c '
+sh "$(dirname "$0")/with_x_server.sh" 1280x1280 sh -eu -c '
     driver=$1; work=$2
     QT_QPA_PLATFORM=xcb "$driver" serve "$work/expected.png" &
     pid=$!

@@ -50,10 +50,11 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-// Runs the event loop until `done` holds or ten seconds have passed; whether it holds.
+// Runs the event loop until `done` holds; whether it does. The two minutes are a guard against a
+// hang, far beyond what any machine takes.
 bool WaitUntil(const std::function<bool()>& done)
 {
-    const QDeadlineTimer deadline(10s);
+    const QDeadlineTimer deadline(120s);
     while (!done()) {
         if (deadline.hasExpired()) {
             return false;
@@ -108,7 +109,7 @@ public:
     {
         process_.start(QCoreApplication::applicationFilePath(),
                        {QString::fromLatin1(kHoldOption), folder});
-        const bool told = process_.waitForStarted(10000) && WaitForLine();
+        const bool told = process_.waitForStarted(120000) && WaitForLine();
         path_ = told ? QString::fromLocal8Bit(process_.readLine()).trimmed() : QString();
     }
     ~OtherProgram()
@@ -124,18 +125,18 @@ public:
     void Crash()
     {
         process_.kill();
-        process_.waitForFinished(10000);
+        process_.waitForFinished(120000);
     }
     void EndNormally()
     {
         process_.closeWriteChannel();
-        process_.waitForFinished(10000);
+        process_.waitForFinished(120000);
     }
 
 private:
     bool WaitForLine()
     {
-        const QDeadlineTimer deadline(20s);
+        const QDeadlineTimer deadline(120s);  // a guard against a hang, not a measure
         while (!process_.canReadLine()) {
             if (deadline.hasExpired() || !process_.waitForReadyRead(1000)) {
                 if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) {
@@ -170,49 +171,54 @@ int HoldRecoveryFile(const QString& folder)
     return 0;
 }
 
+// How often the store writes is told by what it has written, never by a clock: within an
+// interval no test outlives, changes after the first write stay one pending write of the
+// newest; with a short one, that write follows by itself.
 TEST(RecoveryStore, SchedulesCoalesceIntoOneWriteOfTheNewestState)
 {
-    QTemporaryDir folder;
-    constexpr auto interval = 300ms;
-    RecoveryStore store(folder.path(), nullptr, interval);
-    ASSERT_EQ(store.Claim(), std::nullopt);
-    const Count written(&store, &RecoveryStore::WriteFinished);
+    for (const auto interval : {std::chrono::milliseconds(1h), std::chrono::milliseconds(50ms)}) {
+        SCOPED_TRACE(interval.count());
+        QTemporaryDir folder;
+        RecoveryStore store(folder.path(), nullptr, interval);
+        ASSERT_EQ(store.Claim(), std::nullopt);
+        const Count written(&store, &RecoveryStore::WriteFinished);
 
-    int captures = 0;
-    QElapsedTimer sinceFirstCapture;
-    qint64 secondCaptureAfter = -1;
-    const auto state = [&](int round, int i) {
-        return [&, round, i] {
-            if (++captures == 1) {
-                sinceFirstCapture.start();
-            } else {
-                secondCaptureAfter = sinceFirstCapture.elapsed();
-            }
-            return QByteArray("round ") + QByteArray::number(round) + " state " +
-                   QByteArray::number(i);
+        int captures = 0;
+        const auto state = [&](int round, int i) {
+            return [&, round, i] {
+                ++captures;
+                return QByteArray("round ") + QByteArray::number(round) + " state " +
+                       QByteArray::number(i);
+            };
         };
-    };
-    // The first change is written in the next turn of the event loop; ten in the same turn are
-    // one write of the last.
-    for (int i = 0; i < 10; ++i) {
-        store.Schedule(state(1, i));
-    }
-    EXPECT_EQ(captures, 0) << "captured on the caller's path";
-    ASSERT_TRUE(WaitUntil([&] { return written.count() == 1; }));
-    EXPECT_EQ(captures, 1);
-    EXPECT_EQ(ReadAll(store.OwnPath()), "round 1 state 9");
+        // The first change is written in the next turn of the event loop; ten in the same turn
+        // are one write of the last.
+        for (int i = 0; i < 10; ++i) {
+            store.Schedule(state(1, i));
+        }
+        EXPECT_EQ(captures, 0) << "captured on the caller's path";
+        ASSERT_TRUE(WaitUntil([&] { return written.count() == 1; }));
+        EXPECT_EQ(captures, 1);
+        EXPECT_EQ(ReadAll(store.OwnPath()), "round 1 state 9");
 
-    // Ten more within the interval, each in a turn of its own, wait for the interval since the
-    // first write and are one write of the last.
-    for (int i = 0; i < 10; ++i) {
-        store.Schedule(state(2, i));
-        QCoreApplication::processEvents();
+        // Ten more, each in a turn of its own, wait for the interval since the first write and
+        // are one write of the last.
+        for (int i = 0; i < 10; ++i) {
+            store.Schedule(state(2, i));
+            QCoreApplication::processEvents();
+        }
+        if (interval == std::chrono::milliseconds(1h)) {
+            EXPECT_EQ(captures, 1) << "written again before its interval";
+            EXPECT_EQ(ReadAll(store.OwnPath()), "round 1 state 9");
+            EXPECT_TRUE(store.Flush());
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return written.count() == 2; }));
+        }
+        EXPECT_EQ(captures, 2);
+        EXPECT_EQ(ReadAll(store.OwnPath()), "round 2 state 9");
+        EXPECT_EQ(store.LastProblem(), std::nullopt);
+        store.Remove();
     }
-    ASSERT_TRUE(WaitUntil([&] { return written.count() == 2; }));
-    EXPECT_EQ(captures, 2);
-    EXPECT_GE(secondCaptureAfter, std::chrono::milliseconds(interval).count());
-    EXPECT_EQ(ReadAll(store.OwnPath()), "round 2 state 9");
-    EXPECT_EQ(store.LastProblem(), std::nullopt);
 }
 
 TEST(RecoveryStore, FlushWritesAPendingChangeAtOnce)

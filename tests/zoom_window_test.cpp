@@ -179,10 +179,11 @@ TEST_F(ZoomWindowTest, AtFractionalZoomsBothEndsOfEveryBlockMeasureTheLayoutPixe
 }
 
 
-// Runs the event loop until `done` holds, for at most ten seconds; whether it holds.
+// Runs the event loop until `done` holds; whether it does. The two minutes are a guard against a
+// hang, far beyond what any machine takes.
 bool EventsUntil(const std::function<bool()>& done)
 {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(120000);
     while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }

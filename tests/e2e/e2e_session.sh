@@ -1,6 +1,6 @@
 #!/bin/sh
 # One run of the real program under a virtual X server (started by e2e_test.sh inside
-# xvfb-run), driven as a person would: clicks and keys, each followed by a wait for what it must
+# with_x_server.sh), driven as a person would: clicks and keys, each followed by a wait for what it must
 # show. Screenshots are $work/TAG-*.png, the layout's place on the screen $work/TAG-origin.
 # Usage: e2e_session.sh <galaxy-rotation> <work folder> <tag> <png_pixels>
 set -eu

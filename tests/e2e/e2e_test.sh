@@ -29,38 +29,23 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 runtime=$(mktemp -d)
-trap 'kill "${xvfb:-}" 2> /dev/null || true; rm -rf "$runtime"' EXIT
+trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$runtime}"
 
 # session TAG [VAR=VALUE...]: one run of the program in that environment (e2e_session.sh) on a
-# virtual X server of its own; its screenshots are $work/TAG-*.png, its layout's place
-# $work/TAG-origin. SCREEN (1280x1024) is the X screen's size and ZOOM (1) the program's zoom; a
-# fresh settings and data folder keeps the user's choices and recovery files out. The server
-# picks a free display itself and says which once it is ready (-displayfd), so that runs side by
-# side never take the same one; it is waited for at the end, so that a server on its way out
-# never takes away the socket of the next one on its number.
+# virtual X server of its own (with_x_server.sh); its screenshots are $work/TAG-*.png, its
+# layout's place $work/TAG-origin. SCREEN (1280x1024) is the X screen's size and ZOOM (1) the
+# program's zoom; a fresh settings and data folder keeps the user's choices and recovery files
+# out.
 session() {
     tag=$1
     shift
     screen=$(env "$@" sh -c 'echo "${SCREEN:-1280x1024}"')
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3> "$work/$tag-display" \
-        > "$work/$tag-xvfb.log" 2>&1 &
-    xvfb=$!
-    tries=0
-    until [ -s "$work/$tag-display" ]; do
-        kill -0 "$xvfb" 2> /dev/null || { cat "$work/$tag-xvfb.log"; fail "$tag: Xvfb did not start"; }
-        tries=$((tries + 1))
-        [ "$tries" -le 1500 ] || fail "$tag: Xvfb not ready after 300 s"
-        sleep 0.2
-    done
-    ok=true
-    env -u LC_ALL -u LC_NUMERIC -u LANG "$@" DISPLAY=":$(cat "$work/$tag-display")" \
-        XDG_CONFIG_HOME="$work/config-$tag" XDG_DATA_HOME="$work/data-$tag" QT_QPA_PLATFORM=xcb \
-        sh "$here/e2e_session.sh" "$program" "$work" "$tag" "$pixels" || ok=false
-    kill "$xvfb" 2> /dev/null || true
-    wait "$xvfb" 2> /dev/null || true
-    if [ "$ok" = false ]; then
+    if ! env -u LC_ALL -u LC_NUMERIC -u LANG "$@" XDG_CONFIG_HOME="$work/config-$tag" \
+        XDG_DATA_HOME="$work/data-$tag" QT_QPA_PLATFORM=xcb \
+        sh "$here/../with_x_server.sh" "$screen" \
+        sh "$here/e2e_session.sh" "$program" "$work" "$tag" "$pixels"; then
         cat "$work/$tag"-*failed 2> /dev/null || true
         for log in "$work/$tag"*-program.log; do
             [ -s "$log" ] && { echo "== $log"; cat "$log"; }

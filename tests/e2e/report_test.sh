@@ -8,7 +8,7 @@
 set -eu
 program=$1
 pixels=$2
-for tool in xvfb-run xdotool import pdftotext; do
+for tool in Xvfb xdotool import pdftotext; do
     command -v "$tool" > /dev/null || { echo "missing tool: $tool (run tools/setup.sh)"; exit 1; }
 done
 work=$(mktemp -d)
@@ -17,7 +17,7 @@ mkdir -m 700 "$work/runtime"
 
 env -u LC_ALL -u LC_NUMERIC -u LANG LANG=de_DE.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
     XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work" QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
+    sh "$(dirname "$0")/../with_x_server.sh" 1280x1024 sh -eu -c '
 program=$1; work=$2; pixels=$3
 # until SECONDS COMMAND...: runs the command until it succeeds, failing after that long.
 until_true() {
@@ -30,13 +30,13 @@ until_true() {
 }
 "$program" --seed 2026 > "$work/program.log" 2>&1 &
 pid=$!
-win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | tail -n 1)
+win=$(timeout 300 xdotool search --sync --onlyvisible --pid "$pid" | tail -n 1)
 # The layout lies where the main info box is found, at (21, 16) of the layout, once it shows.
 shown() {
     import -window root "PNG24:$work/opening.png" 2> /dev/null &&
         "$pixels" find "$work/opening.png" main-info 1 > "$work/found" 2> /dev/null
 }
-until_true 60 shown
+until_true 300 shown
 read -r fx fy < "$work/found"
 LX=$((fx - 21)); LY=$((fy - 16))
 click() { xdotool mousemove $((LX + $1)) $((LY + $2)) click 1; }
@@ -48,17 +48,17 @@ for p in "340 300" "400 300" "300 180" "120 420"; do
 done
 # "Datei", then "Messprotokoll als PDF …" by its underlined letter.
 xdotool windowfocus --sync "$win" key alt+d p
-header=$(timeout 30 xdotool search --sync --onlyvisible --name "Kopf des Messprotokolls" | head -n 1)
+header=$(timeout 300 xdotool search --sync --onlyvisible --name "Kopf des Messprotokolls" | head -n 1)
 xdotool windowfocus --sync "$header" type "Anna Schmidt"
 xdotool key Tab
 xdotool type "10b"
 xdotool key Return
-chooser=$(timeout 30 xdotool search --sync --onlyvisible --name "Messprotokoll als PDF speichern" | head -n 1)
+chooser=$(timeout 300 xdotool search --sync --onlyvisible --name "Messprotokoll als PDF speichern" | head -n 1)
 xdotool windowfocus --sync "$chooser" key ctrl+a
 xdotool type "$work/protokoll.pdf"
 xdotool key Return
 # Written whole (QSaveFile): once it is there, it is complete.
-until_true 60 test -s "$work/protokoll.pdf"
+until_true 300 test -s "$work/protokoll.pdf"
 kill "$pid"
 wait "$pid" || true
 ' sh "$program" "$work" "$pixels"
