@@ -38,6 +38,7 @@ for path in \
     /usr/share/man/man1/galaxy-rotation.1.gz \
     /usr/share/doc/galaxy-rotation/copyright \
     /usr/share/doc/galaxy-rotation/changelog.gz \
+    /usr/share/doc/galaxy-rotation/Installation-in-der-Schule.md.gz \
     /usr/share/galaxy-rotation/galaxies/NGC3198.txt \
     /usr/share/galaxy-rotation/galaxies/NGC2403.txt \
     /usr/share/galaxy-rotation/galaxies/DDO154.txt

@@ -63,7 +63,7 @@ stop_wine "$win/wine-e2e"
 
 echo "== The installer"
 sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/tests/png_pixels" \
-    "$win/wine-installer" || failed="$failed installer"
+    "$linux/tests/file_exchange" "$win/wine-installer" || failed="$failed installer"
 
 echo "test-windows took $(( $(date +%s) - started )) s"
 if [ -n "$failed" ]; then
