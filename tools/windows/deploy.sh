@@ -1,5 +1,5 @@
 #!/bin/sh
-# What a school gets, from a finished Windows build, all in the build folder:
+# What a school gets, from a finished Windows build, all in the build folder (or another):
 #   galaxy-rotation-<version>-windows-x64/      the folder (cmake --install, component windows)
 #   galaxy-rotation-<version>-windows-x64.zip   that folder, zipped
 #   galaxy-rotation-<version>-setup.exe         the German NSIS installer of the same files
@@ -10,18 +10,20 @@
 # (sign.sh).
 # The DLLs are the ones the program and its Qt plugins import, found by walking their import
 # tables with objdump, each DLL's own imports too; the Windows system DLLs are not ours to ship.
-# Usage: deploy.sh <build folder>
+# Usage: deploy.sh <build folder> [output folder, the build folder unless named]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 build=$(cd "$1" && pwd)
+mkdir -p "${2:-$1}"
+out=$(cd "${2:-$1}" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "deploy: no project version in $build/CMakeCache.txt"; exit 1; }
 name=galaxy-rotation-$version-windows-x64
-stage=$build/$name
-setup=$build/galaxy-rotation-$version-setup.exe
-msi=$build/galaxy-rotation-$version-x64.msi
-rm -rf "$stage" "$build/$name.zip" "$setup" "$msi" "$build/debug"
+stage=$out/$name
+setup=$out/galaxy-rotation-$version-setup.exe
+msi=$out/galaxy-rotation-$version-x64.msi
+rm -rf "$stage" "$out/$name.zip" "$setup" "$msi" "$out/debug"
 cmake --install "$build" --component windows --prefix "$stage" > /dev/null
 
 # Qt's plugins: the Windows platform and the Vista style (the program draws its own look over
@@ -89,23 +91,23 @@ done
 # Stripped: the symbols and debugging sections are more than half of the folder (libstdc++ alone
 # 23.7 MB of 24) and nothing a school's computer uses. They are kept in debug/ beside the build,
 # each binary naming its file there (.gnu_debuglink), for a debugger pointed at that folder.
-mkdir -p "$build/debug"
+mkdir -p "$out/debug"
 (cd "$stage" && find . -type f \( -iname '*.exe' -o -iname '*.dll' \) | sed 's|^\./||' | sort) |
 while read -r binary; do
-    debug=$build/debug/$(echo "$binary" | tr '/' '_').debug
+    debug=$out/debug/$(echo "$binary" | tr '/' '_').debug
     x86_64-w64-mingw32-objcopy --only-keep-debug "$stage/$binary" "$debug"
     x86_64-w64-mingw32-strip --strip-unneeded "$stage/$binary"
-    (cd "$build/debug" && x86_64-w64-mingw32-objcopy --add-gnu-debuglink="$(basename "$debug")" "$stage/$binary")
+    (cd "$out/debug" && x86_64-w64-mingw32-objcopy --add-gnu-debuglink="$(basename "$debug")" "$stage/$binary")
 done
-echo "deploy: stripped, symbols in $build/debug"
+echo "deploy: stripped, symbols in $out/debug"
 "$here/sign.sh" "$stage/galaxy-rotation.exe"
 
 # The zip: the folder itself at its top, so that unpacking gives one folder.
-(cd "$build" && cmake -E tar cf "$name.zip" --format=zip "$name")
-echo "deploy: $build/$name.zip"
+(cd "$out" && cmake -E tar cf "$name.zip" --format=zip "$name")
+echo "deploy: $out/$name.zip"
 
 # The installer: the uninstaller deletes exactly the files and folders listed here.
-list=$build/installer-files.nsh
+list=$out/installer-files.nsh
 : > "$list"
 (cd "$stage" && find . -type f | sed 's|^\./||' | sort) | while read -r f; do
     printf 'Delete "$INSTDIR\\%s"\n' "$(echo "$f" | tr '/' '\\')" >> "$list"
@@ -124,5 +126,5 @@ echo "deploy: $setup"
 "$here/msi.sh" "$stage" "$version" "$msi"
 "$here/sign.sh" "$msi"
 echo "deploy: $msi"
-"$here/opsi.sh" "$here/../../assets/windows/opsi" "$msi" "$version" "$build/galaxy-rotation-$version-opsi"
-echo "deploy: $build/galaxy-rotation-$version-opsi"
+"$here/opsi.sh" "$here/../../assets/windows/opsi" "$msi" "$version" "$out/galaxy-rotation-$version-opsi"
+echo "deploy: $out/galaxy-rotation-$version-opsi"
