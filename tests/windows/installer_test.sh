@@ -11,7 +11,8 @@
 #      files, shortcuts and keys, and the user's settings and recovery folder;
 #   4. /S /NODESKTOP /D=C:\Schule\Galaxie-Rotation: no desktop shortcut; uninstall.exe /S removes
 #      the install and C:\Schule, which the install made;
-#   5. /S /CURRENTUSER: into %LOCALAPPDATA%\Programs for this user alone (HKCU), removed whole.
+#   5. /S /CURRENTUSER: into %LOCALAPPDATA%\Programs for this user alone (HKCU), removed whole;
+#      at the end nothing of the program is left in the prefix's files or registry.
 # Usage: installer_test.sh <setup.exe> <png_pixels> <Linux file_exchange> <Wine prefix to create>
 set -eu
 setup=$1
@@ -161,4 +162,12 @@ for _ in $(seq 60); do [ -d "$mine" ] || break; sleep 1; waitforwine; done
 for key in 'HKCU\Software\Classes\.galaxie' 'HKCU\Software\Classes\galaxy-rotation.Sitzung' "HKCU\\$uninstall_key"; do
     ! has_key "$key" || fail "the key $key is still there"
 done
+# Nothing else of it anywhere in the prefix but the two logs: no file or folder named after it, and
+# no key or value in the registry, which Wine writes out when its server ends.
+WINEPREFIX="$prefix" wineserver -k 2> /dev/null || true
+waitforwine
+files=$(cd "$drive" && find . -iname '*galax*' ! -path "./users/*/Temp/galaxy-rotation-*.log" | sort)
+[ -z "$files" ] || { echo "$files"; fail "files of the program are left in the prefix"; }
+leftovers=$(grep -n -i 'galax' "$prefix/system.reg" "$prefix/user.reg" || true)
+[ -z "$leftovers" ] || { echo "$leftovers"; fail "registry entries of the program are left in the prefix"; }
 echo "installer: a /D= to a missing drive exits 4 and logs why; /S for all users with Start-menu entry, desktop shortcut, .galaxie type (a lesson opened through it) and uninstall entry with its size; uninstall.exe /S _?= returns once all is removed, settings and recovery folder too; /NODESKTOP into a new folder whose parent the uninstall removes; /CURRENTUSER for the user alone, removed whole"
