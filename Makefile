@@ -72,11 +72,14 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 # The Windows edition, cross-built with MinGW-w64 against Qt 6.4.2 for Windows (README
-# "Windows"): in $(WIN_BUILD) the program, its tests, the portable zip and the German installer.
-# The Linux build draws the window's pictures for it.
+# "Windows"): in $(WIN_BUILD) the program, its tests, the portable zip, the German installer, the
+# MSI and the opsi product. The Linux build draws the window's pictures for it. With
+# SIGN_CERT=<certificate> SIGN_KEY=<key> (SIGN_PASS, SIGN_TIMESTAMP) the program, the installer
+# and the MSI are signed (tools/windows/sign.sh).
 windows: build
 	@tools/setup.sh windows
-	@tools/windows/build.sh . $(WIN_BUILD) $(BUILD) $(JOBS)
+	@SIGN_CERT="$(SIGN_CERT)" SIGN_KEY="$(SIGN_KEY)" SIGN_PASS="$(SIGN_PASS)" SIGN_TIMESTAMP="$(SIGN_TIMESTAMP)" \
+	    tools/windows/build.sh . $(WIN_BUILD) $(BUILD) $(JOBS)
 
 # The Windows edition's tests under Wine: its test programs, files exchanged with the Linux
 # build, the program driven as a person would, and the installer. Qt for Windows comes from the

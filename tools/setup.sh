@@ -9,11 +9,11 @@ libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fontconfig libfontc
 xvfb xauth xdotool imagemagick xclip desktop-file-utils time locales clang libclang-rt-14-dev \
 qt6-wayland weston shared-mime-info libglib2.0-bin libxml2-utils qt6-translations-l10n \
 dpkg-dev file lintian"
-# `tools/setup.sh windows` (make windows): also the cross compiler, Wine and NSIS of the Windows
-# edition.
+# `tools/setup.sh windows` (make windows): also the cross compiler, Wine, NSIS, wixl and msitools
+# (the MSI), osslsigncode and openssl (signing, and its test's certificate) of the Windows edition.
 if [ "${1:-}" = windows ]; then
     PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools \
-binutils-mingw-w64-x86-64 wine wine64 nsis"
+binutils-mingw-w64-x86-64 wine wine64 nsis wixl msitools osslsigncode openssl"
 fi
 
 # German and Turkish write a decimal comma, English a point: the number texts are tested under

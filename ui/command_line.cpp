@@ -89,6 +89,16 @@ QString OptionLabel(const QCommandLineOption& option)
     return label;
 }
 
+// Windows has no man pages: there the guide shipped beside the program lists Qt's options.
+QString QtOptionsReference()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("die LIESMICH.txt neben dem Programm");
+#else
+    return QStringLiteral("die Handbuchseite galaxy-rotation(1)");
+#endif
+}
+
 using HelpRows = std::vector<std::pair<QString, QString>>;
 
 // QCommandLineParser::helpText() has English headings and no room for examples, so the help is
@@ -134,7 +144,8 @@ QString HelpText(const Options& options)
         + section(QStringLiteral("Optionen"), optionRows, optionWidth)
         + section(QStringLiteral("Argumente"), argumentRows, optionWidth)
         + QStringLiteral("\nDazu die Standardoptionen von Qt, etwa -platform <Name>, -style <Name> "
-                         "oder\n-reverse; alle nennt die Handbuchseite galaxy-rotation(1).\n")
+                         "oder\n-reverse; alle nennt %1.\n")
+              .arg(QtOptionsReference())
         + section(QStringLiteral("Beispiele"), exampleRows, exampleWidth);
 }
 

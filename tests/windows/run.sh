@@ -6,7 +6,11 @@
 #   2. lesson files exchanged with the Linux build (exchange_test.sh)
 #   3. the program driven as a person would, beside the Linux program (e2e_test.sh), in a Wine
 #      prefix of its own: a wineserver serves one X display
-#   4. the installer: silent install, registry, start, uninstall (installer_test.sh)
+#   4. the installer: silent installs for all users, into a folder of the school's and for one
+#      user, a /D= that cannot be used, registry, start, association, uninstall (installer_test.sh)
+#   5. the MSI: installed over an older version, association, no downgrade, removed (msi_test.sh)
+#   6. signing with a throw-away certificate (signing_test.sh)
+#   7. the zip's contents, stripping, the opsi product and --help (edition_test.sh)
 # Usage: run.sh <Linux build> <Windows build>
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -68,7 +72,17 @@ stop_wine "$win/wine-e2e"
 
 echo "== The installer"
 sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/tests/png_pixels" \
-    "$win/wine-installer" || failed="$failed installer"
+    "$linux/tests/file_exchange" "$win/wine-installer" || failed="$failed installer"
+
+echo "== The MSI"
+sh "$here/msi_test.sh" "$win/galaxy-rotation-$version-x64.msi" "$win/galaxy-rotation-$version-windows-x64" \
+    "$linux/tests/file_exchange" "$win/wine-msi" || failed="$failed msi"
+
+echo "== Signing"
+sh "$here/signing_test.sh" "$win" "$win/wine-signing" || failed="$failed signing"
+
+echo "== The edition's files"
+sh "$here/edition_test.sh" "$win" "$here/../.." "$win/wine-edition" || failed="$failed edition"
 
 echo "test-windows took $(( $(date +%s) - started )) s"
 if [ -n "$failed" ]; then
