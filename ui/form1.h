@@ -249,8 +249,9 @@ public:
     void RecordMeasurement(const Measurement& m);
     // The table, the rotation chart's dots and the view's marks brought to the lesson's log: a
     // log that only grew adds the new rows, dots and marks; any other change draws the chart and
-    // the view anew from the log. Whether the view was drawn anew.
-    bool ShowMeasurements();
+    // the view anew from the log. Whether the view was drawn anew. `known`: how many of the
+    // log's first measurements the window is known to show already (a press: all but its own).
+    bool ShowMeasurements(int known = 0);
     void DrawMeasurementMarks();
     // "Weiter messen": the fitting panel closed, back to the face-on view with every
     // measurement kept, so that the next press adds to them.
@@ -321,12 +322,13 @@ private:
     // The controls that hold a value of the lesson set to it, without running their handlers.
     void ShowControlValues();
     // The table's rows as the lesson's log has them, writing only the rows it does not show
-    // yet: whether the rows it showed all stayed, and how many of the log's rows it showed.
+    // yet (`known`: the first rows it is known to show already): whether the rows it showed all
+    // stayed, and how many of the log's rows it showed.
     struct ShownRows {
         bool onlyAdded;
         int kept;
     };
-    ShownRows ShowMeasurementRows();
+    ShownRows ShowMeasurementRows(int known);
 
     std::unique_ptr<Lesson> ownLesson_;
     std::unique_ptr<DiscStore> ownDiscs_;

@@ -34,13 +34,15 @@ int NumberedRows(const TStringGrid& grid)
 
 } // namespace
 
-TForm1::ShownRows TForm1::ShowMeasurementRows()
+TForm1::ShownRows TForm1::ShowMeasurementRows(int known)
 {
     const auto wanted = Now().log.Valid();
     const char separator = UserDecimalSeparator();
-    // The table is read, not remembered: the rows that already read as the log's stay.
-    const int shown = NumberedRows(*StringGrid1);
-    int kept = 0;
+    // The table is read, not remembered: the rows that already read as the log's stay. Every
+    // path leaves the table reading as the log, so a press, which only adds its own row, needs
+    // to read none of them (reading 500 rows would cost it more than the measurement).
+    const int shown = known > 0 ? known : NumberedRows(*StringGrid1);
+    int kept = known;
     while (kept < shown && kept < Now().log.count &&
            RowReads(*StringGrid1, kept + 1,
                     RowTexts(kept + 1, wanted[static_cast<std::size_t>(kept)], separator))) {
@@ -66,9 +68,9 @@ TForm1::ShownRows TForm1::ShowMeasurementRows()
     return {kept == shown, kept};
 }
 
-bool TForm1::ShowMeasurements()
+bool TForm1::ShowMeasurements(int known)
 {
-    const ShownRows rows = ShowMeasurementRows();
+    const ShownRows rows = ShowMeasurementRows(known);
     if (rows.onlyAdded) {
         // The dots and marks of the rows shown before are on the surfaces already.
         for (const Measurement& m : Now().log.Valid().subspan(static_cast<std::size_t>(rows.kept))) {

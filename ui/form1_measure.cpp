@@ -65,7 +65,7 @@ void TForm1::RecordMeasurement(const Measurement& m)
     // A refused measurement leaves no trace anywhere, the chart included: the lesson refuses it
     // before anything is drawn from it.
     lesson_->Record(m);
-    ShowMeasurements();
+    ShowMeasurements(Now().log.count - 1);
     NotifyStateChange();
 }
 

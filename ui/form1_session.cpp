@@ -12,6 +12,7 @@
 #include "measure/measurement_table.h"
 #include "model/generation.h"
 #include "theory/fitting_panel.h"
+#include "widgets/error_report.h"
 #include "widgets/user_locale.h"
 
 namespace galaxy {
@@ -29,7 +30,9 @@ TForm1::Step::~Step()
     --form_.stepDepth_;
     if (!outermost_) return;
     group_.reset();
-    if (std::exchange(form_.stateChangePending_, false)) form_.NotifyStateChange();
+    // Also while a refused measurement unwinds the step, so nothing may leave here: the menu
+    // follows what did change, and a failure to show it is reported on its own.
+    if (std::exchange(form_.stateChangePending_, false)) Guarded([this] { form_.NotifyStateChange(); });
     if (!form_.OnUndoableStep) return;
     // Only what undo takes back counts: a press at the centre, which measures nothing, or a
     // clear of an empty table leaves nothing to take back.

@@ -35,6 +35,14 @@ bool DialogOrMenuOpen(QWidget& window)
            !window.findChildren<QDialog*>().isEmpty();
 }
 
+// The whole screen, also where no window manager makes a window full screen: it covers the
+// screen by its own geometry.
+void ShowFullScreen(QWidget& window)
+{
+    if (const QScreen* screen = window.screen(); screen != nullptr) window.setGeometry(screen->geometry());
+    window.showFullScreen();
+}
+
 } // namespace
 
 WindowKeeper::WindowKeeper(std::optional<std::uint32_t> seed, DiscHeadStart* firstDisc,
@@ -138,7 +146,7 @@ void WindowKeeper::Present(bool on)
         // The factor is the one the run started with: the mode is the full screen alone.
         window_->ShowPresentation(on);
         if (on) {
-            window_->showFullScreen();
+            ShowFullScreen(*window_);
         } else if (maximizedBeforePresenting_) {
             window_->showMaximized();
         } else {
@@ -166,7 +174,7 @@ void WindowKeeper::BuildAnew()
     if (beforeShow_) beforeShow_(*window_);
     // Not maximised, the new window takes the layout's place, cut to the screen at its factor.
     if (presenting_) {
-        window_->showFullScreen();
+        ShowFullScreen(*window_);
     } else if (maximized) {
         window_->showMaximized();
     } else {
