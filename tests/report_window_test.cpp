@@ -23,6 +23,7 @@
 #include "report/report_document.h"
 #include "report/worksheet_answers.h"
 #include "report/worksheets.h"
+#include "theory/comparison_choice.h"
 #include "theory/fitting_panel.h"
 #include "ui/form1.h"
 #include "ui/handout_commands.h"
@@ -240,6 +241,25 @@ TEST_F(ReportWindowTest, ThePagesShowTheChartsDrawnAtTheirResolution)
                                   .scaled(c.expected.size());
         EXPECT_GT(BestDifference(page, blocks, at), 1.5 * BestDifference(page, c.expected, at));
     }
+}
+
+TEST_F(ReportWindowTest, TheComparisonIsReportedWithItsSourceAndCharts)
+{
+    TeachALesson();
+    TForm1& f = Form();
+    ComparisonChoice c = f.Now().comparison;
+    c.galaxyName = "NGC3198";
+    c.halo = true;
+    c.kepler = true;
+    f.SetComparison(c);
+    nextFile_ = Path(QStringLiteral("vergleich.pdf"));
+    ASSERT_TRUE(window_->Handouts().SaveReportPdf());
+    const QString text = PagesOf(nextFile_).join(QLatin1Char('\n'));
+    for (const char* part : {"Vergleich mit einer beobachteten Galaxie", "NGC 3198", "Lelli, McGaugh & Schombert 2016",
+                             "Υ der Scheibe", "Halo ρ0", "Halo rc", "Abb. 3", "Abb. 4"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    }
+    if (qEnvironmentVariableIsSet("REPORT_KEEP")) QFile::copy(nextFile_, qEnvironmentVariable("REPORT_KEEP"));
 }
 
 TEST_F(ReportWindowTest, FiveHundredMeasurementsRunAcrossPagesWithTheHeadingOnEach)
