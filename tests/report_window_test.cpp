@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -241,6 +243,31 @@ TEST_F(ReportWindowTest, ThePagesShowTheChartsDrawnAtTheirResolution)
                                   .scaled(c.expected.size());
         EXPECT_GT(BestDifference(page, blocks, at), 1.5 * BestDifference(page, c.expected, at));
     }
+}
+
+TEST_F(ReportWindowTest, PrintingLaysTheSameReportOntoThePrinter)
+{
+    TeachALesson();
+    EXPECT_EQ(window_->Actions().printReport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    const QString path = Path(QStringLiteral("gedruckt.pdf"));
+    int previews = 0;
+    window_->Handouts().Dialogs().previewAndPrint = [&](QWidget*, const std::function<void(QPrinter&)>& paint) {
+        ++previews;
+        // A printer of its own resolution, finer than the PDF's: the charts are enlarged by Qt.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        paint(printer);
+        return true;
+    };
+    ASSERT_TRUE(window_->Handouts().PrintReport());
+    EXPECT_EQ(previews, 1);
+    const QString text = PagesOf(path).join(QLatin1Char('\n'));
+    const TStringGrid& grid = *Form().StringGrid1;
+    for (int row = 1; row <= Form().Measurements().count; ++row) {
+        EXPECT_TRUE(text.contains(grid.Cell(3, row))) << row;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Anna Schmidt")));
 }
 
 TEST_F(ReportWindowTest, TheComparisonIsReportedWithItsSourceAndCharts)
