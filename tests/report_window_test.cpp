@@ -48,6 +48,15 @@ QString RunTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Poppler reads the pages back; the Windows edition's tests under Wine have none.
+bool HavePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+#define REQUIRE_POPPLER() \
+    if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are needed"
+
 QStringList PagesOf(const QString& pdf)
 {
     return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
@@ -149,6 +158,7 @@ protected:
 
 TEST_F(ReportWindowTest, ThePdfHoldsTheHeaderAndEveryRowAsTheWindowShowsIt)
 {
+    REQUIRE_POPPLER();
     TeachALesson();
     nextFile_ = Path(QStringLiteral("protokoll.pdf"));
     ASSERT_TRUE(window_->Handouts().SaveReportPdf());
@@ -203,6 +213,7 @@ TEST_F(ReportWindowTest, AtOneToOneTheChartsAreTheWindowsCharts)
 
 TEST_F(ReportWindowTest, ThePagesShowTheChartsDrawnAtTheirResolution)
 {
+    REQUIRE_POPPLER();
     TeachALesson();
     TForm1& f = Form();
     const ReportContent content = MakeReportContent(f.Now(), f.Model(), QStringLiteral("Galaxie-Rotation"), ',');
@@ -247,6 +258,7 @@ TEST_F(ReportWindowTest, ThePagesShowTheChartsDrawnAtTheirResolution)
 
 TEST_F(ReportWindowTest, PrintingLaysTheSameReportOntoThePrinter)
 {
+    REQUIRE_POPPLER();
     TeachALesson();
     EXPECT_EQ(window_->Actions().printReport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     const QString path = Path(QStringLiteral("gedruckt.pdf"));
@@ -272,6 +284,7 @@ TEST_F(ReportWindowTest, PrintingLaysTheSameReportOntoThePrinter)
 
 TEST_F(ReportWindowTest, TheComparisonIsReportedWithItsSourceAndCharts)
 {
+    REQUIRE_POPPLER();
     TeachALesson();
     TForm1& f = Form();
     ComparisonChoice c = f.Now().comparison;
@@ -291,6 +304,7 @@ TEST_F(ReportWindowTest, TheComparisonIsReportedWithItsSourceAndCharts)
 
 TEST_F(ReportWindowTest, FiveHundredMeasurementsRunAcrossPagesWithTheHeadingOnEach)
 {
+    REQUIRE_POPPLER();
     TForm1& f = Form();
     f.Button9->click();
     f.RadioButton2->click();
@@ -355,6 +369,7 @@ TEST_F(ReportWindowTest, TheWorksheetsKeysAreWhatAPressThereGives)
     EXPECT_EQ(f.Now().discFit->scaleKpc, key.fit.scaleKpc);
 
     // The teacher's copy prints the key, the class's copy leaves it out.
+    REQUIRE_POPPLER();
     const QString student = PagesOf(Path(QStringLiteral("Arbeitsblatt-1-Messen-und-Deuten-Startwert-2026.pdf"))).join(QString());
     const QString teacher = PagesOf(Path(QStringLiteral("Arbeitsblatt-1-Messen-und-Deuten-Startwert-2026-Lehrkraft.pdf"))).join(QString());
     const QString speed = QString::fromStdString(key.probes[3].texts.speed);
