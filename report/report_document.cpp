@@ -186,9 +186,10 @@ ReportPlacement PaintReport(QPagedPaintDevice& device, const ReportContent& c,
         SmallChart(flow, c.comparison->masses, 110,
                    QStringLiteral("Abb. 4: Sichtbare und dynamische Masse über dem Abstand."));
     }
+    // The box takes the rest of the page, and a page of its own where less than 7 cm are left.
     flow.Skip(flow.Mm(4));
-    const double boxHeight = std::max(flow.Mm(70), flow.Bottom() - flow.Top());
-    flow.EmptyBox(c.discussionTitle, std::min(boxHeight, flow.Bottom() - flow.Mm(1)));
+    flow.Need(flow.Mm(70));
+    flow.EmptyBox(c.discussionTitle, flow.Bottom() - flow.Top());
     placed.pages = flow.Page();
     return placed;
 }

@@ -1,5 +1,6 @@
 #include "report/worksheets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QBuffer>
@@ -179,7 +180,10 @@ void MeasuringSheet(Sheet& s, const WorksheetAnswers& a)
              QStringLiteral("Bildpunkt"), QStringLiteral("Abstand (kpc)"), QStringLiteral("v-Rot (km/s)")},
             rows, {10, 24, 22, 30, 34, 34}, 4);
     s.Task(QStringLiteral("Aufgabe 2: Zeichnet die Rotationskurve: v-Rot über dem Abstand."));
-    s.Axes(QStringLiteral("Abstand (kpc)"), 30, 5, QStringLiteral("v-Rot (km/s)"), 250, 25, 62);
+    // The speed axis reaches above this disc's fastest probe, in steps of 50 km/s.
+    const double fastest = a.probes[a.fastest].measured.speed;
+    const double highest = std::max(150.0, std::ceil(fastest * 1.15 / 50.0) * 50.0);
+    s.Axes(QStringLiteral("Abstand (kpc)"), 30, 5, QStringLiteral("v-Rot (km/s)"), highest, highest / 10, 62);
     s.Task(QStringLiteral("Aufgabe 3: Deutet die Kurve."));
     const ProbeAnswer& top = a.probes[a.fastest];
     const ProbeAnswer& outer = a.probes.back();

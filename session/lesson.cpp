@@ -178,8 +178,9 @@ LessonState WithStepPartOf(const LessonState& now, const LessonState& step)
 void Lesson::SetReportHeader(const ReportHeader& header)
 {
     Apply([&](LessonState& s) {
-        s.handouts.header = header;
-        s.handouts.header.asked = true;
+        // Whatever was typed, the lesson keeps what its file can keep.
+        s.handouts.header = {WithinHeaderField(header.names), WithinHeaderField(header.schoolClass),
+                             WithinHeaderField(header.date), true};
     });
 }
 

@@ -110,7 +110,8 @@ public:
     void SetComparison(const ComparisonChoice& choice);
     void ReportDiscFit(const DiscFit& fit);
     void ReportHaloFit(const ComparisonHaloFit& fit);
-    // The Messprotokoll's header as the class gave it (marked as asked).
+    // The Messprotokoll's header as the class gave it (marked as asked), each field cut to
+    // kLongestHeaderField bytes.
     void SetReportHeader(const ReportHeader& header);
     // A Rätselgalaxie begun (unsolved), solved, or none.
     void SetRiddle(const std::optional<RiddleState>& riddle);

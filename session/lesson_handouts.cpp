@@ -43,6 +43,16 @@ std::optional<std::string> FieldProblem(const std::string& value, const char* na
 
 } // namespace
 
+std::string WithinHeaderField(std::string text)
+{
+    if (text.size() <= kLongestHeaderField) return text;
+    std::size_t end = kLongestHeaderField;
+    // Back to the first byte of a character: continuation bytes are 10xxxxxx.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) >> 6) == 0x2) --end;
+    text.resize(end);
+    return text;
+}
+
 std::optional<std::string> HandoutsProblem(const LessonHandouts& h, std::uint32_t /*seed*/,
                                            int densityPosition, int scaleLengthPosition)
 {

@@ -31,6 +31,9 @@ struct LessonHandouts {
     friend bool operator==(const LessonHandouts&, const LessonHandouts&) = default;
 };
 
+// `text` cut to at most kLongestHeaderField bytes, at the end of a whole UTF-8 character.
+std::string WithinHeaderField(std::string text);
+
 // The first problem of `h` as a German phrase, or nothing: a header field longer than
 // kLongestHeaderField or not UTF-8, a riddle code that ReadRiddleCode refuses or that does
 // does not name the density of the disc it is kept with (the seed may have changed since).

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -58,6 +59,9 @@ TEST(HelpWindow, TheMenuOpensTheGuideWithItsContents)
 
 TEST(TeacherGuide, ItsPdfReadsBackWithTheLessonPlansAndTheAnswers)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
+    }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("h.pdf"));
     QFile file(path);

@@ -59,6 +59,26 @@ TEST(HandoutsInTheSessionFile, TheLessonKeepsThemThroughToSessionAndBack)
     EXPECT_EQ(back.handouts, lesson.Now().handouts);
 }
 
+TEST(HandoutsInTheSessionFile, AnyHeaderTypedCanBeSaved)
+{
+    // 150 characters of four bytes each: cut at a character's end, and the file takes it.
+    std::string emoji;
+    for (int i = 0; i < 150; ++i) emoji += "\xF0\x9F\x8C\x8C";
+    Lesson lesson;
+    lesson.ShowDisc({1, 130, 330});
+    lesson.SetReportHeader({emoji, "ä" + std::string(300, 'x'), "", false});
+    const ReportHeader& h = lesson.Now().handouts.header;
+    EXPECT_EQ(h.names.size(), 200u);
+    EXPECT_EQ(h.names, emoji.substr(0, 200));
+    EXPECT_EQ(h.schoolClass.size(), 200u);
+    const Session s = ToSession(lesson.Now());
+    EXPECT_FALSE(SessionProblem(s));
+    const auto read = SessionFromJson(SessionJson(s));
+    ASSERT_TRUE(std::holds_alternative<Session>(read));
+    EXPECT_EQ(std::get<Session>(read).handouts.header, h);
+    EXPECT_EQ(WithinHeaderField("kurz"), "kurz");
+}
+
 TEST(HandoutsInTheSessionFile, DamagedGroupsAreRefusedWithAReason)
 {
     const QJsonObject good = Root(WithHandouts());

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include "report/report_document.h"
 #include "report/worksheet_answers.h"
 #include "report/worksheets.h"
+#include "theory/comparison_choice.h"
 #include "theory/fitting_panel.h"
 #include "ui/form1.h"
 #include "ui/handout_commands.h"
@@ -44,6 +47,15 @@ QString RunTool(const QString& program, const QStringList& arguments)
     }
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// Poppler reads the pages back; the Windows edition's tests under Wine have none.
+bool HavePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+#define REQUIRE_POPPLER() \
+    if (!HavePoppler()) GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are needed"
 
 QStringList PagesOf(const QString& pdf)
 {
@@ -146,6 +158,7 @@ protected:
 
 TEST_F(ReportWindowTest, ThePdfHoldsTheHeaderAndEveryRowAsTheWindowShowsIt)
 {
+    REQUIRE_POPPLER();
     TeachALesson();
     nextFile_ = Path(QStringLiteral("protokoll.pdf"));
     ASSERT_TRUE(window_->Handouts().SaveReportPdf());
@@ -200,6 +213,7 @@ TEST_F(ReportWindowTest, AtOneToOneTheChartsAreTheWindowsCharts)
 
 TEST_F(ReportWindowTest, ThePagesShowTheChartsDrawnAtTheirResolution)
 {
+    REQUIRE_POPPLER();
     TeachALesson();
     TForm1& f = Form();
     const ReportContent content = MakeReportContent(f.Now(), f.Model(), QStringLiteral("Galaxie-Rotation"), ',');
@@ -242,8 +256,55 @@ TEST_F(ReportWindowTest, ThePagesShowTheChartsDrawnAtTheirResolution)
     }
 }
 
+TEST_F(ReportWindowTest, PrintingLaysTheSameReportOntoThePrinter)
+{
+    REQUIRE_POPPLER();
+    TeachALesson();
+    EXPECT_EQ(window_->Actions().printReport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    const QString path = Path(QStringLiteral("gedruckt.pdf"));
+    int previews = 0;
+    window_->Handouts().Dialogs().previewAndPrint = [&](QWidget*, const std::function<void(QPrinter&)>& paint) {
+        ++previews;
+        // A printer of its own resolution, finer than the PDF's: the charts are enlarged by Qt.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        paint(printer);
+        return true;
+    };
+    ASSERT_TRUE(window_->Handouts().PrintReport());
+    EXPECT_EQ(previews, 1);
+    const QString text = PagesOf(path).join(QLatin1Char('\n'));
+    const TStringGrid& grid = *Form().StringGrid1;
+    for (int row = 1; row <= Form().Measurements().count; ++row) {
+        EXPECT_TRUE(text.contains(grid.Cell(3, row))) << row;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Anna Schmidt")));
+}
+
+TEST_F(ReportWindowTest, TheComparisonIsReportedWithItsSourceAndCharts)
+{
+    REQUIRE_POPPLER();
+    TeachALesson();
+    TForm1& f = Form();
+    ComparisonChoice c = f.Now().comparison;
+    c.galaxyName = "NGC3198";
+    c.halo = true;
+    c.kepler = true;
+    f.SetComparison(c);
+    nextFile_ = Path(QStringLiteral("vergleich.pdf"));
+    ASSERT_TRUE(window_->Handouts().SaveReportPdf());
+    const QString text = PagesOf(nextFile_).join(QLatin1Char('\n'));
+    for (const char* part : {"Vergleich mit einer beobachteten Galaxie", "NGC 3198", "Lelli, McGaugh & Schombert 2016",
+                             "Υ der Scheibe", "Halo ρ0", "Halo rc", "Abb. 3", "Abb. 4"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    }
+    if (qEnvironmentVariableIsSet("REPORT_KEEP")) QFile::copy(nextFile_, qEnvironmentVariable("REPORT_KEEP"));
+}
+
 TEST_F(ReportWindowTest, FiveHundredMeasurementsRunAcrossPagesWithTheHeadingOnEach)
 {
+    REQUIRE_POPPLER();
     TForm1& f = Form();
     f.Button9->click();
     f.RadioButton2->click();
@@ -308,6 +369,7 @@ TEST_F(ReportWindowTest, TheWorksheetsKeysAreWhatAPressThereGives)
     EXPECT_EQ(f.Now().discFit->scaleKpc, key.fit.scaleKpc);
 
     // The teacher's copy prints the key, the class's copy leaves it out.
+    REQUIRE_POPPLER();
     const QString student = PagesOf(Path(QStringLiteral("Arbeitsblatt-1-Messen-und-Deuten-Startwert-2026.pdf"))).join(QString());
     const QString teacher = PagesOf(Path(QStringLiteral("Arbeitsblatt-1-Messen-und-Deuten-Startwert-2026-Lehrkraft.pdf"))).join(QString());
     const QString speed = QString::fromStdString(key.probes[3].texts.speed);

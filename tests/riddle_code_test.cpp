@@ -31,6 +31,16 @@ TEST(RiddleCode, EveryCornerOfTheRangesComesBack)
     }
 }
 
+TEST(RiddleCode, ACodeMeansTheSameDiscInEveryVersion)
+{
+    // Codes are written on boards and worksheets, and the guide shows this one: a later
+    // version must read them as the same discs.
+    EXPECT_EQ(RiddleCode({2026, 130, 330}), "BM42NDVY");
+    const RiddleReading read = ReadRiddleCode("BM42-NDVY");
+    ASSERT_TRUE(read.disc);
+    EXPECT_EQ(*read.disc, (RiddleDisc{2026, 130, 330}));
+}
+
 TEST(RiddleCode, NeighbouringDiscsDoNotShareTheirCodesBeginnings)
 {
     // The density must not be readable off the code: one step of it changes more than the end.

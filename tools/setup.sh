@@ -8,7 +8,7 @@ PACKAGES="cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-private-de
 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fontconfig libfontconfig-dev \
 xvfb xauth xdotool imagemagick xclip desktop-file-utils time locales clang libclang-rt-14-dev \
 qt6-wayland weston shared-mime-info libglib2.0-bin libxml2-utils qt6-translations-l10n \
-dpkg-dev file lintian"
+dpkg-dev file lintian poppler-utils"
 # `tools/setup.sh windows` (make windows): also the cross compiler, Wine, NSIS, wixl and msitools
 # (the MSI), osslsigncode and openssl (signing, and its test's certificate) of the Windows edition.
 if [ "${1:-}" = windows ]; then
