@@ -36,7 +36,8 @@ start() {
       mv "$work/$name-exit.new" "$work/$name-exit" ) &
     await "process of $name" test -s "$work/$name-pid"
     pid=$(cat "$work/$name-pid")
-    await "window of $name" has_windows_at_least 1
+    await "window of $name" shown_or_ended "$name"
+    ! ended "$name" || fail_run "$name ended before it showed a window (exit $(cat "$work/$name-exit"))"
     # No window manager: the window stays where it asked to be.
     eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --pid "$pid" | head -n 1)")"
 }
@@ -57,6 +58,7 @@ keyboard_in() {
 }
 focus_window_named() { await "keyboard in \"$1\"" keyboard_in "$1"; }
 ended() { [ -f "$work/$1-exit" ]; }
+shown_or_ended() { has_windows_at_least 1 || ended "$1"; }
 
 # press X Y: a click on the layout's pixel (X, Y); zoomed, on the last screen pixel of its block.
 press() { xdotool mousemove $((LX + $1 * zoom + zoom - 1)) $((LY + $2 * zoom + zoom - 1)) click 1; }
