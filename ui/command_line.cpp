@@ -12,6 +12,7 @@
 
 #include "model/disc_seed.h"
 #include "session/quoted_text.h"
+#include "session/regular_file.h"
 #include "ui/zoom.h"
 
 // The build passes the project's version to this file alone, so that a new version number
@@ -253,6 +254,54 @@ std::optional<bool> QtOptionTakesNext(const QString& argument)
     return std::nullopt;
 }
 
+// Qt's options that make Qt read a file, and the most it may hold: a style sheet or a window
+// icon of a school's is small, and Qt reads them whole, on the window's thread, before the window.
+struct QtFileOption {
+    const char* name;
+    qint64 maxBytes;
+};
+constexpr std::array kQtFileOptions{
+    QtFileOption{"stylesheet", 1024 * 1024},
+    QtFileOption{"qwindowicon", 16 * 1024 * 1024},
+};
+
+// Why the file a Qt option names would not be read, or nothing. `qt` holds the options with
+// their values as SplitOffQtOptions set them aside.
+std::optional<QString> QtFileProblem(const QStringList& qt)
+{
+    for (qsizetype i = 0; i < qt.size(); ++i) {
+        const QString word = qt[i].mid(qt[i].startsWith(QStringLiteral("--")) ? 2 : 1);
+        for (const QtFileOption& option : kQtFileOptions) {
+            const QString name = QString::fromLatin1(option.name);
+            QString file;
+            if (word == name && i + 1 < qt.size()) {
+                file = qt[i + 1];
+            } else if (word.startsWith(name + QLatin1Char('='))) {
+                file = word.mid(name.size() + 1);
+            } else {
+                continue;
+            }
+            const PathFound found = ExamineForReading(file, option.maxBytes);
+            if (found.kind != PathFound::Regular) {
+                return QStringLiteral("Die Datei %1 von %2 wird nicht gelesen: %3.")
+                    .arg(QuotedText(file), QuotedText(QLatin1Char('-') + name), found.problem);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A file whose name starts with a dash reads as options ("-stunde.galaxie" as "-s tunde.galaxie").
+bool NamesAFileWithADash(const QStringList& arguments)
+{
+    return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+                       [](const QString& argument) {
+                           return argument.startsWith(QLatin1Char('-')) &&
+                                  !argument.startsWith(QStringLiteral("--")) &&
+                                  argument.endsWith(QStringLiteral(".galaxie"), Qt::CaseInsensitive);
+                       });
+}
+
 } // namespace
 
 QtOptionsSplit SplitOffQtOptions(const QStringList& arguments)
@@ -281,7 +330,9 @@ QString ProgramVersion()
     return QStringLiteral(GALAXY_VERSION);
 }
 
-CommandLineOutcome ParseCommandLine(const QStringList& arguments)
+namespace {
+
+CommandLineOutcome ParseArguments(const QStringList& arguments)
 {
     const Options options;
     QCommandLineParser parser;
@@ -333,6 +384,7 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
         return UsageError(
             QStringLiteral("Nach %1 fehlt der Wert.").arg(Quoted({split.missingValue})));
     }
+    if (const std::optional<QString> problem = QtFileProblem(split.qt)) return UsageError(*problem);
 
     CommandLineOutcome outcome;
     if (timesWritten(options.seed) > 1) {
@@ -374,6 +426,20 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
             return UsageError(QStringLiteral("Der Name der Sitzungsdatei ist leer."));
         }
         outcome.line.sessionFile = files.constFirst();
+    }
+    return outcome;
+}
+
+} // namespace
+
+CommandLineOutcome ParseCommandLine(const QStringList& arguments)
+{
+    CommandLineOutcome outcome = ParseArguments(arguments);
+    if (outcome.exitCode == 2 && NamesAFileWithADash(arguments)) {
+        outcome.standardError += QStringLiteral(
+            "Eine Sitzungsdatei, deren Name mit „-“ beginnt, wird mit „./“ davor oder nach „--“ "
+            "angegeben, etwa: %1 ./-stunde.galaxie\n")
+                                     .arg(ProgramName());
     }
     return outcome;
 }

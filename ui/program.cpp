@@ -135,6 +135,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
         box.exec();
     }
     WindowKeeper keeper(firstSeed, &firstDisc, zoom, settings, beforeShow);
+    if (programSettings.Problem()) keeper.SettingsNotKept(*programSettings.Problem());
     keeper.Show();
     // Once the window is up, so that the files cost the start nothing: this run claims its own
     // recovery file, opens the session it was given, and the lessons that ended unsaved are
