@@ -254,6 +254,18 @@ TEST(CommandLine, AFileNameStartingWithADashIsExplained)
     }
 }
 
+// "Übung.galaxie" in Latin-1 arrives as "\uFFFDbung.galaxie" (the byte 0xDC is no UTF-8): the
+// message names the encoding, not a missing file.
+TEST(CommandLine, ANameNotInUtf8IsRefusedForItsEncoding)
+{
+    const QString latin1 = QString::fromLocal8Bit(QByteArray("\xDC" "bung.galaxie"));
+    ASSERT_TRUE(latin1.contains(QChar::ReplacementCharacter));
+    const CommandLineOutcome outcome = Parse({latin1});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_TRUE(outcome.standardError.contains(QStringLiteral("ist nicht in UTF-8 geschrieben")))
+        << outcome.standardError.toStdString();
+}
+
 // Forms Qt does not take stay ours and are refused as ours are; a Qt option without its value is
 // a usage error of its own.
 TEST(CommandLine, QtOptionsInFormsQtDoesNotTakeAreRefused)

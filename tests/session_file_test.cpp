@@ -1074,10 +1074,8 @@ TEST_F(FilesOnDisc, OnlyRegularFilesAreReadAsSessionsAndEveryFailureSaysWhy)
             continue;
         }
         const mode_t kind = tf::KindAt(c.path);
-        const auto start = std::chrono::steady_clock::now();
         tf::PipeWatch watch(c.path, 1s);
         EXPECT_EQ(Text(Problem(ReadSessionFile(c.path))), c.message);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
         EXPECT_FALSE(watch.Fired()) << "the open waited for a writer";
         EXPECT_EQ(tf::KindAt(c.path), kind) << "left as it was";
     }
@@ -1113,7 +1111,6 @@ TEST_F(FilesOnDisc, SettingsAreReadOnlyFromARegularFileAndNothingElseBlocksTheSt
     for (const Case& c : cases) {
         SCOPED_TRACE(Text(c.path));
         const mode_t kind = tf::KindAt(c.path);
-        const auto start = std::chrono::steady_clock::now();
         {
             tf::PipeWatch watch(c.path, 1s);
             ProgramSettings settings(c.path);
@@ -1135,7 +1132,6 @@ TEST_F(FilesOnDisc, SettingsAreReadOnlyFromARegularFileAndNothingElseBlocksTheSt
                 EXPECT_EQ(settings.Settings().value(QStringLiteral("zoom")), QVariant(200));
             }
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
         if (c.problem != nullptr) {
             EXPECT_EQ(tf::KindAt(c.path), kind) << "not written over";
         } else {

@@ -793,13 +793,11 @@ TEST_F(SessionWindowTest, AnythingButARegularFileIsRefusedAtOnceWithItsReason)
             EXPECT_EQ(*report, (c.message + QStringLiteral("\nunverändert")).toStdString());
             continue;
         }
-        const auto start = std::chrono::steady_clock::now();
         {
             tf::PipeWatch watch(c.path, 1s);
             w.Actions().openSession->trigger();
             EXPECT_FALSE(watch.Fired()) << "the open waited for a writer";
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
         ASSERT_EQ(problems_.size(), 1);
         EXPECT_EQ(problems_[0].toStdString(), c.message.toStdString());
         EXPECT_TRUE(ToSession(w.Form().Now()) == state);

@@ -9,6 +9,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include "model/disc_seed.h"
 #include "session/quoted_text.h"
@@ -425,7 +426,18 @@ CommandLineOutcome ParseArguments(const QStringList& arguments)
         if (files.constFirst().isEmpty()) {
             return UsageError(QStringLiteral("Der Name der Sitzungsdatei ist leer."));
         }
-        outcome.line.sessionFile = files.constFirst();
+        // A name in another encoding than the system's UTF-8 (Latin-1 from an old USB stick)
+        // arrives with its bytes replaced, and no file has that name: the true reason is the
+        // encoding, not a missing file.
+        const QString& file = files.constFirst();
+        if (file.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(file)) {
+            return UsageError(QStringLiteral("Der Dateiname %1 ist nicht in UTF-8 geschrieben, wie "
+                                             "das System Dateinamen schreibt, und lässt sich so "
+                                             "nicht öffnen. Benennen Sie die Datei um, etwa im "
+                                             "Dateimanager.")
+                                  .arg(QuotedText(file)));
+        }
+        outcome.line.sessionFile = file;
     }
     return outcome;
 }

@@ -158,6 +158,18 @@ RecoveryChoice AskToRecover(QWidget* parent, const std::vector<LessonOffered>& l
     list->setCurrentRow(0);
     list->setAccessibleName(QStringLiteral("Nicht gespeicherte Stunden"));
     layout->addWidget(list);
+    // One lesson needs no list: a line says when it ended and what it holds.
+    if (one) {
+        list->hide();
+        auto* detail = new QLabel(
+            QStringLiteral("Sie endete am %1; %2 %3 in keiner Datei.")
+                .arg(QLocale().toString(lessons.front().written, QLocale::ShortFormat),
+                     MeasurementsText(lessons.front().unsaved),
+                     lessons.front().unsaved == 1 ? QStringLiteral("ist") : QStringLiteral("sind")),
+            &dialog);
+        detail->setTextFormat(Qt::PlainText);
+        layout->addWidget(detail);
+    }
     auto* keep = new QCheckBox(QStringLiteral("Die übrigen für den nächsten Start aufheben"), &dialog);
     keep->setChecked(true);
     keep->setVisible(!one);

@@ -104,6 +104,53 @@ FOUND
         ends "$tag-again"
         exit 0
     fi
+    if [ "$tag" = restored ]; then
+        # Three points saved as klasse.galaxie, two more, then the program killed. The next
+        # start opens klasse.galaxie and restores the killed lesson: it is a lesson in no file,
+        # so Ctrl+S asks for a name (cancelled here) and the opened file stays as it was. In the
+        # restored lesson the comparison window is used, its greyed Υ box pressed, and the zoom
+        # changed through the menu: the program must live on.
+        click 508 692                  # "Infobox schließen"
+        click 280 679                  # "Rotationsgeschwindigkeiten ermitteln"
+        click $((8 + 332)) $((8 + 268))
+        click $((8 + 364)) $((8 + 236))
+        click $((8 + 427)) $((8 + 173))
+        save_through_menu u "$work/klasse.galaxie"   # "Sitzung speichern unter …"
+        cp "$work/klasse.galaxie" "$work/klasse-saved.galaxie"
+        click $((8 + 460)) $((8 + 300))
+        click $((8 + 300)) $((8 + 140))
+        sleep 3                        # the recovery file is written at most every 2 s
+        kill -KILL "$pid"
+        for _ in $(seq 20); do [ -f "$work/$tag-exit" ] && break; sleep 0.5; done
+        start "$tag-again" "$work/klasse.galaxie"
+        sleep 2
+        shot "$tag-offered"
+        xdotool key alt+w; sleep 2     # "Wiederherstellen"
+        xdotool key ctrl+s; sleep 2    # asks for a name: the lesson has no file
+        shot "$tag-save-dialog"
+        xdotool key Escape; sleep 1
+        click 270 505                  # the keyboard back to the window (a press on the view)
+        xdotool key alt+u; sleep 1; xdotool key v; sleep 2   # "Vergleich mit beobachteten Galaxien …"
+        cw=$(xdotool search --name "Vergleich mit beobachteten Galaxien" | tail -n 1)
+        if [ -n "$cw" ]; then
+            eval "$(xdotool getwindowgeometry --shell "$cw")"
+            # The Υ box, greyed while no galaxy is chosen, and a right click beside it.
+            xdotool mousemove $((X + 254)) $((Y + 395)) click 1; sleep 0.5
+            xdotool mousemove $((X + 60)) $((Y + 395)) click 3; sleep 0.5
+            xdotool key Escape; sleep 0.5
+            echo found > "$work/$tag-comparison"
+        fi
+        click 270 505                  # the keyboard back to the main window
+        shot "$tag-compared"
+        xdotool key alt+a; sleep 1; xdotool key v; sleep 1   # "Ansicht" → "Vergrößerung"
+        xdotool key Down Return; sleep 4                     # "125 %"
+        shot "$tag-zoomed"
+        [ -f "$work/$tag-again-exit" ] || echo alive > "$work/$tag-alive"
+        xdotool key ctrl+q; sleep 2    # "Beenden": the restored lesson is in no file, it asks
+        xdotool key alt+v; sleep 1     # "Verwerfen"
+        ends "$tag-again"
+        exit 0
+    fi
     if [ "$tag" = compared ]; then
         # A class compares: fifteen points, the automatic fit, NGC 3198, Kepler and a fitted
         # halo, all through the menu and the keys of the comparison window; then "Clipboard".
@@ -326,6 +373,21 @@ exit_code recovered-again
 [ -z "$(ls -A "$work/data-recovered/galaxy-rotation/galaxy-rotation/recovery" 2> /dev/null)" ] ||
     fail "recovered: a recovery file is left after the program ended normally"
 
+# A lesson restored at a start that opened a file is saved over that file only when asked to:
+# Ctrl+S asks for a name instead. The comparison window, a press on its greyed box and a zoom
+# from the menu leave the program alive, and its normal end leaves no recovery file.
+session restored
+[ -f "$work/restored-comparison" ] || fail "restored: the comparison window did not open"
+[ -f "$work/restored-alive" ] || fail "restored: the program ended after the zoom change: $(cat "$work/restored-again-exit" 2> /dev/null)"
+cmp -s "$work/klasse.galaxie" "$work/klasse-saved.galaxie" ||
+    fail "restored: the restored lesson was written over the opened file"
+exit_code restored-again
+[ -z "$(ls -A "$work/data-restored/galaxy-rotation/galaxy-rotation/recovery" 2> /dev/null)" ] ||
+    fail "restored: a recovery file is left after the program ended normally"
+# The comparison window was open when the lesson ended: nothing is left to offer.
+[ -z "$(ls -A "$work/data-compared/galaxy-rotation/galaxy-rotation/recovery" 2> /dev/null)" ] ||
+    fail "compared: a recovery file is left after an end with the comparison window open"
+
 # Projector or high-resolution screen: 200 %. The same points, the same dots and curve.
 session zoomed SCREEN=2560x1600 ZOOM=2
 zoomed zoomed
@@ -334,4 +396,4 @@ same_box plain zoomed fitting 12 16 600 450
 # The rotation chart, around its button "Kurvenanpassung" (whose text is drawn finer).
 same_box plain zoomed measured 637 274 234 255
 same_box plain zoomed measured 871 307 130 222
-echo "end-to-end: start view, three measurements, fitting chart and clipboard as expected, also on a German desktop and at 200 %; the comparison with NGC 3198, Kepler and a halo of a few kpc on its visible mass; a killed lesson recovered"
+echo "end-to-end: start view, three measurements, fitting chart and clipboard as expected, also on a German desktop and at 200 %; the comparison with NGC 3198, Kepler and a halo of a few kpc on its visible mass; a killed lesson recovered; a lesson restored over an opened file not saved over it, the comparison and a zoom from the menu survived"
