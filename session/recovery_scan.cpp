@@ -127,7 +127,7 @@ void RemoveLeftovers(const QDir& folder, const QFileInfoList& entries, const QSt
 
 QByteArray RecoveryFileBytes(const Session& lesson, const QString& sessionPath)
 {
-    QJsonObject json = QJsonDocument::fromJson(SessionJson(lesson)).object();
+    QJsonObject json = SessionJsonObject(lesson);
     json.insert(kSavedAsKey, sessionPath);
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }

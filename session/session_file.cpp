@@ -349,6 +349,11 @@ QString ReadFailure(const QString& path, const QString& phrase)
 
 QByteArray SessionJson(const Session& s)
 {
+    return QJsonDocument(SessionJsonObject(s)).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject SessionJsonObject(const Session& s)
+{
     GALAXY_ASSERT(!SessionProblem(s));
     QJsonArray measurements;
     for (const Measurement& m : s.measurements) {
@@ -393,7 +398,7 @@ QByteArray SessionJson(const Session& s)
         groups[2].insert(QLatin1String(kGalaxyKey), QString::fromStdString(s.comparison.galaxyName));
         root.insert(QLatin1String(kComparisonGroup), groups[2]);
     }
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return root;
 }
 
 std::variant<Session, QString> SessionFromJson(const QByteArray& json)
