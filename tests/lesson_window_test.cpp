@@ -502,5 +502,32 @@ TEST_F(LessonWindowTest, TwoThousandOldRecoveryFilesDoNotHoldTheWindow)
     EXPECT_EQ(offeredLessons_[0].unsaved, 2);
 }
 
+// Where no recovery file can be made (here its folder would lie inside a file), the window says
+// so once at the start, not only on the error output.
+TEST_F(LessonWindowTest, WithoutARecoveryFileTheWindowSaysSoOnce)
+{
+    QFile blocker(folder_.filePath(QStringLiteral("keine-daten")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings settings(folder_.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+    WindowKeeper keeper(4711, nullptr, ZoomChoice{false, 100}, settings);
+    keeper.Show();
+    QStringList told;
+    keeper.Window().Dialogs().showProblem = [&told](QWidget*, const QString& m) { told << m; };
+    auto store = std::make_unique<RecoveryStore>(folder_.filePath(QStringLiteral("keine-daten/recovery")));
+    const std::optional<QString> problem = store->Claim();
+    ASSERT_TRUE(problem.has_value());
+    KeepLessonSafe(keeper, std::move(store), problem);
+    keeper.Window().Form().Button9->click();
+    keeper.Window().Form().RadioButton2->click();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(350, 300), QPointF(350, 300),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(keeper.Window().Form().PaintBox1, &press);
+    QApplication::processEvents();
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith(*problem)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Speichern Sie die Sitzung selbst")));
+}
+
 } // namespace
 } // namespace galaxy
