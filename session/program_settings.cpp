@@ -1,6 +1,7 @@
 #include "session/program_settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "session/quoted_text.h"
@@ -19,7 +20,13 @@ QString ProgramSettingsPath(const QString& organization, const QString& applicat
 
 ProgramSettings::ProgramSettings(const QString& path, Place place)
 {
-    const PathFound found = ExamineWithoutOpening(path);
+    // QSettings reads the whole file at once, on the window's thread: a settings file of the
+    // program's is a few lines, so anything this large is not one.
+    PathFound found = ExamineWithoutOpening(path);
+    if (found.kind == PathFound::Regular && QFileInfo(path).size() > kMaxSettingsFileBytes) {
+        found.kind = PathFound::Other;
+        found.problem = QStringLiteral("Die Datei ist größer als %1 KiB").arg(kMaxSettingsFileBytes / 1024);
+    }
     if (found.kind == PathFound::Regular || found.kind == PathFound::Absent) {
         if (place == Place::Native) {
             // QSettings' own place, with the administrator's presets below the user's

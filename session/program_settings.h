@@ -6,9 +6,9 @@
 //
 // QSettings reads its file the moment it is made, and a named pipe in its place would hold the
 // start for ever (open() waits for a writer). So the file is looked at without opening it
-// first: only a regular file or none at all is used. Anything else (a pipe, a folder, a device,
-// a socket, a loop of links, a folder that may not be entered) is left alone, neither read nor
-// written over: the program starts with its defaults, and what the user changes is kept in a
+// first: only a regular file (of at most kMaxSettingsFileBytes) or none at all is used.
+// Anything else (a pipe, a folder, a device, a socket, a loop of links, a folder that may not be
+// entered, a file far too large) is left alone, neither read nor written over: the program starts with its defaults, and what the user changes is kept in a
 // scratch file for this run only.
 
 #include <QSettings>
@@ -19,6 +19,9 @@
 #include <optional>
 
 namespace galaxy {
+
+// The largest settings file read: the program's own hold a few lines.
+inline constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
 
 // Where QSettings keeps the settings of `organization`/`application` for the user in its native
 // format on Unix (an INI file ending in ".conf"); read and written as IniFormat at that path.

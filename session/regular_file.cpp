@@ -9,9 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QFileInfo>
 #endif
+#include <QFileInfo>
 
 namespace galaxy {
 
@@ -86,6 +85,21 @@ PathFound ExamineWithoutOpening(const QString& path)
     return found;
 }
 
+PathFound ExamineForReading(const QString& path, qint64 maxBytes)
+{
+    PathFound found = ExamineWithoutOpening(path);
+    if (found.kind != PathFound::Regular) return found;
+    const qint64 size = QFileInfo(path).size();
+    if (size > maxBytes) {
+        found.kind = PathFound::Other;
+        found.problem = QStringLiteral("Die Datei ist größer als %1 KiB").arg(maxBytes / 1024);
+    } else if (size == 0) {
+        found.kind = PathFound::Other;
+        found.problem = QStringLiteral("Die Datei ist leer oder nennt keine Größe");
+    }
+    return found;
+}
+
 std::variant<std::unique_ptr<QFile>, QString> OpenRegularFile(const QString& path)
 {
     if (path.isEmpty()) {
@@ -112,8 +126,8 @@ std::variant<std::unique_ptr<QFile>, QString> OpenRegularFile(const QString& pat
         return known ? KindPhrase(status.st_mode)
                      : QStringLiteral("Das ist keine gewöhnliche Datei");
     }
-    // A regular file never blocks; reads go through Qt from here on.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Left non-blocking: most regular files ignore it, but some that the system calls regular
+    // (/proc/kmsg) would hold a read for ever, and fail at once instead.
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return QStringLiteral("Die Datei lässt sich nicht öffnen (%1)").arg(file->errorString());

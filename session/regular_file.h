@@ -18,7 +18,9 @@ namespace galaxy {
 // "Das ist eine benannte Pipe (FIFO), keine Datei" or "keine Berechtigung, einen Ordner auf dem
 // Weg zur Datei zu öffnen". The kind is checked with stat() before the open, and again with
 // fstat() on what was opened (O_NONBLOCK, so that a pipe put there in between cannot block
-// either). Symbolic links are followed.
+// either). The file stays non-blocking: a read of a file that the system calls regular but that
+// waits for data (/proc/kmsg) fails at once instead of holding the window. Symbolic links are
+// followed.
 std::variant<std::unique_ptr<QFile>, QString> OpenRegularFile(const QString& path);
 
 // What stat() finds at `path` (after symbolic links), without opening it: a regular file,
@@ -30,6 +32,11 @@ struct PathFound {
     QString problem;  // for Other
 };
 PathFound ExamineWithoutOpening(const QString& path);
+
+// As ExamineWithoutOpening, and a regular file larger than `maxBytes` is refused too ("Die
+// Datei ist größer als …"); so is one that reports no size (the files of /proc), as nothing
+// tells how much reading it would take.
+PathFound ExamineForReading(const QString& path, qint64 maxBytes);
 
 // The German phrase for what errno `cause` of a call on a path says: no such file, no permission
 // (`onFile`: for the file itself, else for a folder on the way), a loop of symbolic links, a name

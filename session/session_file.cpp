@@ -352,6 +352,11 @@ QString ReadFailure(const QString& path, const QString& phrase)
 
 QByteArray SessionJson(const Session& s)
 {
+    return QJsonDocument(SessionJsonObject(s)).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject SessionJsonObject(const Session& s)
+{
     GALAXY_ASSERT(!SessionProblem(s));
     QJsonArray measurements;
     for (const Measurement& m : s.measurements) {
@@ -397,7 +402,7 @@ QByteArray SessionJson(const Session& s)
         root.insert(QLatin1String(kComparisonGroup), groups[2]);
     }
     WriteHandouts(s.handouts, root);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return root;
 }
 
 std::variant<Session, QString> SessionFromJson(const QByteArray& json)

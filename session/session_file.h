@@ -30,6 +30,7 @@
 // within a version does not lock out older programs.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QtGlobal>
 #include <variant>
@@ -50,6 +51,8 @@ inline constexpr char kSessionFileSuffix[] = "galaxie";
 // The file's bytes (UTF-8). `s` passes SessionProblem (asserted): only what can be shown again is
 // written.
 QByteArray SessionJson(const Session& s);
+// The same as the object written, for a file that adds keys of its own (the recovery file).
+QJsonObject SessionJsonObject(const Session& s);
 
 // The session in `json`, or the first problem as a German phrase without the file's name: empty,
 // not JSON (with the byte where the parser stopped), not an object, another format, another version,

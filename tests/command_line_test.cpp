@@ -11,7 +11,11 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "ui/command_line.h"
 
@@ -139,8 +143,26 @@ TEST(CommandLine, VersionIsTheProjectVersion)
 
 // Qt's standard options are Qt's: the program starts with its own options and file read from the
 // rest, and the values go to Qt whatever they look like.
+// Files a Qt option names, there to be read.
+class QtFiles {
+public:
+    QtFiles()
+    {
+        for (const char* name : {"schule.qss", "rot.qss", "g.png"}) {
+            QFile file(Path(name));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("QWidget {}\n");
+        }
+    }
+    QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+private:
+    QTemporaryDir folder_;
+};
+
 TEST(CommandLine, QtStandardOptionsAreLeftToQt)
 {
+    const QtFiles files;
     struct Row {
         QStringList arguments;
         std::optional<std::uint32_t> seed;
@@ -154,13 +176,14 @@ TEST(CommandLine, QtStandardOptionsAreLeftToQt)
         {{"--platform", "xcb", "--seed", "3"}, 3, std::nullopt, std::nullopt},
         {{"-style", "fusion", "--seed", "5", "a.galaxie"}, 5, "a.galaxie", std::nullopt},
         {{"-style=fusion", "-z", "2"}, std::nullopt, std::nullopt, 200},
-        {{"-stylesheet", "schule.qss", "-stylesheet=rot.qss"}, std::nullopt, std::nullopt,
-         std::nullopt},
+        {{"-stylesheet", files.Path("schule.qss"), "-stylesheet=" + files.Path("rot.qss")},
+         std::nullopt, std::nullopt, std::nullopt},
         {{"-display", ":1", "-geometry", "800x600+0+0", "b.galaxie"}, std::nullopt, "b.galaxie",
          std::nullopt},
         {{"-reverse", "-s", "3"}, 3, std::nullopt, std::nullopt},
         {{"--reverse", "-widgetcount"}, std::nullopt, std::nullopt, std::nullopt},
-        {{"-qwindowgeometry", "1200x800", "-qwindowtitle", "Physik 10b", "-qwindowicon", "g.png"},
+        {{"-qwindowgeometry", "1200x800", "-qwindowtitle", "Physik 10b", "-qwindowicon",
+          files.Path("g.png")},
          std::nullopt, std::nullopt, std::nullopt},
         {{"-platformpluginpath", "/opt/qt", "-platformtheme", "gtk3", "-plugin", "evdevmouse",
           "-plugin", "evdevkeyboard"},
@@ -182,6 +205,65 @@ TEST(CommandLine, QtStandardOptionsAreLeftToQt)
         EXPECT_EQ(outcome.line.sessionFile, row.file);
         EXPECT_EQ(outcome.line.zoomPercent, row.zoom);
     }
+}
+
+// Qt reads the file of -stylesheet and -qwindowicon whole before the window shows: one that is
+// no regular file, reports no size or is far too large is refused before Qt starts.
+TEST(CommandLine, AQtOptionsFileThatWouldHoldTheStartIsRefused)
+{
+    QTemporaryDir folder;
+    const QString large = folder.filePath(QStringLiteral("gross.qss"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(2 * 1024 * 1024));
+    }
+    const QString fifo = folder.filePath(QStringLiteral("fifo.qss"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Row {
+        QStringList arguments;
+        QString problem;
+    };
+    const std::vector<Row> rows = {
+        {{"-stylesheet", "/dev/zero"}, "Das ist ein Gerät, keine Datei"},
+        {{"-stylesheet=" + fifo}, "Das ist eine benannte Pipe (FIFO), keine Datei"},
+        {{"-stylesheet", "/proc/self/status"}, "Die Datei ist leer oder nennt keine Größe"},
+        {{"--stylesheet", large}, "Die Datei ist größer als 1024 KiB"},
+        {{"-qwindowicon", folder.filePath(QStringLiteral("fehlt.png"))}, "Die Datei gibt es nicht (mehr)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Shown(row.arguments));
+        const CommandLineOutcome outcome = Parse(row.arguments);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_TRUE(outcome.standardError.contains(row.problem)) << outcome.standardError.toStdString();
+    }
+}
+
+// "-stunde.galaxie" reads as "-s tunde.galaxie"; the message says how to name such a file.
+TEST(CommandLine, AFileNameStartingWithADashIsExplained)
+{
+    const CommandLineOutcome outcome = Parse({"-stunde.galaxie"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_TRUE(outcome.standardError.contains(QStringLiteral("„./“ davor oder nach „--“")))
+        << outcome.standardError.toStdString();
+    for (const QStringList& named : {QStringList{"./-stunde.galaxie"}, QStringList{"--", "-stunde.galaxie"}}) {
+        SCOPED_TRACE(Shown(named));
+        const CommandLineOutcome ok = Parse(named);
+        EXPECT_FALSE(ok.exitCode.has_value()) << ok.standardError.toStdString();
+        EXPECT_EQ(ok.line.sessionFile, named.constLast());
+    }
+}
+
+// "Übung.galaxie" in Latin-1 arrives as "\uFFFDbung.galaxie" (the byte 0xDC is no UTF-8): the
+// message names the encoding, not a missing file.
+TEST(CommandLine, ANameNotInUtf8IsRefusedForItsEncoding)
+{
+    const QString latin1 = QString::fromLocal8Bit(QByteArray("\xDC" "bung.galaxie"));
+    ASSERT_TRUE(latin1.contains(QChar::ReplacementCharacter));
+    const CommandLineOutcome outcome = Parse({latin1});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_TRUE(outcome.standardError.contains(QStringLiteral("ist nicht in UTF-8 geschrieben")))
+        << outcome.standardError.toStdString();
 }
 
 // Forms Qt does not take stay ours and are refused as ours are; a Qt option without its value is

@@ -20,10 +20,14 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QSettings>
+#include <QDeadlineTimer>
+#include <QDateTime>
 #include <QWindow>
 
 #include "basics/random_stream.h"
 #include "model/generation.h"
+#include "session/recovery_scan.h"
 #include "session/recovery_store.h"
 #include "session/slider_positions.h"
 #include "session/session_file.h"
@@ -31,6 +35,7 @@
 #include "ui/kept_lesson.h"
 #include "ui/main_window.h"
 #include "ui/recovery_offer.h"
+#include "ui/window_keeper.h"
 #include "widgets/error_report.h"
 #include "widgets/surfaces.h"
 
@@ -52,9 +57,10 @@ protected:
             askedFor_ = {name, unsaved};
             return unsavedChoice_;
         };
-        w.Dialogs().askToRecover = [this](QWidget*, int measurements) {
-            offered_ = measurements;
-            return restore_;
+        w.Dialogs().askToRecover = [this](QWidget*, const std::vector<LessonOffered>& lessons) {
+            offeredLessons_ = lessons;
+            offered_ = lessons.empty() ? 0 : lessons.front().unsaved;
+            return recoveryChoice_;
         };
         w.Dialogs().showProblem = [this](QWidget*, const QString& m) { errors_ << m; };
         w.resize(1100, 800);
@@ -101,7 +107,8 @@ protected:
     QTemporaryDir folder_;
     std::unique_ptr<MainWindow> window_;
     QString nextFile_;
-    bool restore_ = true;
+    RecoveryChoice recoveryChoice_{0, true};  // the newest restored, the others kept
+    std::vector<LessonOffered> offeredLessons_;
     UnsavedChoice unsavedChoice_ = UnsavedChoice::Discard;
     std::optional<std::pair<QString, int>> askedFor_;  // the last question's file and count
     int offered_ = 0;
@@ -294,7 +301,7 @@ TEST_F(LessonWindowTest, ALogoutWritesTheLessonAtOnceAndANormalEndRemovesIt)
     W().SecureLesson();  // what the desktop's commit-data request runs
     QFile file(W().Kept().recovery->OwnPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), SessionJson(ToSession(F().Now())));
+    EXPECT_EQ(file.readAll(), RecoveryFileBytes(ToSession(F().Now()), QString()));
     file.close();
     W().close();  // "Verwerfen": nothing is left to recover
     EXPECT_FALSE(QFile::exists(W().Kept().recovery->OwnPath()));
@@ -311,15 +318,16 @@ TEST_F(LessonWindowTest, AKilledLessonIsOfferedBackShownExactlyAndCountsAsUnsave
         // A run that ended without removing its file: its lesson as the recovery file holds it.
         RecoveryStore crashed(folder);
         ASSERT_FALSE(crashed.Claim());
-        crashed.Schedule([&] { return SessionJson(ToSession(F().Now())); });
+        crashed.Schedule([&] { return RecoveryFileBytes(ToSession(F().Now()), QString()); });
         ASSERT_TRUE(crashed.Flush());
     }
     F().RadioButton1->click();  // the new run starts in the 3D mode
     RecoveryStore mine(folder);
-    const QStringList orphans = mine.Orphans();
-    ASSERT_EQ(orphans.size(), 1);
+    ASSERT_FALSE(mine.Claim());
+    RecoveryScan scan = ScanRecoveryFolder(folder, mine.OwnPath());
+    ASSERT_EQ(scan.waiting.size(), 1u);
 
-    ASSERT_TRUE(OfferRecovery(W(), orphans));
+    ASSERT_TRUE(OfferRecovery(W(), std::move(scan)));
     EXPECT_EQ(offered_, 2);
     const Shown after = Now();
     EXPECT_TRUE(ToSession(after.lesson) == ToSession(before.lesson));
@@ -335,13 +343,14 @@ TEST_F(LessonWindowTest, AKilledLessonIsOfferedBackShownExactlyAndCountsAsUnsave
         ASSERT_FALSE(crashed.Claim());
         Session s;
         if (measured) s = ToSession(before.lesson);
-        crashed.Schedule([s] { return SessionJson(s); });
+        crashed.Schedule([s] { return RecoveryFileBytes(s, QString()); });
         ASSERT_TRUE(crashed.Flush());
     }
     offered_ = 0;
-    restore_ = false;
-    EXPECT_FALSE(OfferRecovery(W(), mine.Orphans()));
+    recoveryChoice_ = RecoveryChoice{std::nullopt, false};
+    EXPECT_FALSE(OfferRecovery(W(), ScanRecoveryFolder(folder, mine.OwnPath())));
     EXPECT_EQ(offered_, 2);
+    EXPECT_EQ(offeredLessons_.size(), 1u);
     EXPECT_TRUE(mine.Orphans().isEmpty());
 }
 
@@ -367,12 +376,13 @@ TEST_F(LessonWindowTest, ARecoveredLessonIsNewAndNeverSavedOverTheOpenedFile)
         Press(250, 210);
         RecoveryStore crashed(folder);
         ASSERT_FALSE(crashed.Claim());
-        crashed.Schedule([&] { return SessionJson(ToSession(F().Now())); });
+        crashed.Schedule([&] { return RecoveryFileBytes(ToSession(F().Now()), nextFile_); });
         ASSERT_TRUE(crashed.Flush());
     }
     ASSERT_TRUE(W().OpenSession(nextFile_));  // the start's file, four measurements
     RecoveryStore mine(folder);
-    ASSERT_TRUE(OfferRecovery(W(), mine.Orphans()));
+    ASSERT_TRUE(OfferRecovery(W(), ScanRecoveryFolder(folder, mine.OwnPath())));
+    EXPECT_EQ(offered_, 2) << "the two measurements klasse9b.galaxie does not hold";
     EXPECT_EQ(F().Measurements().count, 2);
     EXPECT_EQ(W().windowTitle(), QString::fromUtf8(kForm1Caption)) << "no file's name";
     EXPECT_TRUE(W().SessionPath().isEmpty());
@@ -438,6 +448,85 @@ TEST_F(LessonWindowTest, EveryNormalEndRemovesTheRecoveryFile)
         EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty())
             << QDir(folder).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// The start's scan of 2,000 old recovery files runs beside the window: the window goes on
+// answering (a press measures) before the offer comes, which then names the one lesson worth
+// it; the old files without measurements go.
+TEST_F(LessonWindowTest, TwoThousandOldRecoveryFilesDoNotHoldTheWindow)
+{
+    const QString folder = folder_.filePath(QStringLiteral("recovery"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray nothing = RecoveryFileBytes(Session{}, QString());
+    for (int n = 0; n < 2000; ++n) {
+        QFile stale(QDir(folder).absoluteFilePath(QStringLiteral("lesson-%1-abc.galaxie").arg(100000 + n)));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write(nothing);
+    }
+    F().RadioButton2->click();
+    Press(350, 300);
+    Press(420, 260);
+    {
+        RecoveryStore crashed(folder);
+        ASSERT_FALSE(crashed.Claim());
+        crashed.Schedule([&] { return RecoveryFileBytes(ToSession(F().Now()), QString()); });
+        ASSERT_TRUE(crashed.Flush());
+    }
+    F().Button7->click();
+
+    QSettings settings(folder_.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+    WindowKeeper keeper(4711, nullptr, ZoomChoice{false, 100}, settings);
+    keeper.Show();
+    int offers = 0;
+    keeper.Window().Dialogs().askToRecover = [&](QWidget*, const std::vector<LessonOffered>& lessons) {
+        ++offers;
+        offeredLessons_ = lessons;
+        return RecoveryChoice{std::nullopt, false};
+    };
+    keeper.Window().Form().Button9->click();
+    keeper.Window().Form().RadioButton2->click();
+    {
+        RecoveryScanner scanner(keeper, folder, QString());
+        // The scan's answer comes through the event loop, so the window has handled what came
+        // first: here a press, which measures.
+        EXPECT_EQ(offers, 0);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(330, 280), QPointF(330, 280),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(keeper.Window().Form().PaintBox1, &press);
+        EXPECT_EQ(keeper.Window().Form().Measurements().count, 1);
+        const QDeadlineTimer deadline(60000);
+        while (offers == 0 && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(offers, 1);
+    ASSERT_EQ(offeredLessons_.size(), 1u);
+    EXPECT_EQ(offeredLessons_[0].unsaved, 2);
+}
+
+// Where no recovery file can be made (here its folder would lie inside a file), the window says
+// so once at the start, not only on the error output.
+TEST_F(LessonWindowTest, WithoutARecoveryFileTheWindowSaysSoOnce)
+{
+    QFile blocker(folder_.filePath(QStringLiteral("keine-daten")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings settings(folder_.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+    WindowKeeper keeper(4711, nullptr, ZoomChoice{false, 100}, settings);
+    keeper.Show();
+    QStringList told;
+    keeper.Window().Dialogs().showProblem = [&told](QWidget*, const QString& m) { told << m; };
+    auto store = std::make_unique<RecoveryStore>(folder_.filePath(QStringLiteral("keine-daten/recovery")));
+    const std::optional<QString> problem = store->Claim();
+    ASSERT_TRUE(problem.has_value());
+    KeepLessonSafe(keeper, std::move(store), problem);
+    keeper.Window().Form().Button9->click();
+    keeper.Window().Form().RadioButton2->click();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(350, 300), QPointF(350, 300),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(keeper.Window().Form().PaintBox1, &press);
+    QApplication::processEvents();
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith(*problem)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Speichern Sie die Sitzung selbst")));
 }
 
 } // namespace

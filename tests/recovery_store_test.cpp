@@ -127,6 +127,13 @@ public:
         process_.kill();
         process_.waitForFinished(120000);
     }
+    // SIGTERM, as a shutdown or `kill` sends it: the program has no handler of its own and
+    // ends at once, as at a crash.
+    void Terminate()
+    {
+        process_.terminate();
+        process_.waitForFinished(10000);
+    }
     void EndNormally()
     {
         process_.closeWriteChannel();
@@ -327,6 +334,24 @@ TEST(RecoveryStore, OrphansAreTheFilesOfEndedRunsNewestFirst)
     }
     EXPECT_EQ(own->Orphans(), QStringList{});
     EXPECT_EQ(ReadAll(own->OwnPath()), "own");
+}
+
+// A program ended by SIGKILL or SIGTERM leaves its lesson for the next start, which offers it.
+TEST(RecoveryStore, AKilledOrTerminatedRunLeavesItsLessonForTheNextStart)
+{
+    QTemporaryDir folder;
+    OtherProgram killed(folder.path());
+    OtherProgram terminated(folder.path());
+    ASSERT_FALSE(killed.Path().isEmpty());
+    ASSERT_FALSE(terminated.Path().isEmpty());
+    killed.Crash();
+    terminated.Terminate();
+    QStringList orphans = RecoveryStore(folder.path()).Orphans();
+    orphans.sort();
+    QStringList expected{killed.Path(), terminated.Path()};
+    expected.sort();
+    EXPECT_EQ(orphans, expected);
+    EXPECT_EQ(ReadAll(terminated.Path()), "held");
 }
 
 TEST(RecoveryStore, TwoStoresInOneFolderKeepTheirOwnFiles)

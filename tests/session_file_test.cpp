@@ -1090,6 +1090,9 @@ TEST_F(FilesOnDisc, SettingsAreReadOnlyFromARegularFileAndNothingElseBlocksTheSt
     ASSERT_TRUE(tf::MakeLinkLoop(Path(QStringLiteral("schleife.conf"))));
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("ordner.conf")));
     Write(QStringLiteral("gut.conf"), "[General]\nzoom=150\n");
+    // A settings file far beyond any of the program's would stall the start while QSettings
+    // reads it whole.
+    Write(QStringLiteral("riesig.conf"), "[General]\nzoom=150\n" + QByteArray(kMaxSettingsFileBytes, '#'));
 
     struct Case {
         QString path;
@@ -1101,6 +1104,7 @@ TEST_F(FilesOnDisc, SettingsAreReadOnlyFromARegularFileAndNothingElseBlocksTheSt
         {Path(QStringLiteral("ordner.conf")), "Das ist ein Ordner, keine Datei"},
         {QStringLiteral("/dev/zero"), "Das ist ein Gerät, keine Datei"},
         {Path(QStringLiteral("schleife.conf")), "bilden eine Schleife"},
+        {Path(QStringLiteral("riesig.conf")), "Die Datei ist größer als 64 KiB"},
         {Path(QStringLiteral("gut.conf")), nullptr},
         {Path(QStringLiteral("neu/neu.conf")), nullptr},
     };

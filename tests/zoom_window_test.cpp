@@ -271,6 +271,28 @@ TEST_F(ZoomWindowTest, AZoomAfterAPressOnAGreyedBoxWorksAndKeepsTheComparison)
     delete leftover;
 }
 
+// With settings that cannot be written (their folder is a file), a zoom chosen holds for the
+// run, and the window says so once, not at every choice.
+TEST_F(ZoomWindowTest, AZoomThatCannotBeKeptSaysSoOnce)
+{
+    QFile blocker(folder_.filePath(QStringLiteral("kein-ordner")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings settings(folder_.filePath(QStringLiteral("kein-ordner/settings.conf")), QSettings::IniFormat);
+    WindowKeeper keeper(4711, nullptr, ZoomChoice{false, 100}, settings);
+    keeper.Show();
+    QStringList told;
+    for (const int percent : {200, 100, 125}) {
+        keeper.ChooseZoom(ZoomChoice{false, percent});
+        keeper.Window().Dialogs().showProblem = [&told](QWidget*, const QString& m) { told << m; };
+        QApplication::processEvents();
+        EXPECT_EQ(keeper.ZoomPercent(), percent) << "in force for the run";
+    }
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Die gewählte Vergrößerung gilt nur, bis das Programm endet.")))
+        << told[0].toStdString();
+}
+
 TEST_F(ZoomWindowTest, AnotherZoomFromTheMenuBringsTheLessonBackAndIsKept)
 {
     QSettings settings(folder_.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);

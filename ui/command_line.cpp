@@ -9,9 +9,11 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include "model/disc_seed.h"
 #include "session/quoted_text.h"
+#include "session/regular_file.h"
 #include "ui/zoom.h"
 
 // The build passes the project's version to this file alone, so that a new version number
@@ -264,6 +266,54 @@ std::optional<bool> QtOptionTakesNext(const QString& argument)
     return std::nullopt;
 }
 
+// Qt's options that make Qt read a file, and the most it may hold: a style sheet or a window
+// icon of a school's is small, and Qt reads them whole, on the window's thread, before the window.
+struct QtFileOption {
+    const char* name;
+    qint64 maxBytes;
+};
+constexpr std::array kQtFileOptions{
+    QtFileOption{"stylesheet", 1024 * 1024},
+    QtFileOption{"qwindowicon", 16 * 1024 * 1024},
+};
+
+// Why the file a Qt option names would not be read, or nothing. `qt` holds the options with
+// their values as SplitOffQtOptions set them aside.
+std::optional<QString> QtFileProblem(const QStringList& qt)
+{
+    for (qsizetype i = 0; i < qt.size(); ++i) {
+        const QString word = qt[i].mid(qt[i].startsWith(QStringLiteral("--")) ? 2 : 1);
+        for (const QtFileOption& option : kQtFileOptions) {
+            const QString name = QString::fromLatin1(option.name);
+            QString file;
+            if (word == name && i + 1 < qt.size()) {
+                file = qt[i + 1];
+            } else if (word.startsWith(name + QLatin1Char('='))) {
+                file = word.mid(name.size() + 1);
+            } else {
+                continue;
+            }
+            const PathFound found = ExamineForReading(file, option.maxBytes);
+            if (found.kind != PathFound::Regular) {
+                return QStringLiteral("Die Datei %1 von %2 wird nicht gelesen: %3.")
+                    .arg(QuotedText(file), QuotedText(QLatin1Char('-') + name), found.problem);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A file whose name starts with a dash reads as options ("-stunde.galaxie" as "-s tunde.galaxie").
+bool NamesAFileWithADash(const QStringList& arguments)
+{
+    return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+                       [](const QString& argument) {
+                           return argument.startsWith(QLatin1Char('-')) &&
+                                  !argument.startsWith(QStringLiteral("--")) &&
+                                  argument.endsWith(QStringLiteral(".galaxie"), Qt::CaseInsensitive);
+                       });
+}
+
 } // namespace
 
 QtOptionsSplit SplitOffQtOptions(const QStringList& arguments)
@@ -292,7 +342,9 @@ QString ProgramVersion()
     return QStringLiteral(GALAXY_VERSION);
 }
 
-CommandLineOutcome ParseCommandLine(const QStringList& arguments)
+namespace {
+
+CommandLineOutcome ParseArguments(const QStringList& arguments)
 {
     const Options options;
     QCommandLineParser parser;
@@ -344,6 +396,7 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
         return UsageError(
             QStringLiteral("Nach %1 fehlt der Wert.").arg(Quoted({split.missingValue})));
     }
+    if (const std::optional<QString> problem = QtFileProblem(split.qt)) return UsageError(*problem);
 
     CommandLineOutcome outcome;
     if (timesWritten(options.seed) > 1) {
@@ -384,7 +437,32 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
         if (files.constFirst().isEmpty()) {
             return UsageError(QStringLiteral("Der Name der Sitzungsdatei ist leer."));
         }
-        outcome.line.sessionFile = files.constFirst();
+        // A name in another encoding than the system's UTF-8 (Latin-1 from an old USB stick)
+        // arrives with its bytes replaced, and no file has that name: the true reason is the
+        // encoding, not a missing file.
+        const QString& file = files.constFirst();
+        if (file.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(file)) {
+            return UsageError(QStringLiteral("Der Dateiname %1 ist nicht in UTF-8 geschrieben, wie "
+                                             "das System Dateinamen schreibt, und lässt sich so "
+                                             "nicht öffnen. Benennen Sie die Datei um, etwa im "
+                                             "Dateimanager.")
+                                  .arg(QuotedText(file)));
+        }
+        outcome.line.sessionFile = file;
+    }
+    return outcome;
+}
+
+} // namespace
+
+CommandLineOutcome ParseCommandLine(const QStringList& arguments)
+{
+    CommandLineOutcome outcome = ParseArguments(arguments);
+    if (outcome.exitCode == 2 && NamesAFileWithADash(arguments)) {
+        outcome.standardError += QStringLiteral(
+            "Eine Sitzungsdatei, deren Name mit „-“ beginnt, wird mit „./“ davor oder nach „--“ "
+            "angegeben, etwa: %1 ./-stunde.galaxie\n")
+                                     .arg(ProgramName());
     }
     return outcome;
 }

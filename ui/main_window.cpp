@@ -23,6 +23,7 @@
 #include "ui/handout_commands.h"
 #include "ui/kept_lesson.h"
 #include "ui/measuring_help.h"
+#include "session/recovery_scan.h"
 #include "session/recovery_store.h"
 #include "session/session_file.h"
 
@@ -124,7 +125,8 @@ void MainWindow::LessonChanged()
 {
     if (!kept_->sessionPath.isEmpty()) setWindowModified(kept_->Modified());
     if (kept_->recovery != nullptr) {
-        kept_->recovery->Schedule([kept = kept_] { return SessionJson(ToSession(kept->lesson.Now())); });
+        kept_->recovery->Schedule(
+            [kept = kept_] { return RecoveryFileBytes(ToSession(kept->lesson.Now()), kept->sessionPath); });
     }
 }
 

@@ -135,23 +135,28 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
         box.exec();
     }
     WindowKeeper keeper(firstSeed, &firstDisc, zoom, settings, beforeShow);
+    if (programSettings.Problem()) keeper.SettingsNotKept(*programSettings.Problem());
     keeper.Show();
-    // Once the window is up, so that the files cost the start nothing: the lessons that ended
-    // unsaved are found before this run claims a file of its own. The window's first activation
-    // has set its start state, which a session opened or a lesson recovered then replaces.
-    QTimer::singleShot(0, &keeper.Window(), [&keeper, path = command.line.sessionFile] {
+    // Once the window is up, so that the files cost the start nothing: this run claims its own
+    // recovery file, opens the session it was given, and the lessons that ended unsaved are
+    // read on a thread of their own while the window answers, then offered. The window's first
+    // activation has set its start state, which a session opened or a lesson recovered then
+    // replaces.
+    std::unique_ptr<RecoveryScanner> scanner;
+    QTimer::singleShot(0, &keeper.Window(), [&keeper, &scanner, path = command.line.sessionFile] {
         Guarded([&] {
             auto recovery = std::make_unique<RecoveryStore>(DefaultRecoveryFolder());
-            const QStringList unsavedLessons = recovery->Orphans();
-            if (const std::optional<QString> problem = recovery->Claim()) {
-                Write(stderr, *problem + QLatin1Char('\n'));
-            }
-            KeepLessonSafe(keeper, std::move(recovery));
+            const std::optional<QString> problem = recovery->Claim();
+            if (problem) Write(stderr, *problem + QLatin1Char('\n'));
+            const QString ownPath = recovery->OwnPath();
+            KeepLessonSafe(keeper, std::move(recovery), problem);
             if (path) keeper.Window().OpenSession(*path);
-            OfferRecovery(keeper.Window(), unsavedLessons);
+            scanner = std::make_unique<RecoveryScanner>(keeper, DefaultRecoveryFolder(), ownPath);
         });
     });
-    return app.exec();
+    const int exitCode = app.exec();
+    scanner.reset();  // a scan still running is waited for before the window goes
+    return exitCode;
 }
 
 } // namespace galaxy

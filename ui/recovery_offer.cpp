@@ -1,23 +1,36 @@
 #include "ui/recovery_offer.h"
 
-#include <variant>
+#include <utility>
+#include <vector>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLockFile>
+#include <QMetaObject>
 #include <QSessionManager>
 
 #include "session/recovery_store.h"
-#include "session/session_file.h"
 #include "ui/form1.h"
 #include "ui/kept_lesson.h"
 #include "ui/main_window.h"
 #include "ui/window_keeper.h"
+#include "widgets/error_report.h"
 
 namespace galaxy {
 
-void KeepLessonSafe(WindowKeeper& keeper, std::unique_ptr<RecoveryStore> store)
+void KeepLessonSafe(WindowKeeper& keeper, std::unique_ptr<RecoveryStore> store,
+                    const std::optional<QString>& claimProblem)
 {
     RecoveryStore* safe = store.get();
     keeper.Kept().recovery = std::move(store);
+    if (claimProblem) {
+        MainWindow& window = keeper.Window();
+        window.Dialogs().showProblem(
+            &window, QStringLiteral("%1 Ohne diese Sicherung ginge bei einem Absturz alles "
+                                    "verloren, was nicht gespeichert ist: Speichern Sie die "
+                                    "Sitzung selbst.")
+                         .arg(*claimProblem));
+    }
     QObject::connect(safe, &RecoveryStore::ProblemBegan, safe, [&keeper](const QString& problem) {
         MainWindow& window = keeper.Window();
         window.Dialogs().showProblem(
@@ -31,26 +44,49 @@ void KeepLessonSafe(WindowKeeper& keeper, std::unique_ptr<RecoveryStore> store)
                      [&keeper](QSessionManager&) { keeper.Window().SecureLesson(); });
 }
 
-bool OfferRecovery(MainWindow& window, const QStringList& orphans)
+bool OfferRecovery(MainWindow& window, RecoveryScan scan)
 {
-    for (const QString& orphan : orphans) {
-        std::variant<Session, QString> read = ReadSessionFile(orphan);
-        const Session* lesson = std::get_if<Session>(&read);
-        if (lesson == nullptr || lesson->measurements.empty()) {
-            RecoveryStore::Discard(orphan);
-            continue;
-        }
-        const bool restore = window.Dialogs().askToRecover(
-            &window, static_cast<int>(lesson->measurements.size()));
-        if (restore) {
-            window.ShowRecoveredLesson(*lesson);
-            // Back to the lesson from the question, with the keys where it leaves them.
-            window.activateWindow();
-        }
-        RecoveryStore::Discard(orphan);
-        return restore;
+    if (!scan.movedAside.isEmpty()) {
+        window.Dialogs().showProblem(&window, scan.movedAside.join(QLatin1Char('\n')));
     }
-    return false;
+    if (scan.waiting.empty()) return false;
+    std::vector<LessonOffered> offered;
+    for (const WaitingLesson& lesson : scan.waiting) offered.push_back({lesson.written, lesson.unsaved});
+    const RecoveryChoice choice = window.Dialogs().askToRecover(&window, offered);
+    const bool restored = choice.restore && *choice.restore < scan.waiting.size();
+    // A lesson begun while the folder was read is asked about before it is replaced.
+    if (restored && !window.ConfirmLeavingSession()) return false;
+    if (restored) {
+        window.ShowRecoveredLesson(scan.waiting[*choice.restore].lesson);
+        // Back to the lesson from the question, with the keys where it leaves them.
+        window.activateWindow();
+    }
+    for (std::size_t i = 0; i < scan.waiting.size(); ++i) {
+        WaitingLesson& lesson = scan.waiting[i];
+        if ((restored && i == *choice.restore) || !choice.keepOthers) {
+            DiscardWaitingLesson(lesson);
+        }
+        // Kept: the claim goes with the scan, and the next start offers it again.
+    }
+    return restored;
+}
+
+RecoveryScanner::RecoveryScanner(WindowKeeper& keeper, QString folder, QString ownPath)
+{
+    // Copies of their own for the thread, which shares no text with this one.
+    folder = QString(folder.constData(), folder.size());
+    ownPath = QString(ownPath.constData(), ownPath.size());
+    thread_ = std::thread([&keeper, folder = std::move(folder), ownPath = std::move(ownPath)] {
+        auto scan = std::make_shared<RecoveryScan>(ScanRecoveryFolder(folder, ownPath));
+        QMetaObject::invokeMethod(
+            qApp, [&keeper, scan] { Guarded([&] { OfferRecovery(keeper.Window(), std::move(*scan)); }); },
+            Qt::QueuedConnection);
+    });
+}
+
+RecoveryScanner::~RecoveryScanner()
+{
+    if (thread_.joinable()) thread_.join();
 }
 
 } // namespace galaxy

@@ -1,10 +1,19 @@
 #include "ui/user_dialogs.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QVBoxLayout>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "model/disc_seed.h"
 #include "session/quoted_text.h"
@@ -121,25 +130,72 @@ UnsavedChoice AskToSaveChanges(QWidget* parent, const QString& fileName, int uns
     return UnsavedChoice::Cancel;
 }
 
-bool AskToRecover(QWidget* parent, int measurements)
+QString MeasurementsText(int n)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Wiederherstellen?"),
-                    QStringLiteral("Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?"),
-                    QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(
-        measurements == 1
-            ? QStringLiteral("Das Programm wurde beendet, ohne dass 1 Messung gespeichert war.")
-            : QStringLiteral("Das Programm wurde beendet, ohne dass %1 Messungen gespeichert "
-                             "waren.")
-                  .arg(measurements));
-    QPushButton* restore =
-        box.addButton(QStringLiteral("&Wiederherstellen"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(restore);
-    box.setEscapeButton(discard);
-    box.exec();
-    return box.clickedButton() == restore;
+    return n == 1 ? QStringLiteral("1 Messung") : QStringLiteral("%1 Messungen").arg(n);
+}
+
+RecoveryChoice AskToRecover(QWidget* parent, const std::vector<LessonOffered>& lessons)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Wiederherstellen?"));
+    auto* layout = new QVBoxLayout(&dialog);
+    const bool one = lessons.size() == 1;
+    auto* question = new QLabel(
+        one ? QStringLiteral("Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?")
+            : QStringLiteral("%1 Stunden wurden nicht gespeichert. Welche soll wiederhergestellt "
+                             "werden?")
+                  .arg(lessons.size()),
+        &dialog);
+    question->setTextFormat(Qt::PlainText);
+    layout->addWidget(question);
+    auto* list = new QListWidget(&dialog);
+    for (const LessonOffered& lesson : lessons) {
+        list->addItem(QStringLiteral("%1 – %2 in keiner Datei")
+                          .arg(QLocale().toString(lesson.written, QLocale::ShortFormat),
+                               MeasurementsText(lesson.unsaved)));
+    }
+    list->setCurrentRow(0);
+    list->setAccessibleName(QStringLiteral("Nicht gespeicherte Stunden"));
+    layout->addWidget(list);
+    // One lesson needs no list: a line says when it ended and what it holds.
+    if (one) {
+        list->hide();
+        auto* detail = new QLabel(
+            QStringLiteral("Sie endete am %1; %2 %3 in keiner Datei.")
+                .arg(QLocale().toString(lessons.front().written, QLocale::ShortFormat),
+                     MeasurementsText(lessons.front().unsaved),
+                     lessons.front().unsaved == 1 ? QStringLiteral("ist") : QStringLiteral("sind")),
+            &dialog);
+        detail->setTextFormat(Qt::PlainText);
+        layout->addWidget(detail);
+    }
+    auto* keep = new QCheckBox(QStringLiteral("Die übrigen für den nächsten Start aufheben"), &dialog);
+    keep->setChecked(true);
+    keep->setVisible(!one);
+    layout->addWidget(keep);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* restore = buttons->addButton(QStringLiteral("&Wiederherstellen"), QDialogButtonBox::AcceptRole);
+    QPushButton* discard = buttons->addButton(one ? QStringLiteral("&Verwerfen")
+                                                  : QStringLiteral("Alle &verwerfen"),
+                                              QDialogButtonBox::DestructiveRole);
+    QPushButton* later = buttons->addButton(QStringLiteral("&Später"), QDialogButtonBox::RejectRole);
+    restore->setDefault(true);
+    layout->addWidget(buttons);
+    RecoveryChoice choice;
+    QObject::connect(restore, &QPushButton::clicked, &dialog, [&] {
+        choice.restore = static_cast<std::size_t>(std::max(0, list->currentRow()));
+        choice.keepOthers = keep->isChecked();
+        dialog.accept();
+    });
+    QObject::connect(discard, &QPushButton::clicked, &dialog, [&] {
+        choice.keepOthers = false;
+        dialog.accept();
+    });
+    // "Später" and Escape: every lesson waits for the next start.
+    QObject::connect(later, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.exec();
+    return choice;
 }
 
 std::optional<std::uint32_t> AskForSeed(QWidget* parent, std::uint32_t current)

@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include <QDateTime>
 
 #include <QString>
 
@@ -19,6 +22,16 @@ enum class UnsavedChoice { Save, SaveAs, Discard, Cancel };
 struct FileKind {
     QString name;
     QString extension;
+};
+
+// A lesson offered back after a crash.
+struct LessonOffered {
+    QDateTime written;
+    int unsaved = 0;  // measurements in no file
+};
+struct RecoveryChoice {
+    std::optional<std::size_t> restore;  // the index of the lesson restored
+    bool keepOthers = true;              // the others wait for the next start; else they go
 };
 
 struct UserDialogs {
@@ -42,9 +55,12 @@ struct UserDialogs {
     std::function<UnsavedChoice(QWidget* parent, const QString& fileName, int inFile, int now,
                                 bool leaving)>
         askToReplaceMeasurements;
-    // „Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?“ for a lesson of `measurements`
-    // measurements that a crash or a logout ended: true for "Wiederherstellen".
-    std::function<bool(QWidget* parent, int measurements)> askToRecover;
+    // „Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?“ for the lessons that
+    // crashes or logouts ended, newest first, each with when it was last written and how many
+    // of its measurements are in no file: which one to restore, if any, and whether the others
+    // wait for the next start or go.
+    std::function<RecoveryChoice(QWidget* parent, const std::vector<LessonOffered>& lessons)>
+        askToRecover;
     // A new seed, starting from `current`; nothing when cancelled.
     std::function<std::optional<std::uint32_t>(QWidget* parent, std::uint32_t current)> askForSeed;
     // A failure the user must read.

@@ -1,12 +1,15 @@
 #include "ui/window_keeper.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QToolTip>
+
+#include <utility>
 
 #include "ui/kept_lesson.h"
 #include "ui/main_window.h"
@@ -102,6 +105,28 @@ void WindowKeeper::ApplyChoice()
     window_->PlaceOnScreen();
 }
 
+void WindowKeeper::SettingsNotKept(const QString& why)
+{
+    settingsProblem_ = why;
+}
+
+void WindowKeeper::TellOnceIfNotKept()
+{
+    settings_.sync();
+    if (!settingsProblem_ && settings_.status() != QSettings::NoError) {
+        settingsProblem_ = QStringLiteral("Die Einstellungen %1 lassen sich nicht schreiben.")
+                               .arg(QDir::toNativeSeparators(settings_.fileName()));
+    }
+    if (!settingsProblem_ || std::exchange(toldNotKept_, true)) return;
+    // After the window is built anew, so that the message stands over the window on show.
+    QTimer::singleShot(0, [this, why = *settingsProblem_] {
+        window_->Dialogs().showProblem(
+            window_.get(), QStringLiteral("Die gewählte Vergrößerung gilt nur, bis das Programm "
+                                          "endet. %1")
+                               .arg(why));
+    });
+}
+
 void WindowKeeper::Show()
 {
     ApplyChoice();
@@ -120,6 +145,7 @@ void WindowKeeper::ChooseZoom(const ZoomChoice& choice)
     }
     choice_ = choice;
     SaveZoomChoice(settings_, choice_);
+    TellOnceIfNotKept();
     if (!ZoomAppliesAtOnce()) {
         window_->ShowZoomChoice(choice_);
         window_->Dialogs().showResult(window_.get(), QStringLiteral("Vergrößerung"),

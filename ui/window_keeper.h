@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include <QString>
 #include <QTimer>
 
 #include "ui/zoom.h"
@@ -33,6 +34,9 @@ public:
     MainWindow& Window() { return *window_; }
     KeptLesson& Kept() { return *kept_; }
     int ZoomPercent() const { return percent_; }
+    // The settings are read from and written to a scratch file (why: a German sentence): a zoom
+    // chosen holds for this run only, which the first choice then says.
+    void SettingsNotKept(const QString& why);
     // Shows the first window, maximised, at the step in force.
     void Show();
     // As a pick from the "Vergrößerung" menu: kept, and in force at once (also ending the
@@ -61,8 +65,13 @@ private:
     bool maximizedBeforePresenting_ = true;
     QSettings& settings_;
     std::function<void(QWidget&)> beforeShow_;
+    // Says once that a choice holds for this run only, when the settings cannot be kept.
+    void TellOnceIfNotKept();
+
     std::optional<ZoomChoice> pendingZoom_;  // chosen while a dialog was open
     std::optional<bool> pendingPresent_;     // likewise
+    std::optional<QString> settingsProblem_;
+    bool toldNotKept_ = false;
     QTimer waitingForDialogs_;
 };
 

@@ -46,6 +46,7 @@ start() {
 windows() { xdotool search --onlyvisible --pid "$pid" 2> /dev/null | wc -l; }
 has_windows() { [ "$(windows)" -eq "$1" ]; }
 has_windows_at_least() { [ "$(windows)" -ge "$1" ]; }
+window_count_above() { [ "$(windows)" -gt "$1" ]; }
 # window_named PATTERN: a visible window of the program whose title matches (ASCII only, as
 # the title may come in Latin-1).
 window_named() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" > /dev/null 2>&1; }

@@ -77,6 +77,90 @@ if [ "$tag" = recovered ]; then
     exit 0
 fi
 
+if [ "$tag" = restored ]; then
+    # Three points saved as klasse.galaxie, two more, then the program killed. The next start
+    # opens klasse.galaxie and restores the killed lesson: it is a lesson in no file, so Ctrl+S
+    # asks for a name (cancelled here) and the opened file stays as it was. In the restored
+    # lesson the comparison window is used, its greyed Υ box pressed, and the zoom changed
+    # through the menu: the program must live on.
+    begin_measuring
+    measure 332 268 1
+    measure 364 236 2
+    measure 427 173 3
+    save_through_menu u "Sitzung speichern unter" "$work/klasse.galaxie" "$work/klasse.galaxie"
+    cp "$work/klasse.galaxie" "$work/klasse-saved.galaxie"
+    measure 460 300 4
+    measure 300 140 5
+    await "recovery file with the five measurements" recovery_holds 5
+    kill -KILL "$pid"
+    await "end of the killed program" ended "$tag"
+    start "$tag-again" "$work/klasse.galaxie"
+    await "the offer to recover" window_named "^Wiederherstellen"
+    settle
+    shot "$tag-offered"
+    focus_window_named "^Wiederherstellen"
+    xdotool key alt+w                  # "Wiederherstellen"
+    await "the offer closed" has_windows 1
+    await "five marks after the recovery" view_marks_are 5
+    main_title="^Rotationsgeschwindigkeiten in einer Galaxienscheibe"
+    focus_window_named "$main_title"
+    xdotool key ctrl+s                 # asks for a name: the lesson has no file
+    await "dialog asking for a name" window_named "^Sitzung speichern unter\$"
+    settle
+    shot "$tag-save-dialog"
+    focus_window_named "^Sitzung speichern unter\$"
+    xdotool key Escape
+    await "the dialog closed" has_windows 1
+    press 270 505                      # the keyboard back to the window: its heading "Theoretische Kurve"
+    xdotool key alt+u
+    await "open menu \"Auswertung\"" has_windows 2
+    xdotool key v                      # "Vergleich mit beobachteten Galaxien …"
+    await "comparison window" window_named "^Vergleich mit beobachteten Galaxien\$"
+    settle
+    cw=$(xdotool search --all --onlyvisible --pid "$pid" --name "^Vergleich mit beobachteten Galaxien\$" | head -n 1)
+    echo "$cw" > "$work/$tag-comparison"
+    shot "$tag-comparison-window"
+    eval "$(xdotool getwindowgeometry --shell "$cw")"
+    # The Υ box, greyed while no galaxy is chosen (E2E_UPSILON_BOX: its place in the window),
+    # pressed, and a right click beside it; the menu it may open closed again.
+    set -- ${E2E_UPSILON_BOX:-254 395}
+    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+    xdotool mousemove $((X + 60)) $((Y + $2)) click 3
+    xdotool key Escape
+    # "Ansicht" → "Vergrößerung" → "125 %", from the main window's menu bar: the window is built
+    # anew at that factor.
+    before=$(xdotool search --all --onlyvisible --pid "$pid" --name "$main_title" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$before")"
+    press 270 505
+    focus_window_named "$main_title"
+    xdotool key alt+a
+    await "open menu \"Ansicht\"" window_count_above 2
+    xdotool key v Down Return
+    rebuilt() {
+        ! ended "$tag-again" &&
+            now_main=$(xdotool search --all --onlyvisible --pid "$pid" --name "$main_title" | head -n 1) &&
+            [ -n "$now_main" ] && [ "$now_main" != "$before" ]
+    }
+    await "main window built anew at 125 %" rebuilt
+    settle
+    shot "$tag-zoomed"
+    ended "$tag-again" || echo alive > "$work/$tag-alive"
+    # "Datei" → "Beenden": the restored lesson is in no file, so it asks.
+    eval "$(xdotool getwindowgeometry --shell "$now_main")"
+    xdotool mousemove $((X + 20)) $((Y + 10)) click 1
+    await "open menu \"Datei\"" window_count_above 2
+    xdotool key b
+    await "question or end" question_or_end "$tag-again"
+    if ended "$tag-again"; then
+        echo "$tag-again" > "$work/$tag-again-ended-unasked"
+    else
+        focus_window_named "nderungen speichern"
+        xdotool key alt+v              # "Verwerfen"
+        ends "$tag-again"
+    fi
+    exit 0
+fi
+
 if [ "$tag" = compared ]; then
     # A class compares: fifteen points, the automatic fit, NGC 3198, Kepler and a fitted halo,
     # all through the menu and the keys of the comparison window; then "Clipboard".

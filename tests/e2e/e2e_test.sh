@@ -199,6 +199,9 @@ compared)
     awk -v chi="$chi" 'BEGIN { exit !(chi < 2) }' ||
         fail "compared: the halo fitted on NGC 3198's visible mass has a reduced χ² of $chi, not below 2"
     exit_code compared
+    # The comparison window was open when the lesson ended: nothing is left to offer.
+    [ -z "$(ls -A "$work/data-compared/galaxy-rotation/galaxy-rotation/recovery" 2> /dev/null)" ] ||
+        fail "compared: a recovery file is left after an end with the comparison window open"
     echo "end-to-end compared: NGC 3198, Kepler and a halo of a few kpc on its visible mass, copied as shown"
     ;;
 recovered)
@@ -215,6 +218,20 @@ recovered)
     [ -z "$(ls -A "$work/data-recovered/galaxy-rotation/galaxy-rotation/recovery" 2> /dev/null)" ] ||
         fail "recovered: a recovery file is left after the program ended normally"
     echo "end-to-end recovered: a killed lesson recovered to the same screen, its recovery file gone after a normal end"
+    ;;
+restored)
+    # A lesson restored at a start that opened a file is saved over that file only when asked
+    # to: Ctrl+S asks for a name. The comparison window, a press on its greyed box and a zoom
+    # from the menu leave the program alive, and its normal end leaves no recovery file.
+    session restored
+    [ -s "$work/restored-comparison" ] || fail "restored: the comparison window did not open"
+    [ -f "$work/restored-alive" ] || fail "restored: the program ended after the zoom change: $(cat "$work/restored-again-exit" 2> /dev/null)"
+    cmp -s "$work/klasse.galaxie" "$work/klasse-saved.galaxie" ||
+        fail "restored: the restored lesson was written over the opened file"
+    exit_code restored-again
+    [ -z "$(ls -A "$work/data-restored/galaxy-rotation/galaxy-rotation/recovery" 2> /dev/null)" ] ||
+        fail "restored: a recovery file is left after the program ended normally"
+    echo "end-to-end restored: a lesson restored over an opened file is not saved over it; the comparison window, its greyed box and a zoom from the menu survived"
     ;;
 zoomed)
     for f in plain-origin plain-measured.png plain-fitting.png; do
