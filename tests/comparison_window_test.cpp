@@ -50,6 +50,7 @@
 #include "widgets/error_report.h"
 #include "widgets/user_locale.h"
 #include "ui/comparison_charts_view.h"
+#include "ui/comparison_place.h"
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
@@ -599,6 +600,37 @@ TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
     EXPECT_TRUE(text.contains(QStringLiteral("Die Anpassung endete an der Grenze der Regler")));
     // The sliders still show the fitted values: the best halo within the ranges.
     EXPECT_EQ(w.HaloCore->value(), LogSliderPosition(kGalaxyCoreSlider, expected.coreKpc));
+}
+
+// Where the window opens: at 1920 × 1080 beside the main window, covering none of it; at
+// 1366 × 768, where it cannot be beside, covering neither the table nor the rotation chart.
+TEST_F(ComparisonTest, TheWindowOpensWhereItCoversTheLeastOfTheMainWindow)
+{
+    ComparisonWindow& w = Comparison();
+    const QSize size = w.sizeHint().expandedTo(QSize(380, 0));
+    // The main window's layout as on a screen whose top left corner it takes.
+    const QRect main(QPoint(0, 0), window_->frameGeometry().size());
+    const auto inMain = [&](const QWidget* panel) {
+        return QRect(panel->mapTo(window_.get(), QPoint(0, 0)) + (window_->geometry().topLeft() -
+                                                                  window_->frameGeometry().topLeft()),
+                     panel->size());
+    };
+    const QRect table = inMain(F().Panel1);
+    const QRect chart = inMain(F().Panel6);
+    const WorkingArea areas[] = {{main, 1.0}, {inMain(F().Panel5), 5.0}, {inMain(F().Panel4), 20.0},
+                                 {chart, kMustSee}, {table, kMustSee}};
+    const QRect wide(0, 0, 1920, 1040);
+    const QRect opened = ComparisonWindowGeometry(size, w.minimumSizeHint(), wide, main, areas);
+    EXPECT_EQ(opened.size(), size) << "room for the whole window";
+    EXPECT_FALSE(opened.intersects(main));
+    EXPECT_EQ(opened.left(), main.right() + 1) << "right beside it";
+    const QRect small(0, 0, 1366, 728);
+    const QRect cramped = ComparisonWindowGeometry(size, w.minimumSizeHint(), small, main, areas);
+    EXPECT_TRUE(small.contains(cramped));
+    EXPECT_GE(cramped.width(), w.minimumSizeHint().width());
+    EXPECT_GE(cramped.height(), w.minimumSizeHint().height());
+    EXPECT_FALSE(cramped.intersects(table)) << "the table";
+    EXPECT_FALSE(cramped.intersects(chart)) << "the rotation chart";
 }
 
 // A result names what it was fitted to and, once the galaxy, Υ, a check box or a halo slider
