@@ -620,15 +620,17 @@ TEST_F(ComparisonTest, TheWindowOpensWhereItCoversTheLeastOfTheMainWindow)
     const WorkingArea areas[] = {{main, 1.0}, {inMain(F().Panel5), 5.0}, {inMain(F().Panel4), 20.0},
                                  {chart, kMustSee}, {table, kMustSee}};
     const QRect wide(0, 0, 1920, 1040);
-    const QRect opened = ComparisonWindowGeometry(size, w.minimumSizeHint(), wide, main, areas);
+    const QRect opened = ComparisonWindowGeometry(size, w.SmallestSize(), wide, main, areas);
     EXPECT_EQ(opened.size(), size) << "room for the whole window";
     EXPECT_FALSE(opened.intersects(main));
     EXPECT_EQ(opened.left(), main.right() + 1) << "right beside it";
     const QRect small(0, 0, 1366, 728);
-    const QRect cramped = ComparisonWindowGeometry(size, w.minimumSizeHint(), small, main, areas);
+    const QRect cramped = ComparisonWindowGeometry(size, w.SmallestSize(), small, main, areas);
     EXPECT_TRUE(small.contains(cramped));
     EXPECT_GE(cramped.width(), w.minimumSizeHint().width());
     EXPECT_GE(cramped.height(), w.minimumSizeHint().height());
+    // The charts, which do not scroll, fit whole.
+    EXPECT_GE(cramped.height(), w.Charts->sizeHint().height() + w.MassNote->sizeHint().height());
     EXPECT_FALSE(cramped.intersects(table)) << "the table";
     EXPECT_FALSE(cramped.intersects(chart)) << "the rotation chart";
 }

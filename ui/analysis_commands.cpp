@@ -85,7 +85,7 @@ void MainWindow::ShowComparison()
                                      {global(form_->Panel1), kMustSee}};
         const QRect at = free.isNull()
                              ? QRect(QPoint(frameGeometry().right() + 1, frameGeometry().top()), size)
-                             : ComparisonWindowGeometry(size, comparison_->minimumSizeHint(), free,
+                             : ComparisonWindowGeometry(size, comparison_->SmallestSize(), free,
                                                         frameGeometry(), areas);
         comparison_->resize(at.size());
         comparison_->move(at.topLeft());

@@ -233,8 +233,9 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     AccelerationChart = new ChartPicture(QStringLiteral("Diagramm der Beschleunigungen"));
     MassChart = new ChartPicture(QStringLiteral("Diagramm der Masse innerhalb des Radius"));
     Charts = new QTabWidget;
-    Charts->addTab(AccelerationChart, QStringLiteral("Beschleunigungen"));
-    Charts->addTab(MassChart, QStringLiteral("Masse innerhalb R"));
+    // Keys of their own, so that the keyboard reaches both charts.
+    Charts->addTab(AccelerationChart, QStringLiteral("Besch&leunigungen"));
+    Charts->addTab(MassChart, QStringLiteral("Masse i&nnerhalb R"));
     Charts->setAccessibleName(QStringLiteral("Diagramme des Vergleichs"));
     // The tab bar's own scroll buttons, which Qt names in English.
     Charts->tabBar()->setUsesScrollButtons(false);
@@ -262,11 +263,19 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     controls->addWidget(FitResultHeading);
     controls->addWidget(resultArea_);
     controls->addWidget(Hint);
-    auto* chartsColumn = new QVBoxLayout;
+    chartsColumn_ = new QVBoxLayout;
+    auto* chartsColumn = chartsColumn_;
     chartsColumn->addWidget(Charts);
     MassNote = new QLabel;
     MassNote->setWordWrap(true);
     MassNote->setFixedWidth(kSmallChartWidth);
+    // The mass chart's note, under that chart only; its room kept, so that nothing moves.
+    QSizePolicy keptRoom = MassNote->sizePolicy();
+    keptRoom.setRetainSizeWhenHidden(true);
+    MassNote->setSizePolicy(keptRoom);
+    MassNote->setVisible(false);
+    connect(Charts, &QTabWidget::currentChanged, this,
+            [this](int index) { MassNote->setVisible(Charts->widget(index) == MassChart); });
     chartsColumn->addWidget(MassNote);
     chartsColumn->addStretch(1);
     auto* layout = new QHBoxLayout(this);
@@ -367,6 +376,15 @@ void ComparisonWindow::ShowChoice()
     FitResult->setFocusPolicy(result ? Qt::StrongFocus : Qt::NoFocus);
     FitResultHeading->setVisible(result);
     RefreshCharts();
+}
+
+QSize ComparisonWindow::SmallestSize() const
+{
+    // The charts do not scroll: the window is never shorter than they with their note and the
+    // window's margins, whatever the column of controls could do with.
+    const QMargins m = layout()->contentsMargins();
+    return minimumSizeHint().expandedTo(
+        QSize(0, chartsColumn_->sizeHint().height() + m.top() + m.bottom()));
 }
 
 void ComparisonWindow::GrowToShowColumn()
