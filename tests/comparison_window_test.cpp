@@ -755,6 +755,14 @@ TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
             << MassPixel(axes, p.radiusKpc, p.dynamical).y;
     }
 
+    // The model misses no mass: not one pixel of the gap's colour on its chart.
+    int gap = 0;
+    for (int y = kPlotTop; y < kPlotBottom; ++y) {
+        for (int x = kPlotLeft; x < kPlotRight; ++x) gap += colourAt(w.MassChart, {x, y}) == kGapColor;
+    }
+    EXPECT_EQ(gap, 0);
+    EXPECT_FALSE(MassChartLegend(masses, QStringLiteral("Messwerte im Modell")).contains(QStringLiteral("fehlende Masse")));
+
     // NGC 3198: its points, above the 1:1 line at low accelerations; the gap shaded where the
     // dynamical mass outgrows the visible.
     Choose(w, "NGC3198");
