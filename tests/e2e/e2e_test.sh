@@ -127,6 +127,9 @@ FOUND
         # The result of the fit as the window shows it, copied from its text by the keys.
         xdotool key alt+i ctrl+a ctrl+c; sleep 0.5         # "Ergebnis der Anpassung"
         xclip -selection clipboard -o > "$work/$tag-fit-result.txt"
+        # On this screen the comparison window opens over the lower part of the fitting panel (the
+        # table and the rotation chart stay free); the teacher drags it aside to copy the chart.
+        xdotool search --name "Vergleich mit beobachteten Galaxien" windowmove 1300 0; sleep 0.5
         click 547 556                  # "Clipboard"
         shot "$tag-fitting"
         xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png"
