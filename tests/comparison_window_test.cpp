@@ -600,6 +600,18 @@ TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
     EXPECT_TRUE(text.contains(QStringLiteral("Die Anpassung endete an der Grenze der Regler")));
     // The sliders still show the fitted values: the best halo within the ranges.
     EXPECT_EQ(w.HaloCore->value(), LogSliderPosition(kGalaxyCoreSlider, expected.coreKpc));
+
+    // NGC 300 with Υ free: its best fit lies on the lowest Υ the slider has, and the text names
+    // that bound; the slider goes there.
+    Choose(w, "NGC0300");
+    w.FitUpsilon->setChecked(true);
+    w.FitHalo->click();
+    const QString onUpsilon = w.FitResult->text();
+    EXPECT_TRUE(onUpsilon.startsWith(QStringLiteral("NGC 300 – Angepasst nur bis an den Rand"))) << onUpsilon.toStdString();
+    EXPECT_TRUE(onUpsilon.contains(QStringLiteral("Υ = 0") + QChar(UserDecimalSeparator()) +
+                                   QStringLiteral("1 (mitangepasst) (am Rand: kleinster Wert)")))
+        << onUpsilon.toStdString();
+    EXPECT_EQ(w.Upsilon->value(), 0);
 }
 
 // Where the window opens: at 1920 × 1080 beside the main window, covering none of it; at
