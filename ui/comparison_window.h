@@ -31,6 +31,9 @@ namespace galaxy {
 class ChartPicture;
 class TForm1;
 
+// The catalogue's name of a row of the galaxy list; "" for "keine".
+inline constexpr int kGalaxyNameRole = Qt::UserRole;
+
 class ComparisonWindow : public QWidget {
 public:
     ComparisonWindow(TForm1& form, QWidget* parent);
