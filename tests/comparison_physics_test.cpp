@@ -168,7 +168,7 @@ TEST(ComparisonCurves, KeplerPointsFallAsOneOverRootRAndStayWithinIntegers)
 
 // --- The halo sliders.
 
-TEST(HaloSliders, MapBothWaysAtEveryPosition)
+TEST(HaloSliders, TheFirstFormatsPositionsGiveTheirValues)
 {
     struct End {
         int densityPosition, corePosition;
@@ -182,35 +182,8 @@ TEST(HaloSliders, MapBothWaysAtEveryPosition)
         EXPECT_DOUBLE_EQ(h.density, e.densitySolar * kSolarMassPerCubicParsec);
         EXPECT_DOUBLE_EQ(h.coreMetres, e.coreKpc * kMetresPerKpc);
     }
-    for (int p = 0; p <= kMaxHaloDensityPosition; ++p) {
-        ASSERT_EQ(HaloDensityPosition(HaloParametersFromSliders(p, 5).densitySolar), p);
-    }
-    for (int p = kMinHaloCorePosition; p <= kMaxHaloCorePosition; ++p) {
-        ASSERT_EQ(HaloCorePosition(HaloParametersFromSliders(0, p).coreKpc), p);
-    }
     // One M☉/pc³ is the textbooks' 6.77e-23 g/cm³.
     EXPECT_NEAR(kSolarMassPerCubicParsec, 6.77e-20, 0.005e-20);
-}
-
-TEST(HaloSliders, NearestPositionsAreClampedToTheSliders)
-{
-    struct Row {
-        double value;
-        int position;
-    };
-    const std::vector<Row> densities = {
-        {0.0, 0},   {-1.0, 0},   {1e-9, 0},   {0.00099, 0}, {0.0316, 150},
-        {0.99, 300}, {1.5, 300}, {1e300, 300}, {HUGE_VAL, 300},
-    };
-    for (const Row& r : densities) {
-        EXPECT_EQ(HaloDensityPosition(r.value), r.position) << r.value;
-    }
-    const std::vector<Row> cores = {
-        {-HUGE_VAL, 5}, {0.0, 5}, {0.44, 5}, {0.56, 6}, {19.96, 200}, {25.0, 200}, {HUGE_VAL, 200},
-    };
-    for (const Row& r : cores) {
-        EXPECT_EQ(HaloCorePosition(r.value), r.position) << r.value;
-    }
 }
 
 TEST(ComparisonCurves, RefuseWhatNoControlCanSet)
@@ -224,8 +197,6 @@ TEST(ComparisonCurves, RefuseWhatNoControlCanSet)
         [] { HaloParametersFromSliders(301, 5); },
         [] { HaloParametersFromSliders(0, 4); },
         [] { HaloParametersFromSliders(0, 201); },
-        [] { HaloDensityPosition(std::nan("")); },
-        [] { HaloCorePosition(std::nan("")); },
         [&] { ComputeHaloCurvePoints(noCore, points); },
         [&] { ComputeTotalCurvePoints(CurveParametersFromSliders(34, 300), noCore, points); },
         [&] { ComputeKeplerCurvePoints(-1, points); },

@@ -50,6 +50,7 @@
 #include "widgets/error_report.h"
 #include "widgets/user_locale.h"
 #include "ui/comparison_charts_view.h"
+#include "ui/comparison_place.h"
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
@@ -599,6 +600,51 @@ TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
     EXPECT_TRUE(text.contains(QStringLiteral("Die Anpassung endete an der Grenze der Regler")));
     // The sliders still show the fitted values: the best halo within the ranges.
     EXPECT_EQ(w.HaloCore->value(), LogSliderPosition(kGalaxyCoreSlider, expected.coreKpc));
+
+    // NGC 300 with Υ free: its best fit lies on the lowest Υ the slider has, and the text names
+    // that bound; the slider goes there.
+    Choose(w, "NGC0300");
+    w.FitUpsilon->setChecked(true);
+    w.FitHalo->click();
+    const QString onUpsilon = w.FitResult->text();
+    EXPECT_TRUE(onUpsilon.startsWith(QStringLiteral("NGC 300 – Angepasst nur bis an den Rand"))) << onUpsilon.toStdString();
+    EXPECT_TRUE(onUpsilon.contains(QStringLiteral("Υ = 0") + QChar(UserDecimalSeparator()) +
+                                   QStringLiteral("1 (mitangepasst) (am Rand: kleinster Wert)")))
+        << onUpsilon.toStdString();
+    EXPECT_EQ(w.Upsilon->value(), 0);
+}
+
+// Where the window opens: at 1920 × 1080 beside the main window, covering none of it; at
+// 1366 × 768, where it cannot be beside, covering neither the table nor the rotation chart.
+TEST_F(ComparisonTest, TheWindowOpensWhereItCoversTheLeastOfTheMainWindow)
+{
+    ComparisonWindow& w = Comparison();
+    const QSize size = w.sizeHint().expandedTo(QSize(380, 0));
+    // The main window's layout as on a screen whose top left corner it takes.
+    const QRect main(QPoint(0, 0), window_->frameGeometry().size());
+    const auto inMain = [&](const QWidget* panel) {
+        return QRect(panel->mapTo(window_.get(), QPoint(0, 0)) + (window_->geometry().topLeft() -
+                                                                  window_->frameGeometry().topLeft()),
+                     panel->size());
+    };
+    const QRect table = inMain(F().Panel1);
+    const QRect chart = inMain(F().Panel6);
+    const WorkingArea areas[] = {{main, 1.0}, {inMain(F().Panel5), 5.0}, {inMain(F().Panel4), 20.0},
+                                 {chart, kMustSee}, {table, kMustSee}};
+    const QRect wide(0, 0, 1920, 1040);
+    const QRect opened = ComparisonWindowGeometry(size, w.SmallestSize(), wide, main, areas);
+    EXPECT_EQ(opened.size(), size) << "room for the whole window";
+    EXPECT_FALSE(opened.intersects(main));
+    EXPECT_EQ(opened.left(), main.right() + 1) << "right beside it";
+    const QRect small(0, 0, 1366, 728);
+    const QRect cramped = ComparisonWindowGeometry(size, w.SmallestSize(), small, main, areas);
+    EXPECT_TRUE(small.contains(cramped));
+    EXPECT_GE(cramped.width(), w.minimumSizeHint().width());
+    EXPECT_GE(cramped.height(), w.minimumSizeHint().height());
+    // The charts, which do not scroll, fit whole.
+    EXPECT_GE(cramped.height(), w.Charts->sizeHint().height() + w.MassNote->sizeHint().height());
+    EXPECT_FALSE(cramped.intersects(table)) << "the table";
+    EXPECT_FALSE(cramped.intersects(chart)) << "the rotation chart";
 }
 
 // A result names what it was fitted to and, once the galaxy, Υ, a check box or a halo slider
@@ -720,6 +766,14 @@ TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
             << p.radiusKpc << " kpc at " << MassPixel(axes, p.radiusKpc, p.dynamical).x << ", "
             << MassPixel(axes, p.radiusKpc, p.dynamical).y;
     }
+
+    // The model misses no mass: not one pixel of the gap's colour on its chart.
+    int gap = 0;
+    for (int y = kPlotTop; y < kPlotBottom; ++y) {
+        for (int x = kPlotLeft; x < kPlotRight; ++x) gap += colourAt(w.MassChart, {x, y}) == kGapColor;
+    }
+    EXPECT_EQ(gap, 0);
+    EXPECT_FALSE(MassChartLegend(masses, QStringLiteral("Messwerte im Modell")).contains(QStringLiteral("fehlende Masse")));
 
     // NGC 3198: its points, above the 1:1 line at low accelerations; the gap shaded where the
     // dynamical mass outgrows the visible.

@@ -41,12 +41,6 @@ void RequireHalo(const HaloParameters& h)
     RequireFinitePositive(h.coreMetres, "den Kernradius rc des Halos (m)");
 }
 
-int NearestPosition(double position, int lowest, int highest)
-{
-    // Clamped before rounding, so that no value can overflow the rounding.
-    return Nearest(std::clamp(position, static_cast<double>(lowest), static_cast<double>(highest)));
-}
-
 } // namespace
 
 double HaloSpeed(double density, double coreMetres, double radiusMetres)
@@ -84,25 +78,6 @@ HaloParameters HaloParametersFromValues(double densitySolar, double coreKpc)
     // The shown radii's kiloparsec, not the disc's legacy kScaleMetresPerKpc.
     h.coreMetres = coreKpc * kMetresPerKpc;
     return h;
-}
-
-int HaloDensityPosition(double densitySolar)
-{
-    if (std::isnan(densitySolar)) {
-        throw ValueOutOfRange("die Dichte ρ0 des Halos (M☉/pc³)", densitySolar,
-                              "jede Zahl außer NaN");
-    }
-    // log10 of 0 is −∞, of a negative number NaN: both mean "below the slider".
-    const double decades = densitySolar > 0.0 ? std::log10(densitySolar) : -HUGE_VAL;
-    return NearestPosition(100.0 * (decades + 3.0), 0, kMaxHaloDensityPosition);
-}
-
-int HaloCorePosition(double coreKpc)
-{
-    if (std::isnan(coreKpc)) {
-        throw ValueOutOfRange("den Kernradius rc des Halos (kpc)", coreKpc, "jede Zahl außer NaN");
-    }
-    return NearestPosition(10.0 * coreKpc, kMinHaloCorePosition, kMaxHaloCorePosition);
 }
 
 void ComputeHaloCurvePoints(const HaloParameters& h, CurvePoints& points)

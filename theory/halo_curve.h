@@ -36,9 +36,10 @@ double HaloSpeed(double density, double coreMetres, double radiusMetres);
 // The circular speed around a point mass: M finite and ≥ 0, R finite and > 0.
 double KeplerSpeed(double massKg, double radiusMetres);
 
-// The halo sliders. Density: logarithmic, ρ0 = 10^(position/100 − 3) M☉/pc³ for positions
-// 0..300, one slider step a factor 10^0.01 (2.3 %), so that every decade gets the same travel.
-// Core radius: rc = position/10 kpc for positions 5..200.
+// The halo sliders of the first session format, which a file of that format still gives its
+// halo in (the comparison's sliders are now theory/galaxy_halo_fit.h's). Density: logarithmic,
+// ρ0 = 10^(position/100 − 3) M☉/pc³ for positions 0..300; core radius: rc = position/10 kpc for
+// positions 5..200.
 inline constexpr int kMaxHaloDensityPosition = 300;
 inline constexpr int kMinHaloCorePosition = 5;
 inline constexpr int kMaxHaloCorePosition = 200;
@@ -60,12 +61,6 @@ HaloParameters HaloParametersFromSliders(int densityPosition, int corePosition);
 // The same conversion for any ρ0 (M☉/pc³) and rc (kpc); the fits use it between slider steps.
 // Not checked: HaloSpeed asserts on what it cannot take.
 HaloParameters HaloParametersFromValues(double densitySolar, double coreKpc);
-
-// The slider positions nearest to a ρ0 in M☉/pc³ (on the logarithmic scale) and an rc in kpc,
-// clamped to the sliders' ranges: 0 and below go to the lowest position, +∞ to the highest.
-// NaN has no position: ValueOutOfRange.
-int HaloDensityPosition(double densitySolar);
-int HaloCorePosition(double coreKpc);
 
 // The chart pixels of the 560 points of the halo's curve, at the radii of ComputeCurvePoints and
 // through the same FittingCurvePixel. h.density finite and ≥ 0, h.coreMetres finite and > 0;

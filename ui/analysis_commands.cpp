@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "basics/number_format.h"
+#include "ui/comparison_place.h"
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "widgets/user_locale.h"
@@ -70,15 +71,24 @@ void MainWindow::ShowComparison()
         // Whether it is open is the lesson's: closed by the user, it stays closed in a window
         // built anew.
         comparison_->installEventFilter(this);
-        // Beside the main window where the screen has room, else over its right edge.
+        // Where it covers the least of what the class works with: never the table or the
+        // rotation chart where any place spares them, the fitting chart and the face-on view
+        // only where nothing else is free (the comparison's curves appear there), the density
+        // panel before those.
         const QRect free = screen() != nullptr ? screen()->availableGeometry() : QRect();
         const QSize size = comparison_->sizeHint().expandedTo(QSize(380, 0));
-        QPoint at(frameGeometry().right() + 1, frameGeometry().top());
-        if (!free.isNull() && at.x() + size.width() > free.right()) {
-            at.setX(std::max(free.left(), free.right() - size.width()));
-        }
-        comparison_->resize(size);
-        comparison_->move(at);
+        const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        const WorkingArea areas[] = {{frameGeometry(), 1.0},
+                                     {global(form_->Panel5), 5.0},
+                                     {global(form_->Panel4), 20.0},
+                                     {global(form_->Panel6), kMustSee},
+                                     {global(form_->Panel1), kMustSee}};
+        const QRect at = free.isNull()
+                             ? QRect(QPoint(frameGeometry().right() + 1, frameGeometry().top()), size)
+                             : ComparisonWindowGeometry(size, comparison_->SmallestSize(), free,
+                                                        frameGeometry(), areas);
+        comparison_->resize(at.size());
+        comparison_->move(at.topLeft());
     }
     comparison_->ShowChoice();
     comparison_->show();

@@ -8,12 +8,12 @@
 
 namespace galaxy {
 
-namespace {
-
-QString Significant(double v)
+QString ComparisonNumber(double v)
 {
     return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
 }
+
+namespace {
 
 // Two figures of one kind beside each other with the same decimals: three significant digits
 // of the larger, so that "2,20" stands beside "2,48" and never "2,2".
@@ -64,13 +64,13 @@ QString Result(const ComparisonHaloFit& f)
                        .arg(Subject(f),
                             onBound ? QStringLiteral("Angepasst nur bis an den Rand des Suchbereichs")
                                     : QStringLiteral("Angepasst"),
-                            Significant(f.densitySolar), Where(f.densityBound),
-                            Significant(f.coreKpc), Where(f.coreBound));
+                            ComparisonNumber(f.densitySolar), Where(f.densityBound),
+                            ComparisonNumber(f.coreKpc), Where(f.coreBound));
     const int decimals = DecimalsFor(f.atFit, f.atSliders);
     if (f.ByErrors()) {
         text += QStringLiteral(", Υ = %1%2%3; reduziertes χ² = %4 (%5 Punkte, mit ihren Fehlern "
                                "gewichtet), bei den Reglerstellungen χ² = %6.")
-                    .arg(Significant(f.discUpsilon),
+                    .arg(ComparisonNumber(f.discUpsilon),
                          f.upsilonFitted ? QStringLiteral(" (mitangepasst)") : QStringLiteral(" (fest)"),
                          Where(f.upsilonBound), WithDecimals(f.atFit, decimals))
                     .arg(f.usedPoints)

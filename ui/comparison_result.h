@@ -10,6 +10,9 @@
 
 namespace galaxy {
 
+// A value in the comparison's texts: three significant digits, the user's decimal separator.
+QString ComparisonNumber(double v);
+
 // `holds`: FitStillHolds for the lesson as it stands.
 QString HaloFitText(const ComparisonHaloFit& fit, bool holds);
 

@@ -15,10 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -27,13 +24,11 @@
 #include <QVBoxLayout>
 
 #include "basics/assertion.h"
-#include "basics/number_format.h"
 #include "theory/comparison_choice.h"
 #include "theory/galaxy_catalogue.h"
 #include "theory/halo_curve.h"
 #include "theory/observed_galaxy_files.h"
 #include "ui/comparison_charts_view.h"
-#include "theory/comparison_fit.h"
 #include "ui/comparison_result.h"
 #include "widgets/error_report.h"
 #include "widgets/user_locale.h"
@@ -42,11 +37,6 @@
 namespace galaxy {
 
 namespace {
-
-QString Significant(double v)
-{
-    return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
-}
 
 QString Utf8(std::string_view s)
 {
@@ -71,8 +61,6 @@ QLineEdit* NewValueBox(const QString& name)
     return box;
 }
 
-// The catalogue's name of a row of the list; "" for "keine".
-constexpr int kNameRole = Qt::UserRole;
 
 const char* const kQualityNames[] = {"", "hoch", "mittel", "niedrig"};
 
@@ -129,7 +117,7 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
         "Gemessene Rotationsgeschwindigkeiten und sichtbare Masse einer echten Galaxie, als "
         "Punkte mit Fehlerbalken und als Kurven."));
     auto* none = new QTreeWidgetItem(Galaxies, {QStringLiteral("keine")});
-    none->setData(0, kNameRole, QString());
+    none->setData(0, kGalaxyNameRole, QString());
     // The three galaxies lessons have long used first, then the rest in SPARC's order.
     std::vector<const CatalogueEntry*> order;
     for (const ObservedGalaxy& g : kObservedGalaxies) order.push_back(CatalogueEntryOf(g.file));
@@ -141,8 +129,8 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
         const CatalogueEntry& e = *entry;
         auto* item = new QTreeWidgetItem(
             Galaxies, {QString::fromStdString(GalaxyDisplayName(e.sparcName)), Utf8(HubbleTypeName(e.hubbleType)),
-                       Significant(e.distanceMpc), QString::fromLatin1(kQualityNames[e.quality])});
-        item->setData(0, kNameRole, QString::fromStdString(e.sparcName));
+                       ComparisonNumber(e.distanceMpc), QString::fromLatin1(kQualityNames[e.quality])});
+        item->setData(0, kGalaxyNameRole, QString::fromStdString(e.sparcName));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
     Galaxies->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -233,8 +221,9 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     AccelerationChart = new ChartPicture(QStringLiteral("Diagramm der Beschleunigungen"));
     MassChart = new ChartPicture(QStringLiteral("Diagramm der Masse innerhalb des Radius"));
     Charts = new QTabWidget;
-    Charts->addTab(AccelerationChart, QStringLiteral("Beschleunigungen"));
-    Charts->addTab(MassChart, QStringLiteral("Masse innerhalb R"));
+    // Keys of their own, so that the keyboard reaches both charts.
+    Charts->addTab(AccelerationChart, QStringLiteral("Besch&leunigungen"));
+    Charts->addTab(MassChart, QStringLiteral("Masse i&nnerhalb R"));
     Charts->setAccessibleName(QStringLiteral("Diagramme des Vergleichs"));
     // The tab bar's own scroll buttons, which Qt names in English.
     Charts->tabBar()->setUsesScrollButtons(false);
@@ -262,11 +251,19 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     controls->addWidget(FitResultHeading);
     controls->addWidget(resultArea_);
     controls->addWidget(Hint);
-    auto* chartsColumn = new QVBoxLayout;
+    chartsColumn_ = new QVBoxLayout;
+    auto* chartsColumn = chartsColumn_;
     chartsColumn->addWidget(Charts);
     MassNote = new QLabel;
     MassNote->setWordWrap(true);
     MassNote->setFixedWidth(kSmallChartWidth);
+    // The mass chart's note, under that chart only; its room kept, so that nothing moves.
+    QSizePolicy keptRoom = MassNote->sizePolicy();
+    keptRoom.setRetainSizeWhenHidden(true);
+    MassNote->setSizePolicy(keptRoom);
+    MassNote->setVisible(false);
+    connect(Charts, &QTabWidget::currentChanged, this,
+            [this](int index) { MassNote->setVisible(Charts->widget(index) == MassChart); });
     chartsColumn->addWidget(MassNote);
     chartsColumn->addStretch(1);
     auto* layout = new QHBoxLayout(this);
@@ -300,7 +297,7 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     onSlide(Upsilon, &ComparisonChoice::upsilonStep);
     connect(Galaxies, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item == nullptr) return;
-        const std::string name = item->data(0, kNameRole).toString().toStdString();
+        const std::string name = item->data(0, kGalaxyNameRole).toString().toStdString();
         Guarded([&] { Change([&](ComparisonChoice& c) { c.galaxyName = name; }); });
     });
     connect(Filter, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
@@ -327,7 +324,7 @@ void ComparisonWindow::ApplyFilter()
     const QString typed = Filter->text().trimmed();
     for (int i = 0; i < Galaxies->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = Galaxies->topLevelItem(i);
-        const QString name = item->data(0, kNameRole).toString();
+        const QString name = item->data(0, kGalaxyNameRole).toString();
         // "NGC 3198", "NGC3198", "Sc" and "hoch" all find NGC 3198; "keine" always stays.
         const bool shown = typed.isEmpty() || name.isEmpty() ||
                            name.contains(typed, Qt::CaseInsensitive) ||
@@ -336,133 +333,6 @@ void ComparisonWindow::ApplyFilter()
                            item->text(3).compare(typed, Qt::CaseInsensitive) == 0;
         item->setHidden(!shown);
     }
-}
-
-void ComparisonWindow::ShowChoice()
-{
-    const ComparisonChoice c = form_.Comparison();
-    const QSignalBlocker b1(Kepler), b2(Galaxies), b3(Halo), b4(HaloDensity), b5(HaloCore),
-        b6(Visible), b7(Components), b8(Upsilon), b9(FitUpsilon), b10(Relation);
-    Kepler->setChecked(c.kepler);
-    const QString chosen = QString::fromStdString(c.galaxyName);
-    for (int i = 0; i < Galaxies->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = Galaxies->topLevelItem(i);
-        if (item->data(0, kNameRole).toString() == chosen) {
-            Galaxies->setCurrentItem(item);
-            Galaxies->scrollToItem(item);
-        }
-    }
-    Visible->setChecked(c.visibleMass);
-    Components->setChecked(c.components);
-    Upsilon->setValue(c.upsilonStep);
-    FitUpsilon->setChecked(c.fitUpsilon);
-    Relation->setChecked(c.relation);
-    Halo->setChecked(c.halo);
-    HaloDensity->setValue(c.densityStep);
-    HaloCore->setValue(c.coreStep);
-    ShowValues();
-    ShowFitResult();
-    // A Tab stop while there is a result to copy (selectable text alone takes a click only).
-    const bool result = form_.Now().haloFit.has_value();
-    FitResult->setFocusPolicy(result ? Qt::StrongFocus : Qt::NoFocus);
-    FitResultHeading->setVisible(result);
-    RefreshCharts();
-}
-
-void ComparisonWindow::GrowToShowColumn()
-{
-    if (!isVisible()) return;
-    layout()->activate();
-    const QWidget* panel = column_->widget();
-    // Measured at the width left beside a scroll bar: the bar then goes, and what it gave back
-    // cannot make the text taller.
-    const int narrow = column_->width() - column_->verticalScrollBar()->sizeHint().width();
-    const int wanted = panel->hasHeightForWidth() ? panel->heightForWidth(narrow)
-                                                  : panel->sizeHint().height();
-    const int missing = wanted - column_->height();
-    if (missing <= 0) return;
-    int grown = height() + missing;
-    if (const QScreen* s = screen()) {
-        const int frame = frameGeometry().height() - height();
-        grown = std::min(grown, s->availableGeometry().bottom() + 1 - frameGeometry().top() - frame);
-    }
-    if (grown > height()) resize(width(), grown);
-}
-
-void ComparisonWindow::ShowValues()
-{
-    const ComparisonChoice& c = form_.Comparison();
-    DensityValue->setText(Significant(LogSliderValue(kGalaxyDensitySlider, c.densityStep)));
-    CoreValue->setText(Significant(LogSliderValue(kGalaxyCoreSlider, c.coreStep)));
-    UpsilonValue->setText(Significant(DiscUpsilonAt(c.upsilonStep)));
-    const bool galaxy = !c.galaxyName.empty();
-    for (QWidget* w : std::initializer_list<QWidget*>{Visible, Components, Upsilon, UpsilonValue, FitUpsilon}) {
-        w->setEnabled(galaxy);
-    }
-}
-
-void ComparisonWindow::Change(const std::function<void(ComparisonChoice&)>& change)
-{
-    ComparisonChoice c = form_.Comparison();
-    change(c);
-    form_.SetComparison(c);
-    ShowChoice();
-}
-
-void ComparisonWindow::RefreshCharts()
-{
-    const ComparisonChoice c = form_.Comparison();
-    const ChartInputs now{form_.Measurements(), form_.Measurements().count, form_.Model().starCount,
-                          form_.Now().disc.seed, form_.Now().disc.densityPosition,
-                          form_.Now().disc.scaleLengthPosition,
-                          c.galaxyName, c.upsilonStep};
-    if (now == drawn_) return;
-    drawn_ = now;
-    const auto log = form_.Measurements().Valid();
-    const double upsilon = ChosenDiscUpsilon(c);
-    if (c.galaxyName.empty()) {
-        DrawAccelerationChart({}, QString(), ModelAccelerations(log), AccelerationChart->Picture());
-        ChartInputs disc = now;
-        disc.log.Reset();
-        disc.count = disc.upsilonStep = -1;
-        disc.galaxy.clear();
-        if (!(disc == profileOf_)) {
-            profile_ = ModelMassProfile(
-                std::span<const Int3>(form_.Model().starTable.data(), form_.Model().starTable.size()),
-                form_.Model().starCount);
-            profileOf_ = disc;
-        }
-        DrawMassChart(ModelMasses(log, profile_), QStringLiteral("Messwerte im Modell"),
-                      MassChart->Picture());
-        MassNote->setText(MassChartNote(true));
-    } else {
-        const ObservedCurve& curve = KeptGalaxyCurve(c.galaxyName);
-        const QString name = QString::fromStdString(curve.name);
-        DrawAccelerationChart(GalaxyAccelerations(curve, upsilon, kStartBulgeUpsilon), name,
-                              ModelAccelerations(log), AccelerationChart->Picture());
-        DrawMassChart(GalaxyMasses(curve, upsilon, kStartBulgeUpsilon), name, MassChart->Picture());
-        MassNote->setText(MassChartNote(false));
-    }
-    AccelerationChart->update();
-    MassChart->update();
-}
-
-void ComparisonWindow::FitHaloAndShow()
-{
-    form_.FitHaloToComparison();
-    ShowChoice();
-}
-
-// The lesson's last halo fit: its result stays in the window, also in one built anew, and says
-// so once the lesson has moved on from what it was made for.
-void ComparisonWindow::ShowFitResult()
-{
-    const auto& fit = form_.Now().haloFit;
-    if (!fit) {
-        FitResult->clear();
-        return;
-    }
-    FitResult->setText(HaloFitText(*fit, FitStillHolds(*fit, form_.HaloFitInput())));
 }
 
 } // namespace galaxy

@@ -24,11 +24,15 @@ class QScrollArea;
 class QSlider;
 class QTabWidget;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace galaxy {
 
 class ChartPicture;
 class TForm1;
+
+// The catalogue's name of a row of the galaxy list; "" for "keine".
+inline constexpr int kGalaxyNameRole = Qt::UserRole;
 
 class ComparisonWindow : public QWidget {
 public:
@@ -42,6 +46,8 @@ public:
     // Taller, as far as the screen allows, when its column of controls (a long fit result)
     // needs more height than it has; never shorter.
     void GrowToShowColumn();
+    // The smallest the window may open at: its column of controls scrolls, its charts do not.
+    QSize SmallestSize() const;
 
     QCheckBox* Kepler;
     QLineEdit* Filter;        // typing narrows the list of galaxies
@@ -80,6 +86,7 @@ private:
     TForm1& form_;
     QScrollArea* column_ = nullptr;  // the controls, scrolled where the window is too short
     QScrollArea* resultArea_ = nullptr;  // FitResult, of a fixed height
+    QVBoxLayout* chartsColumn_ = nullptr;
     // What the charts were last drawn from.
     struct ChartInputs {
         MeasurementLog log;

@@ -111,7 +111,7 @@ if [ "$tag" = restored ]; then
     focus_window_named "^Sitzung speichern unter\$"
     xdotool key Escape
     await "the dialog closed" has_windows 1
-    press 270 505                      # the keyboard back to the window: its heading "Theoretische Kurve"
+    press 767 44                       # the keyboard back to the window: the heading of the density panel
     xdotool key alt+u
     await "open menu \"Auswertung\"" has_windows 2
     xdotool key v                      # "Vergleich mit beobachteten Galaxien …"
@@ -122,19 +122,16 @@ if [ "$tag" = restored ]; then
     shot "$tag-comparison-window"
     eval "$(xdotool getwindowgeometry --shell "$cw")"
     # The Υ box, greyed while no galaxy is chosen (E2E_UPSILON_BOX: its place in the window),
-    # pressed, and a right click beside it; the menu it may open closed again.
+    # pressed: the press that makes Qt's hidden desktop widget.
     set -- ${E2E_UPSILON_BOX:-254 395}
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-    xdotool mousemove $((X + 60)) $((Y + $2)) click 3
-    xdotool key Escape
-    # "Ansicht" → "Vergrößerung" → "125 %", from the main window's menu bar: the window is built
-    # anew at that factor.
+    # "Ansicht" → "Vergrößerung" → "125 %", from the main window's menu bar by the mouse (the
+    # keyboard may be in the comparison window): the window is built anew at that factor.
     before=$(xdotool search --all --onlyvisible --pid "$pid" --name "$main_title" | head -n 1)
     eval "$(xdotool getwindowgeometry --shell "$before")"
-    press 270 505
-    focus_window_named "$main_title"
-    xdotool key alt+a
-    await "open menu \"Ansicht\"" window_count_above 2
+    open_before=$(windows)
+    xdotool mousemove $((X + 188)) $((Y + 10)) click 1
+    await "open menu \"Ansicht\"" has_windows $((open_before + 1))
     xdotool key v Down Return
     rebuilt() {
         ! ended "$tag-again" &&
@@ -147,8 +144,9 @@ if [ "$tag" = restored ]; then
     ended "$tag-again" || echo alive > "$work/$tag-alive"
     # "Datei" → "Beenden": the restored lesson is in no file, so it asks.
     eval "$(xdotool getwindowgeometry --shell "$now_main")"
+    open_before=$(windows)
     xdotool mousemove $((X + 20)) $((Y + 10)) click 1
-    await "open menu \"Datei\"" window_count_above 2
+    await "open menu \"Datei\"" has_windows $((open_before + 1))
     xdotool key b
     await "question or end" question_or_end "$tag-again"
     if ended "$tag-again"; then
@@ -209,6 +207,13 @@ if [ "$tag" = compared ]; then
     await "result of the halo fit" fitted
     settle
     shot "$tag-window"
+    # On this screen the comparison window opens over the lower part of the fitting panel (the
+    # table and the rotation chart stay free); the teacher moves it aside to copy the chart.
+    cw=$(xdotool search --all --onlyvisible --pid "$pid" --name "^Vergleich mit beobachteten Galaxien\$" | head -n 1)
+    xdotool windowmove "$cw" 1300 0
+    moved_aside() { xdotool getwindowgeometry --shell "$cw" | grep -q "^X=1300$"; }
+    await "comparison window moved aside" moved_aside
+    settle
     press 547 556                                        # "Clipboard"
     await "chart on the clipboard" clipboard_offers image/png
     settle
