@@ -68,4 +68,8 @@ done
 
 status=0
 DISPLAY=":$display" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    kill -0 "$server" 2> /dev/null || echo "Xvfb :$display had ended" >&2
+    sed "s/^/Xvfb :$display: /" "$state/log" >&2
+fi
 exit "$status"
