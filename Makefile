@@ -2,12 +2,14 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 WIN_BUILD  ?= build-windows
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 BENCH_ARGS ?=
 # Where `make install` puts the program; the default needs no root and shows in the menu.
 PREFIX     ?= $(HOME)/.local
 
-.PHONY: setup configure build run test package bench install clean windows test-windows
+.PHONY: setup configure build run test package bench install clean windows test-windows web \
+        test-web bench-web
 
 setup:
 	@tools/setup.sh
@@ -76,8 +78,25 @@ windows: build
 test-windows: build windows
 	sh tests/windows/run.sh $(BUILD) $(WIN_BUILD)
 
+# The web edition, built with emscripten against Qt 6.4.2 for WebAssembly (README "Im Browser"):
+# in $(WEB_BUILD)/site the folder of static files a web server serves. The Linux build draws the
+# window's pictures for it.
+web: build
+	@tools/setup.sh web
+	@tools/web/build.sh . $(WEB_BUILD) $(BUILD) $(JOBS)
+
+# The web edition driven in Debian's headless Chromium, its files and tables compared with the
+# Linux build's. Qt for WebAssembly comes from the cache or the team's tarball; without either
+# this stops with a message (README "Im Browser").
+test-web: build web
+	sh tests/web/run.sh $(BUILD) $(WEB_BUILD)
+
+# The web edition's figures in headless Chromium beside the Linux build's, as ratios.
+bench-web: build web
+	sh tests/web/bench.sh $(BUILD) $(WEB_BUILD)
+
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD) $(WEB_BUILD)
