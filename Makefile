@@ -24,8 +24,10 @@ run: build
 	./$(BUILD)/galaxy-rotation
 
 # Every test, then the Debian package and its check, then every test again built by a second
-# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer, and last the Windows
-# edition under Wine (test-windows). Where no Qt for Windows can be had without an hour of
+# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer, then the web edition in
+# headless Chromium (test-web), and last the Windows edition under Wine (test-windows). Where no
+# Qt for WebAssembly can be had (tools/web/qt_available.sh), or GALAXY_SKIP_WEB=1 asks, the web
+# edition is left out and a line says so. Where no Qt for Windows can be had without an hour of
 # compiling (tools/windows/qt_available.sh), or GALAXY_SKIP_WINDOWS=1 asks, the Windows edition
 # is left out, and the last line says so.
 test: build
@@ -39,6 +41,15 @@ test: build
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j$(JOBS)
+ifeq ($(GALAXY_SKIP_WEB),1)
+	@echo "make test: the web edition was NOT built or tested (GALAXY_SKIP_WEB=1)"
+else
+	@if why=$$(sh tools/web/qt_available.sh .); then \
+	    $(MAKE) --no-print-directory test-web; \
+	else \
+	    echo "make test: the web edition was NOT built or tested: $$why"; \
+	fi
+endif
 ifeq ($(GALAXY_SKIP_WINDOWS),1)
 	@echo "make test: the Windows edition was NOT built or tested (GALAXY_SKIP_WINDOWS=1)"
 else

@@ -137,8 +137,9 @@ void ShowResult(QWidget* parent, const QString& title, const QString& message)
 
 UserDialogs StandardDialogs()
 {
+    // A chosen file needs no handing over on the desktop.
     return {OpenDialog, SaveDialog, AskToSaveChanges, AskToRecover, AskForSeed, ShowProblem,
-            ShowResult};
+            ShowResult, {}};
 }
 
 } // namespace galaxy
