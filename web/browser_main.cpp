@@ -2,6 +2,7 @@
 // files and of asking the user put into each window before it is shown.
 
 #include "ui/program.h"
+#include "web/browser_clipboard.h"
 #include "web/browser_dialogs.h"
 #include "web/browser_files.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char* argv[])
     return galaxy::RunProgram(argc, argv, [](QWidget& window) {
         galaxy::UseBrowserFiles(window);
         galaxy::UseBrowserDialogs(window);
+        galaxy::ExplainRefusedClipboard(window);
     });
 }

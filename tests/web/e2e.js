@@ -1,6 +1,6 @@
 // The web edition as a person uses it, in Debian's headless Chromium driven through the DevTools
-// protocol: the info box, the 3D view, measuring, five presses, the fitting panel, the session
-// and the CSV downloaded, the session opened again through the browser's picker, and the lesson
+// protocol: the info box, the 3D view, measuring, five presses, the fitting panel and the chart
+// copied to the clipboard, the session and the CSV downloaded, the session opened again through the browser's picker, and the lesson
 // offered back after the page was reloaded in the middle of it. The screens and the files are
 // written to the work folder, where run.sh compares them with the Linux build's.
 // Every step waits for what it needs (a frame that stays, a download, a picker, a file in the
@@ -28,6 +28,8 @@ async function main() {
     const browser = await launchChromium();
     const context = await browser.newContext({ viewport: { width: 1280, height: 1024 },
                                                acceptDownloads: true });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'],
+                                   { origin: new URL(url).origin });
     const page = await context.newPage();
     const foreign = [];
     page.on('request', (request) => {
@@ -58,8 +60,27 @@ async function main() {
     await screen.download(['Alt+d', 'u'], 'web.galaxie');
     await screen.download(['Alt+d', 'm'], 'web.csv');
 
-    // 5. The fitting panel.
+    // 5. The fitting panel, and "Clipboard": the chart as a PNG of 604 x 458 pixels in the
+    // browser's clipboard (this page is served from localhost, where the browser allows it).
     await screen.clickAndSettle(931, 294, 'fitting');
+    await screen.click(547, 556);
+    let size = false;
+    for (let i = 0; i < 600 && !size; ++i) {
+        size = await page.evaluate(async () => {
+            try {
+                for (const item of await navigator.clipboard.read()) {
+                    if (!item.types.includes('image/png')) continue;
+                    const picture = await createImageBitmap(await item.getType('image/png'));
+                    return `${picture.width}x${picture.height}`;
+                }
+            } catch (e) {
+                // not written yet
+            }
+            return false;
+        });
+        if (!size) await screen.frame();
+    }
+    if (size !== '604x458') fail('the clipboard holds a picture of ' + size);
 
     // 6. The session opened again in a fresh page, through the browser's picker.
     await page.goto(url);
