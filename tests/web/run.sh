@@ -57,16 +57,16 @@ region "$work/measured.png" "$work/opening-origin" "$work/cut-measured-web.png"
 same=$(differing "$work/cut-reopened.png" "$work/cut-measured-web.png" "$work/diff-reopened.png")
 [ "$same" = 0 ] || fail "the session opened again shows $same pixels unlike the lesson saved"
 
-# The browser's screens beside the Linux build's at 100 %. The pictures, the stars and the
-# lines are the same pixels; Qt's text in the browser is drawn by its own FreeType without
-# the system's font configuration, which places some glyph edges differently. The count of
-# differing pixels is reported, and more than 2 % of the layout fails.
+# The browser's screens beside the Linux build's at 100 %. Qt's text in the browser is drawn
+# by the FreeType Qt brings, where Linux uses the system's: a few pixels of a glyph's edge
+# (three, one step of one colour, when this was written) may differ. The count is reported,
+# and more than 100 (a word drawn otherwise) fails.
 for screen in start measured fitting; do
     region "$work/linux-$screen.png" "$work/linux-opening-origin" "$work/cut-$screen-linux.png"
     region "$work/$screen.png" "$work/opening-origin" "$work/cut-$screen-web.png"
     n=$(differing "$work/cut-$screen-linux.png" "$work/cut-$screen-web.png" "$work/diff-$screen.png")
     echo "web: $screen: $n of 713713 pixels differ from the Linux build's"
-    [ "$n" -le 14274 ] || fail "$screen: $n pixels differ from the Linux build's"
+    [ "$n" -le 100 ] || fail "$screen: $n pixels differ from the Linux build's"
 done
 [ -z "${GALAXY_KEEP_WEB_TEST:-}" ] || cp -r "$work" "$GALAXY_KEEP_WEB_TEST"
 echo "web: the browser's lesson is the Linux build's"
