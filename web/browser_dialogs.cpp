@@ -11,6 +11,7 @@
 #include "model/disc_seed.h"
 #include "ui/main_window.h"
 #include "ui/user_dialogs.h"
+#include "widgets/error_report.h"
 
 // clang-format off
 EM_JS(void, galaxy_alert, (const char* text), { window.alert(UTF8ToString(text)); });
@@ -105,6 +106,9 @@ void UseBrowserDialogs(QWidget& programWindow)
     dialogs.showResult = [](QWidget*, const QString& title, const QString& message) {
         Alert(title + QStringLiteral("\n\n") + message);
     };
+    // An event that ended with an error (a press on the centre, a value out of range) says why
+    // in the browser's dialog too; Qt's message box would wait in a nested event loop.
+    SetErrorSink([](const QString& message) { Alert(message); });
 }
 
 } // namespace galaxy

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace galaxy {
 
-// Replaces the questions and messages of the program's window (a MainWindow).
+// Replaces the questions and messages of the program's window (a MainWindow), and the report
+// of an event that ended with an error.
 void UseBrowserDialogs(QWidget& window);
 
 } // namespace galaxy

@@ -1,7 +1,8 @@
 // The web edition as a person uses it, in Debian's headless Chromium driven through the DevTools
 // protocol: the info box, the 3D view, measuring, five presses, the fitting panel and the chart
 // copied to the clipboard, the session and the CSV downloaded, the session opened again through the browser's picker, and the lesson
-// offered back after the page was reloaded in the middle of it. The screens and the files are
+// offered back after the page was reloaded in the middle of it (which begins with a press on
+// the centre, refused with its message). The screens and the files are
 // written to the work folder, where run.sh compares them with the Linux build's.
 // Every step waits for what it needs (a frame that stays, a download, a picker, a file in the
 // browser's storage), never for a fixed time.
@@ -18,6 +19,8 @@ const seedUrl = url + '?startwert=2026';
 
 // The points pressed, in the layout: the Linux reference presses the same (linux_reference.sh).
 const presses = [[340, 276], [372, 244], [435, 181], [408, 308], [208, 308]];
+// The centre of the disc in the measurement view, where no speed can be measured.
+const centre = [308, 308];
 
 function fail(message) {
     console.error('FAILED: ' + message);
@@ -99,6 +102,16 @@ async function main() {
     await screen.findLayout('lesson-opening');
     await screen.clickAndSettle(508, 692, 'lesson-start');
     await screen.clickAndSettle(280, 679, 'lesson-measuring');
+    // A press on the centre is refused with the German message, in the browser's own dialog,
+    // and the page goes on.
+    const refusal = new Promise((resolve) => page.once('dialog', async (dialog) => {
+        const message = dialog.message();
+        await dialog.accept();
+        resolve(message);
+    }));
+    await screen.click(centre[0], centre[1]);
+    const refused = await refusal;
+    if (!refused.startsWith('Im Mittelpunkt der Galaxie')) fail('the centre was refused with: ' + refused);
     for (const [x, y] of presses.slice(0, 3)) await screen.clickAndSettle(x, y, 'lesson-press');
     await page.waitForFunction(() => {
         const state = window.galaxyRotation;
