@@ -45,10 +45,13 @@ std::string Printed(const char* format, int precision, double v)
     std::snprintf(buffer.data(), buffer.size(), format, precision, v);
     std::string text(buffer.data(), static_cast<std::size_t>(size));
     const std::string point = std::localeconv()->decimal_point;
-    if (const std::size_t at = text.find(point); point != "." && at != std::string::npos) {
-        text.replace(at, point.size(), ".");
-    }
-    return text;
+    const std::size_t at = text.find(point);
+    if (point == "." || at == std::string::npos) return text;
+    // Built by appending: GCC 12 warns wrongly about string replacements here (-Wrestrict).
+    std::string plain = text.substr(0, at);
+    plain += '.';
+    plain += text.substr(at + point.size());
+    return plain;
 }
 
 // "d.ddde±xx" as printf writes it, taken apart.
@@ -66,16 +69,24 @@ Digits FromScientific(const std::string& text)
 // strtod with the C library's decimal point in place of the "C" locale's.
 double ReadC(std::string text)
 {
-    if (const std::size_t at = text.find('.'); at != std::string::npos) {
-        text.replace(at, 1, std::localeconv()->decimal_point);
+    const std::size_t at = text.find('.');
+    if (at != std::string::npos) {
+        std::string local = text.substr(0, at);
+        local += std::localeconv()->decimal_point;
+        local += text.substr(at + 1);
+        text = local;
     }
     return std::strtod(text.c_str(), nullptr);
 }
 
 double ReadBack(const Digits& d)
 {
-    return ReadC(d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" +
-                 std::to_string(d.exponent));
+    std::string text = d.digits.substr(0, 1);
+    text += '.';
+    text += d.digits.substr(1);
+    text += 'e';
+    text += std::to_string(d.exponent);
+    return ReadC(text);
 }
 
 bool IsDigit(char c)
@@ -129,15 +140,24 @@ std::string FixedLayout(const Digits& d, double magnitude)
     const int count = static_cast<int>(d.digits.size());
     if (d.exponent >= count - 1) return Printed("%.*f", 0, magnitude);
     if (d.exponent >= 0) {
-        return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+        std::string text = d.digits.substr(0, d.exponent + 1);
+        text += '.';
+        text += d.digits.substr(d.exponent + 1);
+        return text;
     }
-    return "0." + std::string(-d.exponent - 1, '0') + d.digits;
+    std::string text = "0.";
+    text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+    text += d.digits;
+    return text;
 }
 
 std::string ScientificLayout(const Digits& d)
 {
     std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) {
+        text += '.';
+        text += d.digits.substr(1);
+    }
     const int e = std::abs(d.exponent);
     text += d.exponent < 0 ? "e-" : "e+";
     if (e < 10) text += '0';
