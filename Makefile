@@ -2,12 +2,14 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 WIN_BUILD  ?= build-windows
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 BENCH_ARGS ?=
 # Where `make install` puts the program; the default needs no root and shows in the menu.
 PREFIX     ?= $(HOME)/.local
 
-.PHONY: setup configure build run test package bench soak install clean windows test-windows
+.PHONY: setup configure build run test package bench soak install clean windows test-windows web \
+        test-web bench-web
 
 setup:
 	@tools/setup.sh
@@ -22,8 +24,10 @@ run: build
 	./$(BUILD)/galaxy-rotation
 
 # Every test, then the Debian package and its check, then every test again built by a second
-# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer, and last the Windows
-# edition under Wine (test-windows). Where no Qt for Windows can be had without an hour of
+# compiler, clang, with AddressSanitizer and UndefinedBehaviorSanitizer, then the web edition in
+# headless Chromium (test-web), and last the Windows edition under Wine (test-windows). Where no
+# Qt for WebAssembly can be had (tools/web/qt_available.sh), or GALAXY_SKIP_WEB=1 asks, the web
+# edition is left out and a line says so. Where no Qt for Windows can be had without an hour of
 # compiling (tools/windows/qt_available.sh), or GALAXY_SKIP_WINDOWS=1 asks, the Windows edition
 # is left out, and the last line says so.
 test: build
@@ -37,6 +41,15 @@ test: build
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j$(JOBS)
+ifeq ($(GALAXY_SKIP_WEB),1)
+	@echo "make test: the web edition was NOT built or tested (GALAXY_SKIP_WEB=1)"
+else
+	@if why=$$(sh tools/web/qt_available.sh .); then \
+	    $(MAKE) --no-print-directory test-web; \
+	else \
+	    echo "make test: the web edition was NOT built or tested: $$why"; \
+	fi
+endif
 ifeq ($(GALAXY_SKIP_WINDOWS),1)
 	@echo "make test: the Windows edition was NOT built or tested (GALAXY_SKIP_WINDOWS=1)"
 else
@@ -87,8 +100,25 @@ windows: build
 test-windows: build windows
 	sh tests/windows/run.sh $(BUILD) $(WIN_BUILD)
 
+# The web edition, built with emscripten against Qt 6.4.2 for WebAssembly (README "Im Browser"):
+# in $(WEB_BUILD)/site the folder of static files a web server serves. The Linux build draws the
+# window's pictures for it.
+web: build
+	@tools/setup.sh web
+	@tools/web/build.sh . $(WEB_BUILD) $(BUILD) $(JOBS)
+
+# The web edition driven in Debian's headless Chromium, its files and tables compared with the
+# Linux build's. Qt for WebAssembly comes from the cache or the team's tarball; without either
+# this stops with a message (README "Im Browser").
+test-web: build web
+	sh tests/web/run.sh $(BUILD) $(WEB_BUILD)
+
+# The web edition's figures in headless Chromium beside the Linux build's, as ratios.
+bench-web: build web
+	sh tests/web/bench.sh $(BUILD) $(WEB_BUILD)
+
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD) $(WEB_BUILD)

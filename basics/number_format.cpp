@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basics/assertion.h"
+#include "basics/float_text.h"
 
 namespace galaxy {
 
@@ -20,8 +21,8 @@ struct Decimal {
 };
 
 // Every finite double has at most 767 significant decimal digits, so writing 780 of them gives
-// its exact value. std::to_chars is used rather than printf: it never takes the decimal
-// separator from the C library's locale, which Qt sets from the user's environment.
+// its exact value. Written as std::to_chars writes it rather than by printf, which takes the
+// decimal separator from the C library's locale, which Qt sets from the user's environment.
 constexpr int kExactDigits = 780;
 
 Decimal ExactDecimal(double magnitude)
@@ -30,11 +31,10 @@ Decimal ExactDecimal(double magnitude)
     if (magnitude == 0.0) {
         return d;
     }
-    char buffer[kExactDigits + 32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, kExactDigits - 1);
+    const std::string text = PreciseText(magnitude, FloatStyle::Scientific, kExactDigits - 1);
+    const char* const end = text.data() + text.size();
     d.digits.reserve(kExactDigits);
-    const char* p = buffer;
+    const char* p = text.data();
     for (; *p != 'e'; ++p) {
         if (*p != '.') {
             d.digits.push_back(*p);
@@ -44,7 +44,7 @@ Decimal ExactDecimal(double magnitude)
     ++p;
     const bool negative = *p == '-';
     ++p;
-    std::from_chars(p, written.ptr, d.exponent);
+    std::from_chars(p, end, d.exponent);
     d.exponent = negative ? -d.exponent : d.exponent;
     while (!d.digits.empty() && d.digits.back() == '0') {
         d.digits.pop_back();

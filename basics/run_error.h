@@ -4,11 +4,12 @@
 // states. Each one ends the current event with a message box (see widgets/error_report.h);
 // what the event changed before it stays changed.
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "basics/float_text.h"
 
 namespace galaxy {
 
@@ -56,11 +57,8 @@ public:
         if (std::isinf(value)) {
             return value < 0 ? "minus unendlich" : "unendlich";
         }
-        // to_chars, unlike printf, ignores the C library's locale: the comma is put in below.
-        char text[40];
-        const auto written =
-            std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
-        std::string out(text, written.ptr);
+        // Unlike printf, this ignores the C library's locale: the comma is put in below.
+        std::string out = PreciseText(value, FloatStyle::General, 17);
         for (char& c : out) {
             c = c == '.' ? ',' : c;
         }

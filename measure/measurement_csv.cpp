@@ -1,8 +1,8 @@
 #include "measure/measurement_csv.h"
 
-#include <charconv>
 #include <cstddef>
 
+#include "basics/float_text.h"
 #include "basics/physics.h"
 #include "measure/measurement_format.h"
 
@@ -10,15 +10,12 @@ namespace galaxy {
 
 namespace {
 
-// std::to_chars without a precision gives the shortest text that reads back to the same double,
-// and, unlike printf, never takes a separator from the C library's locale (which Qt sets from
-// the user's environment). The letters ("e", "inf", "nan") are raised by hand for the same
+// The shortest text that reads back to the same double, which, unlike printf, never takes a
+// separator from the C library's locale (which Qt sets from the user's environment). The letters ("e", "inf", "nan") are raised by hand for the same
 // reason: toupper() follows the locale, and a Turkish one has its own idea of 'i'.
 std::string ShortestNumber(double v, char decimalSeparator)
 {
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
-    std::string text(buffer, written.ptr);
+    std::string text = ShortestText(v);
     for (char& c : text) {
         if (c == '.') {
             c = decimalSeparator;

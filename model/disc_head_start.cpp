@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "basics/threads.h"
 #include "model/generation.h"
 #include "basics/random_stream.h"
 
@@ -24,14 +25,21 @@ void DiscHeadStart::Start(int densityPosition, int scaleLengthPosition)
 {
     SetInitialDensityFromPosition(model_, densityPosition);
     SetScaleLengthFromPosition(model_, scaleLengthPosition);
-    thread_ = std::thread([this] {
-        try {
-            RandomStream rng(seed_);
-            GenerateGalaxy(model_, rng);
-        } catch (...) {
-            error_ = std::current_exception();
-        }
-    });
+    if constexpr (kSecondThreadsAvailable) {
+        thread_ = std::thread([this] { Generate(); });
+    } else {
+        Generate();
+    }
+}
+
+void DiscHeadStart::Generate()
+{
+    try {
+        RandomStream rng(seed_);
+        GenerateGalaxy(model_, rng);
+    } catch (...) {
+        error_ = std::current_exception();
+    }
 }
 
 DiscHeadStart::~DiscHeadStart()

@@ -41,6 +41,8 @@ public:
 
 private:
     void Start(int densityPosition, int scaleLengthPosition);
+    // On the new thread, or in place where the build has no threads (basics/threads.h).
+    void Generate();
     void Join();
 
     std::unique_ptr<GalaxyModel> own_;  // when no storage is given

@@ -16,6 +16,7 @@
 #include <thread>
 #include <utility>
 
+#include "basics/threads.h"
 #include "session/atomic_save.h"
 #include "session/quoted_text.h"
 
@@ -292,11 +293,22 @@ void RecoveryStore::Hand(QByteArray bytes)
     {
         const std::lock_guard guard(writer_->mutex);
         writer_->pending = Writer::Job{seq, std::move(bytes)};
-        if (!writer_->thread.joinable()) {
+        if (kSecondThreadsAvailable && !writer_->thread.joinable()) {
             writer_->thread = std::thread([this] { WriteLoop(); });
         }
     }
+    WriteHandedHere();
     writer_->changed.notify_all();
+}
+
+// Where the build has no threads, the write is done at once on this thread, and reported through
+// the event queue as the thread would report it.
+void RecoveryStore::WriteHandedHere()
+{
+    if constexpr (!kSecondThreadsAvailable) {
+        std::unique_lock lock(writer_->mutex);
+        WritePending(lock);
+    }
 }
 
 // Hands the bytes of the last write, which failed, to the thread once more; false when there
@@ -310,6 +322,7 @@ bool RecoveryStore::HandAgain()
         }
         writer_->pending = Writer::Job{++handed_, std::exchange(writer_->unwritten, QByteArray())};
     }
+    WriteHandedHere();
     writer_->changed.notify_all();
     return true;
 }
@@ -371,6 +384,15 @@ void RecoveryStore::WriteLoop()
         if (!w.pending) {
             return;  // stopped, and everything handed is written
         }
+        WritePending(lock);
+    }
+}
+
+// Writes the job handed last; `lock` holds the writer's mutex, which is free during the write.
+void RecoveryStore::WritePending(std::unique_lock<std::mutex>& lock)
+{
+    Writer& w = *writer_;
+    {
         Writer::Job job = std::move(*w.pending);
         w.pending.reset();
         w.busy = true;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QLockFile;
@@ -115,6 +116,8 @@ private:
     void Collect();
     void Record(std::uint64_t seq, const std::optional<QString>& problem);
     void WriteLoop();
+    void WritePending(std::unique_lock<std::mutex>& lock);
+    void WriteHandedHere();
 
     QString folder_;
     std::chrono::milliseconds interval_;

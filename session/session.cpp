@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "basics/float_text.h"
 #include "basics/number_format.h"
 #include "basics/physics.h"
 #include "basics/run_error.h"
@@ -178,15 +179,11 @@ std::string SessionNumberText(double value)
     if (!std::isfinite(value)) {
         return ValueOutOfRange::Number(value);
     }
-    // Written out in full where the table would too, in powers of ten beyond. to_chars, unlike
-    // printf, ignores the C library's locale: the comma is put in below.
+    // Written out in full where the table would too, in powers of ten beyond. Unlike printf,
+    // this ignores the C library's locale: the comma is put in below.
     const double magnitude = std::fabs(value);
     const bool fixed = magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e15);
-    char text[40];
-    const auto written = std::to_chars(
-        text, text + sizeof text, value,
-        fixed ? std::chars_format::fixed : std::chars_format::scientific);
-    std::string out(text, written.ptr);
+    std::string out = ShortestText(value, fixed ? FloatStyle::Fixed : FloatStyle::Scientific);
     for (char& c : out) {
         c = c == '.' ? ',' : c == 'e' ? 'E' : c;
     }

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "basics/float_text.h"
+
 namespace galaxy {
 namespace {
 
@@ -53,7 +55,7 @@ std::vector<std::string_view> Fields(std::string_view line) {
 
 bool ReadNumber(std::string_view token, double& value) {
     const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, value);
+    const auto [ptr, ec] = ReadDouble(token.data(), end, value);
     return !token.empty() && ptr == end && ec == std::errc() && std::isfinite(value);
 }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "basics/float_text.h"
 #include "basics/physics.h"
 
 namespace galaxy {
@@ -54,12 +55,12 @@ struct Parsed {
 Parsed Number(std::string_view token) {
     Parsed parsed;
     const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, parsed.value);
+    const auto [ptr, ec] = ReadDouble(token.data(), end, parsed.value);
     if (token.empty() || ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
         parsed.problem = "ist keine Zahl";
     } else if (ec == std::errc::result_out_of_range) {
         parsed.problem = "liegt außerhalb des Zahlenbereichs";
-    } else if (!std::isfinite(parsed.value)) {   // from_chars takes "inf" and "nan"
+    } else if (!std::isfinite(parsed.value)) {   // "inf" and "nan" are read as numbers
         parsed.problem = "ist keine endliche Zahl";
     }
     return parsed;

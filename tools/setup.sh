@@ -16,6 +16,14 @@ if [ "${1:-}" = windows ]; then
 binutils-mingw-w64-x86-64 wine wine64 nsis wixl msitools osslsigncode openssl"
 fi
 
+# `tools/setup.sh web` (make web): also Debian's emscripten and binaryen, which build the web
+# edition, and Chromium with Node and its package manager, which test it. A Node that brings its
+# own npm (NodeSource's) conflicts with Debian's npm package: npm is wanted only when missing.
+if [ "${1:-}" = web ]; then
+    PACKAGES="$PACKAGES emscripten binaryen chromium nodejs qt6-base-dev-tools"
+    command -v npm > /dev/null || PACKAGES="$PACKAGES npm"
+fi
+
 # German and Turkish write a decimal comma, English a point: the number texts are tested under
 # each of them as users run them.
 LOCALES="de_DE.UTF-8 tr_TR.UTF-8 en_US.UTF-8"

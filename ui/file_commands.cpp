@@ -64,6 +64,7 @@ bool MainWindow::WriteFile(const QString& path, const QByteArray& bytes)
         return false;
     }
     RememberFolderOf(path);
+    if (dialogs_.handOver) dialogs_.handOver(path, bytes);
     return true;
 }
 

@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#if !defined(GALAXY_NO_PRINTING)
 #include <QPrinter>
+#endif
 #include <QStandardPaths>
 
 #include "report/report_document.h"
@@ -117,6 +119,7 @@ bool HandoutCommands::SaveReportPdfTo(const QString& path)
         window_.Dialogs().showProblem(&window_, *problem);
         return false;
     }
+    if (window_.Dialogs().handOver) window_.Dialogs().handOver(path, pdf);
     window_.Kept().lastFolder = QFileInfo(path).absolutePath();
     return true;
 }
@@ -128,10 +131,16 @@ bool HandoutCommands::PrintReport()
     const ReportContent content = LessonReport(form);
     const LessonState lesson = form.Now();
     const std::int32_t stars = form.Model().starCount;
+#if !defined(GALAXY_NO_PRINTING)
     return dialogs_.previewAndPrint(&window_, [&](QPrinter& printer) {
         printer.setDocName(content.title);
         PaintReport(printer, content, lesson, stars);
     });
+#else
+    static_cast<void>(lesson);
+    static_cast<void>(stars);
+    return false;
+#endif
 }
 
 } // namespace galaxy

@@ -14,8 +14,10 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#if !defined(GALAXY_NO_PRINTING)
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#endif
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -143,6 +145,7 @@ QString ChooseFolder(QWidget* parent, const QString& folder)
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Ordner für die Arbeitsblätter"), folder);
 }
 
+#if !defined(GALAXY_NO_PRINTING)
 bool PreviewAndPrint(QWidget* parent, const std::function<void(QPrinter&)>& paint)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -156,6 +159,10 @@ bool PreviewAndPrint(QWidget* parent, const std::function<void(QPrinter&)>& pain
                      [&paint](QPrinter* p) { paint(*p); });
     return preview.exec() == QDialog::Accepted;
 }
+#else
+// Where Qt has no printing (the browser), nothing is printed; the report is a PDF there.
+bool PreviewAndPrint(QWidget*, const std::function<void(QPrinter&)>&) { return false; }
+#endif
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "ui/recovery_offer.h"
 
+#include "basics/threads.h"
+
 #include <utility>
 #include <vector>
 
@@ -76,12 +78,19 @@ RecoveryScanner::RecoveryScanner(WindowKeeper& keeper, QString folder, QString o
     // Copies of their own for the thread, which shares no text with this one.
     folder = QString(folder.constData(), folder.size());
     ownPath = QString(ownPath.constData(), ownPath.size());
-    thread_ = std::thread([&keeper, folder = std::move(folder), ownPath = std::move(ownPath)] {
+    const auto scanAndOffer = [&keeper, folder = std::move(folder), ownPath = std::move(ownPath)] {
         auto scan = std::make_shared<RecoveryScan>(ScanRecoveryFolder(folder, ownPath));
         QMetaObject::invokeMethod(
             qApp, [&keeper, scan] { Guarded([&] { OfferRecovery(keeper.Window(), std::move(*scan)); }); },
             Qt::QueuedConnection);
-    });
+    };
+    // Where no second thread can be started (the browser), the folder is read in place: its
+    // scan is bounded, and the offer still comes through the event loop.
+    if constexpr (kSecondThreadsAvailable) {
+        thread_ = std::thread(scanAndOffer);
+    } else {
+        scanAndOffer();
+    }
 }
 
 RecoveryScanner::~RecoveryScanner()

@@ -237,8 +237,9 @@ void ShowResult(QWidget* parent, const QString& title, const QString& message)
 
 UserDialogs StandardDialogs()
 {
-    return {OpenDialog,  SaveDialog, AskToSaveChanges, AskToReplaceMeasurements,
-            AskToRecover, AskForSeed, ShowProblem, ShowResult};
+    // A chosen file needs no handing over on the desktop.
+    return {OpenDialog,   SaveDialog, AskToSaveChanges, AskToReplaceMeasurements,
+            AskToRecover, AskForSeed, ShowProblem,      ShowResult, {}};
 }
 
 } // namespace galaxy

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -67,6 +68,9 @@ struct UserDialogs {
     std::function<void(QWidget* parent, const QString& message)> showProblem;
     // A result the user reads, e.g. of a fit.
     std::function<void(QWidget* parent, const QString& title, const QString& message)> showResult;
+    // A file the user chose has just been written with these bytes. Empty on the desktop, where
+    // the file is where they chose it; a browser hands it over as a download.
+    std::function<void(const QString& path, const QByteArray& bytes)> handOver;
 };
 
 // The question's text: how many measurements would be lost, and where they would be saved.

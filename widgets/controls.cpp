@@ -36,12 +36,15 @@ QFont MakeFont(const FontSpec& wanted)
     // Windows has "MS Sans Serif" and Arial itself, so Qt would never look at the substitutes:
     // the layout is measured in Liberation Sans, which is asked for by name.
     QFont f(QFont::substitute(QString::fromLatin1(wanted.family)));
-    // FreeType hints as Debian's fontconfig tells Qt on Linux ("hintslight"), which also keeps
-    // the glyphs' unhinted advances; Qt's FreeType engine on Windows would hint fully and round
-    // every advance to a whole pixel, so words grow and a button's text breaks elsewhere.
-    f.setHintingPreference(QFont::PreferVerticalHinting);
 #else
     QFont f(QString::fromLatin1(wanted.family));
+#endif
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    // FreeType hints as Debian's fontconfig tells Qt on Linux ("hintslight"), which also keeps
+    // the glyphs' unhinted advances; Qt's FreeType engine without fontconfig (on Windows, in a
+    // browser) would hint fully and round every advance to a whole pixel, so words grow and a
+    // button's text breaks elsewhere.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
     f.setPixelSize(wanted.pixelHeight);
     f.setBold(wanted.bold);

@@ -1,0 +1,166 @@
+#include "web/browser_dialogs.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <QAction>
+#include <QByteArray>
+#include <QString>
+
+#include "model/disc_seed.h"
+#include "ui/main_window.h"
+#include "ui/user_dialogs.h"
+#include "widgets/error_report.h"
+
+// clang-format off
+EM_JS(void, galaxy_alert, (const char* text), { window.alert(UTF8ToString(text)); });
+EM_JS(int, galaxy_confirm, (const char* text), { return window.confirm(UTF8ToString(text)) ? 1 : 0; });
+// The answer as UTF-8 in memory the caller frees, or null when the user cancelled.
+EM_JS(char*, galaxy_prompt, (const char* text, const char* value), {
+    const answer = window.prompt(UTF8ToString(text), UTF8ToString(value));
+    if (answer === null) return 0;
+    const size = lengthBytesUTF8(answer) + 1;
+    const memory = _malloc(size);
+    stringToUTF8(answer, memory, size);
+    return memory;
+});
+// clang-format on
+
+namespace galaxy {
+
+namespace {
+
+void Alert(const QString& text)
+{
+    galaxy_alert(text.toUtf8().constData());
+}
+
+bool Confirm(const QString& text)
+{
+    return galaxy_confirm(text.toUtf8().constData()) != 0;
+}
+
+// The browser's dialogs have the buttons "OK" and "Abbrechen" in the browser's language: the
+// text says what each one does.
+UnsavedChoice AskToSaveChanges(QWidget*, const QString& fileName, int unsaved)
+{
+    const QString question = UnsavedMeasurementsQuestion(fileName, unsaved);
+    if (Confirm(question + QStringLiteral("\n\nOK: speichern (als Download)\nAbbrechen: nicht "
+                                          "speichern"))) {
+        return UnsavedChoice::Save;
+    }
+    return Confirm(QStringLiteral("Die Messungen verwerfen?\n\nOK: verwerfen\nAbbrechen: zurück "
+                                  "zum Programm"))
+               ? UnsavedChoice::Discard
+               : UnsavedChoice::Cancel;
+}
+
+// The lessons offered one after the other, newest first: the first accepted is restored, and
+// the rest stay for the next start unless the user lets them go.
+RecoveryChoice AskToRecover(QWidget*, const std::vector<LessonOffered>& lessons)
+{
+    RecoveryChoice choice;
+    for (std::size_t i = 0; i < lessons.size(); ++i) {
+        const int unsaved = lessons[i].unsaved;
+        const QString lost =
+            unsaved == 1
+                ? QStringLiteral("Das Programm wurde beendet, ohne dass 1 Messung gespeichert war.")
+                : QStringLiteral("Das Programm wurde beendet, ohne dass %1 Messungen gespeichert "
+                                 "waren.")
+                      .arg(unsaved);
+        const QString when = lessons[i].written.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        if (Confirm(QStringLiteral("Die letzte Stunde wurde nicht gespeichert. "
+                                   "Wiederherstellen?\n\n%1 (zuletzt gesichert %2)\n\nOK: "
+                                   "wiederherstellen\nAbbrechen: nicht diese")
+                        .arg(lost, when))) {
+            choice.restore = i;
+            break;
+        }
+    }
+    if (lessons.size() > 1) {
+        choice.keepOthers = Confirm(QStringLiteral("Die übrigen nicht gespeicherten Stunden für "
+                                                   "den nächsten Start aufheben?\n\nOK: "
+                                                   "aufheben\nAbbrechen: verwerfen"));
+    } else if (!choice.restore) {
+        choice.keepOthers = false;
+    }
+    return choice;
+}
+
+// "Speichern unter …", the safe choice, is what OK does; the file is replaced only after a
+// second, explicit question.
+UnsavedChoice AskToReplaceMeasurements(QWidget*, const QString& fileName, int inFile, int now,
+                                       bool leaving)
+{
+    const QString question = ReplacedMeasurementsQuestion(fileName, inFile, now);
+    if (Confirm(question + QStringLiteral("\n\nOK: unter neuem Namen speichern (als "
+                                          "Download)\nAbbrechen: weitere Wahl"))) {
+        return UnsavedChoice::SaveAs;
+    }
+    if (Confirm(QStringLiteral("%1 wirklich durch die %2 jetzigen Messungen ersetzen?\n\nOK: "
+                               "ersetzen\nAbbrechen: nicht ersetzen")
+                    .arg(fileName)
+                    .arg(now))) {
+        return UnsavedChoice::Save;
+    }
+    if (leaving && Confirm(QStringLiteral("Die Messungen verwerfen?\n\nOK: verwerfen\n"
+                                          "Abbrechen: zurück zum Programm"))) {
+        return UnsavedChoice::Discard;
+    }
+    return UnsavedChoice::Cancel;
+}
+
+std::optional<std::uint32_t> AskForSeed(QWidget* parent, std::uint32_t current)
+{
+    const QString question =
+        QStringLiteral("Startwert der Galaxie (0 bis %1).\nDer gleiche Startwert ergibt bei "
+                       "gleicher Anfangsdichte und Skalenlänge auf jedem Rechner dieselbe "
+                       "Galaxie.")
+            .arg(kLargestDiscSeed);
+    for (;;) {
+        char* answer = galaxy_prompt(question.toUtf8().constData(),
+                                     QByteArray::number(current).constData());
+        if (answer == nullptr) return std::nullopt;
+        const QString text = QString::fromUtf8(answer).trimmed();
+        std::free(answer);
+        bool ok = false;
+        const qulonglong seed = text.toULongLong(&ok);
+        if (ok && seed <= kLargestDiscSeed) return static_cast<std::uint32_t>(seed);
+        Alert(QStringLiteral("„%1“ ist kein Startwert: erlaubt sind die ganzen Zahlen von 0 bis "
+                             "%2.")
+                  .arg(text)
+                  .arg(kLargestDiscSeed));
+        static_cast<void>(parent);
+    }
+}
+
+} // namespace
+
+void UseBrowserDialogs(QWidget& programWindow)
+{
+    UserDialogs& dialogs = static_cast<MainWindow&>(programWindow).Dialogs();
+    dialogs.askToSaveChanges = AskToSaveChanges;
+    dialogs.askToRecover = AskToRecover;
+    dialogs.askToReplaceMeasurements = AskToReplaceMeasurements;
+    dialogs.askForSeed = AskForSeed;
+    dialogs.showProblem = [](QWidget*, const QString& message) { Alert(message); };
+    dialogs.showResult = [](QWidget*, const QString& title, const QString& message) {
+        Alert(title + QStringLiteral("\n\n") + message);
+    };
+    // An event that ended with an error (a press on the centre, a value out of range) says why
+    // in the browser's dialog too; Qt's message box would wait in a nested event loop.
+    SetErrorSink([](const QString& message) { Alert(message); });
+    // What asks through Qt's own dialogs, which wait in a nested event loop the page cannot run,
+    // or needs a printer or the desktop's PDF viewer, is not offered in the browser (README "Im
+    // Browser").
+    const MenuActions& actions = static_cast<MainWindow&>(programWindow).Actions();
+    for (QAction* notHere : {actions.saveReport, actions.printReport, actions.worksheets,
+                             actions.riddle, actions.teacherGuide}) {
+        if (notHere != nullptr) notHere->setVisible(false);
+    }
+}
+
+} // namespace galaxy
