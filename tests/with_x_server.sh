@@ -46,7 +46,10 @@ display=200
 while :; do
     [ "$display" -lt 500 ] || { echo "no free X display between 200 and 499" >&2; exit 1; }
     if claim "$display"; then
-        Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp > "$state/log" 2>&1 &
+        # -noreset: an X server resets itself when its last client leaves, and a program that
+        # connects in that moment (after the check below, or after the program before it)
+        # finds no server.
+        Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp -noreset > "$state/log" 2>&1 &
         server=$!
         # A guard against a server that hangs, far beyond what any start takes.
         tries=0

@@ -254,6 +254,9 @@ if [ "$tag" = plain ]; then
     ends "$tag"
     dx=$((LX - X))
     dy=$((LY - Y))
+    # The pointer off the layout, as it was for the shot kept: left on "ENDE", it would light
+    # that button up in the new window.
+    xdotool mousemove 1279 1023
     start reopened "$work/stunde.galaxie"
     LX=$((X + dx))
     LY=$((Y + dy))
