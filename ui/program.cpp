@@ -86,17 +86,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
         Write(stderr, command.standardError);
         return *command.exitCode;
     }
-    // The layout is in pixels and is scaled only by the zoom (ui/zoom.h), in the steps the user
-    // can choose, never by Qt's own factors for the desktop.
-    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    }
-    // Fonts given in points (the desktop theme's) and the style's measures (check boxes, radio
-    // circles) follow the font dpi, which is the desktop's scale once more: they are measured at
-    // 96 dpi, and the zoom alone, chosen with the desktop's scale in mind, enlarges them.
-    if (ZoomAppliesAtOnce() && qEnvironmentVariableIsEmpty("QT_FONT_DPI")) {
-        qputenv("QT_FONT_DPI", "96");
-    }
+    // The layout is in pixels and is scaled only by the zoom (ui/zoom.h).
+    CountDesktopScaleOnce();
 #if defined(Q_OS_WIN)
     // Glyphs drawn by FreeType, as on Linux, not by Windows' GDI: the layout's texts were
     // measured and placed with FreeType's Liberation Sans, pixel for pixel.

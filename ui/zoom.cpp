@@ -196,6 +196,17 @@ ScreenRoom RoomOf(const QScreen& screen)
 }
 #endif
 
+void CountDesktopScaleOnce()
+{
+    // Qt's own factors for the desktop would scale the window by steps the user did not choose.
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
+    if (ZoomAppliesAtOnce() && qEnvironmentVariableIsEmpty("QT_FONT_DPI")) {
+        qputenv("QT_FONT_DPI", "96");
+    }
+}
+
 ZoomChoice LoadZoomChoice(const QSettings& settings)
 {
     const QString value = settings.value(kZoomKey, kAutomaticValue).toString();

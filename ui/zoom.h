@@ -107,6 +107,14 @@ void PrepareZoomForStart(const ZoomChoice& choice, const QSettings& settings);
 void RememberAutomaticZoom(QSettings& settings, int percent);
 #endif
 
+// Before the application starts, unless an administrator set them: Qt's own scaling for the
+// desktop is switched off (QT_ENABLE_HIGHDPI_SCALING), the zoom alone scales the window; and
+// fonts given in points (a desktop theme's) and the style's measures (check boxes, radio
+// circles) are measured at 96 dpi (QT_FONT_DPI): they would otherwise grow with the desktop's
+// dpi on top of the zoom, which has counted it already. Without the private interface the
+// desktop's scale is read from that dpi, and QT_FONT_DPI is left alone.
+void CountDesktopScaleOnce();
+
 // Sets the factor for every window shown from now on, so that it shows `percent` on `room`'s
 // screen (on the primary screen's without). Only while no window exists: Qt would otherwise
 // keep the old factor in windows already made.
