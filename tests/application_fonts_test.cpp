@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -107,6 +108,24 @@ TEST(ApplicationFonts, ThemeFontsTheSystemCannotShowGiveWayToTheProgramsFont)
     EXPECT_EQ(box.font().family(), program.family());
     EXPECT_EQ(QApplication::font("QListView"), installed) << "a face the system has is kept";
     EXPECT_TRUE(ReplaceUnusableThemeFonts(program).isEmpty()) << "nothing left to replace";
+    QApplication::setFont(before);
+}
+
+// The theme gives its fonts anew on a change of theme (Windows' settings changed while the
+// program runs): the program's font comes back.
+TEST(ApplicationFonts, AChangeOfThemeBringsTheProgramsFontBack)
+{
+    const QFont before = QApplication::font();
+    QFont program(pictures::kSansFamily);
+    program.setPixelSize(11);
+    QApplication::setFont(program);
+    KeepProgramFontWhereThemeFontsUnusable(program);
+    QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg")), "QMenuBar");  // the theme, anew
+    ASSERT_NE(QApplication::font("QMenuBar").family(), program.family());
+    QMenu menu;
+    QEvent change(QEvent::ThemeChange);
+    QApplication::sendEvent(&menu, &change);
+    EXPECT_EQ(QApplication::font("QMenuBar").family(), program.family());
     QApplication::setFont(before);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 
 #include "assets/picture_drawing.h"
@@ -86,6 +87,38 @@ QStringList ReplaceUnusableThemeFonts(const QFont& programFont)
         replaced << name;
     }
     return replaced;
+}
+
+namespace {
+
+// Qt gives the themed classes the theme's fonts again whenever the platform reports a change of
+// theme, Windows also once after the first window is shown: each time, the program's font comes
+// back where the theme's cannot be shown. ThemeChange follows the refill.
+class ThemeFontWatch : public QObject {
+public:
+    ThemeFontWatch(const QFont& programFont, QObject* parent) : QObject(parent), font_(programFont) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ThemeChange && !replacing_) {
+            replacing_ = true;
+            ReplaceUnusableThemeFonts(font_);
+            replacing_ = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QFont font_;
+    bool replacing_ = false;
+};
+
+} // namespace
+
+void KeepProgramFontWhereThemeFontsUnusable(const QFont& programFont)
+{
+    ReplaceUnusableThemeFonts(programFont);
+    qApp->installEventFilter(new ThemeFontWatch(programFont, qApp));
 }
 
 } // namespace galaxy

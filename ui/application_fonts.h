@@ -42,4 +42,8 @@ bool FamilyUsable(const QString& family, const QStringList& installedFamilies);
 // classes changed.
 QStringList ReplaceUnusableThemeFonts(const QFont& programFont);
 
+// At start, after the application's font is set: ReplaceUnusableThemeFonts now and again after
+// every change of the platform's theme, which gives the classes the theme's fonts anew.
+void KeepProgramFontWhereThemeFontsUnusable(const QFont& programFont);
+
 } // namespace galaxy

@@ -122,8 +122,10 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     AddBundledFontsIfMissing(BundledFontFolder());
     InstallFontSubstitutes();
     QApplication::setFont(WindowFont());
-    ReplaceUnusableThemeFonts(WindowFont());
-    if (!ApplyVisualStyle(app)) {
+    const bool styled = ApplyVisualStyle(app);
+    // After the style: setting one gives the widget classes the theme's fonts anew.
+    KeepProgramFontWhereThemeFontsUnusable(WindowFont());
+    if (!styled) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
                         QStringLiteral("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
                                        "geladen werden. Das Programm verwendet die "
