@@ -91,9 +91,10 @@ QStringList ReplaceUnusableThemeFonts(const QFont& programFont)
 
 namespace {
 
-// Qt gives the themed classes the theme's fonts again whenever the platform reports a change of
-// theme, Windows also once after the first window is shown: each time, the program's font comes
-// back where the theme's cannot be shown. ThemeChange follows the refill.
+// Qt gives the themed classes the theme's fonts anew whenever the platform reports a change of
+// theme (a Windows user changing the display settings while the program runs), before it tells
+// the windows with ThemeChange: then the program's font comes back where the theme's cannot be
+// shown.
 class ThemeFontWatch : public QObject {
 public:
     ThemeFontWatch(const QFont& programFont, QObject* parent) : QObject(parent), font_(programFont) {}
