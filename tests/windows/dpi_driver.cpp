@@ -1,9 +1,9 @@
 // The Windows program at the desktop's dpi, checked from inside the running program (dpi_test.sh
 // starts it under Wine with the prefix's dpi set): "Automatisch" picked the step named in
-// GALAXY_EXPECTED_ZOOM, the window with its frame lies within the screen, the menus and message
-// boxes are in the program's font (not in the fallback of a face Windows names but lacks), and
-// every check box and radio button shows its indicator and its caption whole. Prints each fault
-// found and ends with 1 if there was one, 0 otherwise.
+// GALAXY_EXPECTED_ZOOM, the window lies on the screen, the menus, message boxes, lists and tables
+// are in the program's font (not in the fallback of a face Windows names but lacks), and every
+// check box and radio button shows its indicator and its caption whole. Prints each fault found
+// and ends with 1 if there was one, 0 otherwise.
 
 #include <cstdio>
 
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QListView>
 #include <QMenu>
 #include <QtMath>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
@@ -73,6 +75,11 @@ void CheckWindow(QWidget& window)
     }
     QMessageBox box;
     CheckFont("a message box", box.font());
+    // Lists and tables, as the comparison window's galaxy list: its rows as high as on Linux.
+    QListView list;
+    CheckFont("a list", list.font());
+    QTreeView tree;
+    CheckFont("a table", tree.font());
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
         if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) continue;
