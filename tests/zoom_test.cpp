@@ -44,6 +44,7 @@ TEST(Zoom, AutomaticStepIsTheLargestThatFitsWithFractionalStepsUpToTheDesktopsSc
         {"1280 × 800 at 192 dpi: nothing fits, never larger than the screen", facts({1280, 800}, 1, 192), 100, 1.0},
         {"2560 × 1440 at 168 dpi (175 %): 200 % would be taller than the screen", facts({2560, 1400}, 1, 168), 150, 1.5},
         {"97 dpi counts as 96", facts({1920, 1048}, 1, 97), 100, 1.0},
+        {"119 dpi reaches 125 %", facts({1920, 1030}, 1, 119), 125, 1.25},
         {"7680 × 4320 wall", facts({7680, 4320}, 1, 96), 300, 3.0},
         {"desktop beyond the largest step, 300 % too wide", facts({3000, 2000}, 1, 336), 250, 2.5},
         {"X11 with QT_SCREEN_SCALE_FACTORS=2, 3840 × 2160: not doubled",

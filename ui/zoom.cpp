@@ -143,7 +143,7 @@ bool AutomaticZoomFits(int percent, const ScreenRoom& room, QSize windowAt100)
 
 int AutomaticZoomPercent(const ScreenRoom& room, QSize windowAt100)
 {
-    // A desktop scale a hair above a step (97 dpi) counts as that step.
+    // A desktop scale a hair below a step (119 dpi) still reaches it.
     const double desktopPercent = (std::max(room.desktopScale, 1.0) + kScaleTolerance) * 100.0;
     int fitting = kZoomSteps.front();
     for (const int step : kZoomSteps) {
