@@ -18,7 +18,7 @@ constexpr QSize kWindowAt100{1001, 735};
 // From what the platform reports to the step in physical pixels and Qt's factor for it. On
 // Wayland the platform speaks in the compositor's scaled units and multiplies by its ratio
 // itself; on X11 it speaks in physical pixels and the desktop's scale is its dpi.
-TEST(Zoom, AutomaticStepIsTheLargestWholeStepThatFitsButNeverBelowTheDesktopsScale)
+TEST(Zoom, AutomaticStepIsTheLargestThatFitsWithFractionalStepsUpToTheDesktopsScale)
 {
     struct Case {
         const char* screen;
@@ -36,20 +36,22 @@ TEST(Zoom, AutomaticStepIsTheLargestWholeStepThatFitsButNeverBelowTheDesktopsSca
         {"Wayland at scale 1.5, 3840 × 2160", facts({2560, 1410}, 1.5, 96), 200, 2 / 1.5},
         {"X11 at 192 dpi, 3840 × 2160", facts({3840, 2100}, 1, 192), 200, 2.0},
         {"X11, 1280 × 1024", facts({1280, 1000}, 1, 96), 100, 1.0},
-        {"X11, 1920 × 1080 projector: 125 % would draw pixels unevenly", facts({1920, 1048}, 1, 96), 100, 1.0},
+        {"X11, 1920 × 1080 projector at 100 %: beyond the desktop's scale whole steps only",
+         facts({1920, 1048}, 1, 96), 100, 1.0},
         {"X11, 1920 × 1200", facts({1920, 1170}, 1, 96), 100, 1.0},
         {"X11, 2560 × 1600", facts({2560, 1600}, 1, 96), 200, 2.0},
         {"1024 × 768 projector: nothing fits, the window scrolls", facts({1024, 740}, 1, 96), 100, 1.0},
-        {"1280 × 800 at 192 dpi: never smaller than the desktop's texts", facts({1280, 800}, 1, 192), 200, 2.0},
-        {"2560 × 1440 at 168 dpi (175 %): rounded up to 200 %", facts({2560, 1400}, 1, 168), 200, 2.0},
+        {"1280 × 800 at 192 dpi: nothing fits, never larger than the screen", facts({1280, 800}, 1, 192), 100, 1.0},
+        {"2560 × 1440 at 168 dpi (175 %): 200 % would be taller than the screen", facts({2560, 1400}, 1, 168), 150, 1.5},
         {"97 dpi counts as 96", facts({1920, 1048}, 1, 97), 100, 1.0},
+        {"119 dpi reaches 125 %", facts({1920, 1030}, 1, 119), 125, 1.25},
         {"7680 × 4320 wall", facts({7680, 4320}, 1, 96), 300, 3.0},
-        {"desktop beyond the largest step", facts({3000, 2000}, 1, 336), 300, 3.0},
+        {"desktop beyond the largest step, 300 % too wide", facts({3000, 2000}, 1, 336), 250, 2.5},
         {"X11 with QT_SCREEN_SCALE_FACTORS=2, 3840 × 2160: not doubled",
          facts({3840, 2100}, 1, 96, 2), 200, 1.0},
         {"X11 with QT_SCALE_FACTOR=2, 1920 × 1080: the administrator's scale, not doubled",
-         facts({1920, 1048}, 1, 96, 1, 2), 200, 2.0},
-        {"Wayland at scale 2 with QT_SCREEN_SCALE_FACTORS=1.5", facts({1920, 1050}, 2, 96, 1.5), 300, 1.0},
+         facts({1920, 1048}, 1, 96, 1, 2), 125, 1.25},
+        {"Wayland at scale 2 with QT_SCREEN_SCALE_FACTORS=1.5", facts({1920, 1050}, 2, 96, 1.5), 250, 2.5 / 3},
         {"no room reported", facts({0, 0}, 1, 96), 100, 1.0},
     };
     for (const Case& c : cases) {
@@ -58,6 +60,44 @@ TEST(Zoom, AutomaticStepIsTheLargestWholeStepThatFitsButNeverBelowTheDesktopsSca
         const int percent = AutomaticZoomPercent(room, kWindowAt100);
         EXPECT_EQ(percent, c.percent);
         EXPECT_DOUBLE_EQ(QtFactorFor(percent, room), c.qtFactor);
+    }
+}
+
+// School laptops and classroom screens as Windows and X11 report them: the desktop's scale as its
+// dpi, and the free area without a taskbar 40 pixels high at 100 %, taller with the scale. Where
+// nothing fits (1366 × 768), 100 %: the window is the screen's and scrolls.
+TEST(Zoom, AutomaticStepOnSchoolScreensFitsTheScreenWhole)
+{
+    const struct {
+        QSize screen;
+        int desktopPercent;
+        int percent;
+        bool fits;
+    } cases[] = {
+        {{1920, 1080}, 100, 100, true},  {{1920, 1080}, 125, 125, true},
+        {{1920, 1080}, 150, 125, true},  {{1366, 768}, 100, 100, false},
+        {{1366, 768}, 125, 100, false},  {{2560, 1600}, 150, 200, true},
+        {{2560, 1600}, 200, 150, true},  {{3840, 2160}, 150, 200, true},
+        {{3840, 2160}, 200, 200, true},  {{3840, 2160}, 250, 250, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 × %2 at %3 %")
+                         .arg(c.screen.width()).arg(c.screen.height()).arg(c.desktopPercent)
+                         .toStdString());
+        const int taskbar = 40 * c.desktopPercent / 100;
+        const double dpi = 96.0 * c.desktopPercent / 100;
+        const ScreenRoom room = RoomFromFacts(
+            {QSize(c.screen.width(), c.screen.height() - taskbar), 1, dpi, 96, 1, 1});
+        const int percent = AutomaticZoomPercent(room, kWindowAt100);
+        EXPECT_EQ(percent, c.percent);
+        EXPECT_EQ(AutomaticZoomFits(percent, room, kWindowAt100), c.fits);
+        // Counted once: the step is Qt's factor, not multiplied by the desktop's scale again.
+        EXPECT_DOUBLE_EQ(QtFactorFor(percent, room), percent / 100.0);
+        for (const int larger : kZoomSteps) {
+            if (larger > percent && larger <= c.desktopPercent) {
+                EXPECT_FALSE(AutomaticZoomFits(larger, room, kWindowAt100)) << larger << " % fits too";
+            }
+        }
     }
 }
 

@@ -352,6 +352,9 @@ TEST_F(ZoomWindowTest, AnotherZoomFromTheMenuBringsTheLessonBackAndIsKept)
     EXPECT_FALSE(w.close());
     EXPECT_EQ(questions, 1);
 
+    EXPECT_EQ(w.Actions().zoomAutomatic->text().remove(QLatin1Char('&')),
+              QStringLiteral("Automatisch (100 %)"))
+        << "the step it would choose on the 800 × 600 screen, also while another is chosen";
     keeper.ChooseZoom(ZoomChoice{});
     EXPECT_TRUE(keeper.Window().Actions().zoomAutomatic->isChecked());
     EXPECT_EQ(LoadZoomChoice(settings), ZoomChoice{});

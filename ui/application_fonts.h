@@ -3,6 +3,7 @@
 // program where the system may not have them (the Windows edition's "fonts" folder, from
 // Debian's fonts-liberation2). On Linux they come from the system and there is no such folder.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +25,25 @@ QStringList AddFontFolder(const QString& folder);
 // font database, when the folder does not exist (Linux). Call after the QApplication is made and
 // before any window is built.
 QStringList AddBundledFontsIfMissing(const QString& folder);
+
+// The widget classes to which Qt gives fonts of the platform's theme instead of the
+// application's: menus, the menu bar, message boxes, item views and lists, tooltips, dialogs'
+// buttons and labels.
+const QStringList& ThemedWidgetClasses();
+
+// Whether the system can show `family` as itself: it is installed under that name, and it is not
+// one of Windows' aliases for dialog texts ("MS Shell Dlg", "MS Shell Dlg 2"), which the system
+// resolves to another face that may be missing (Wine: Tahoma, drawn in a serif fallback).
+bool FamilyUsable(const QString& family, const QStringList& installedFamilies);
+
+// After the application's font is set: every themed class whose font the system cannot show (see
+// FamilyUsable) takes `programFont` instead, so that the menus and dialogs look as on a desktop
+// without such a theme. The font database is asked only where the theme gave a font. Returns the
+// classes changed.
+QStringList ReplaceUnusableThemeFonts(const QFont& programFont);
+
+// At start, after the application's font is set: ReplaceUnusableThemeFonts now and again after
+// every change of the platform's theme, which gives the classes the theme's fonts anew.
+void KeepProgramFontWhereThemeFontsUnusable(const QFont& programFont);
 
 } // namespace galaxy

@@ -41,6 +41,13 @@ QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key,
 
 } // namespace
 
+QString AutomaticZoomText(std::optional<int> chosenPercent)
+{
+    const QString text = QStringLiteral("&Automatisch");
+    if (!chosenPercent) return text;
+    return QStringLiteral("%1 (%2)").arg(text, ZoomStepLabel(*chosenPercent));
+}
+
 MenuActions BuildMenuBar(QMenuBar& bar)
 {
     MenuActions a;
@@ -83,7 +90,7 @@ MenuActions BuildMenuBar(QMenuBar& bar)
         a.zoomSteps[i] = addZoom(ZoomStepLabel(kZoomSteps[i]));
     }
     zoom->addSeparator();
-    a.zoomAutomatic = addZoom(QStringLiteral("&Automatisch"));
+    a.zoomAutomatic = addZoom(AutomaticZoomText(std::nullopt));
     a.presentation = AddAction(view, "&Präsentation (Vollbild)", QKeySequence::FullScreen, Qt::Key_F11,
                                {QKeySequence(Qt::Key_F11)});
     a.presentation->setCheckable(true);

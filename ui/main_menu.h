@@ -3,6 +3,9 @@
 // "Hilfe", German, with the desktop's standard shortcuts where one exists.
 
 #include <array>
+#include <optional>
+
+#include <QString>
 
 #include "ui/zoom.h"
 
@@ -45,6 +48,10 @@ struct MenuActions {
     QAction* teacherGuide = nullptr;  // "Handreichung für Lehrkräfte"
     QAction* about = nullptr;
 };
+
+// The "Automatisch" entry of "Vergrößerung", naming the step it chose for this screen once that
+// is known: "&Automatisch (150 %)".
+QString AutomaticZoomText(std::optional<int> chosenPercent);
 
 // Fills `bar` with the menus; the actions belong to it and are not yet connected.
 MenuActions BuildMenuBar(QMenuBar& bar);

@@ -86,11 +86,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
         Write(stderr, command.standardError);
         return *command.exitCode;
     }
-    // The layout is in pixels and is scaled only by the zoom (ui/zoom.h), in whole steps the
-    // user can choose, never by the desktop's fractional factors.
-    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    }
+    // The layout is in pixels and is scaled only by the zoom (ui/zoom.h).
+    CountDesktopScaleOnce();
 #if defined(Q_OS_WIN)
     // Glyphs drawn by FreeType, as on Linux, not by Windows' GDI: the layout's texts were
     // measured and placed with FreeType's Liberation Sans, pixel for pixel.
@@ -125,7 +122,10 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     AddBundledFontsIfMissing(BundledFontFolder());
     InstallFontSubstitutes();
     QApplication::setFont(WindowFont());
-    if (!ApplyVisualStyle(app)) {
+    const bool styled = ApplyVisualStyle(app);
+    // After the style: setting one gives the widget classes the theme's fonts anew.
+    KeepProgramFontWhereThemeFontsUnusable(WindowFont());
+    if (!styled) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
                         QStringLiteral("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
                                        "geladen werden. Das Programm verwendet die "

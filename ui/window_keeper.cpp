@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ui/kept_lesson.h"
+#include "ui/main_menu.h"
 #include "ui/main_window.h"
 #include "ui/presentation_mode.h"
 
@@ -93,6 +94,11 @@ void WindowKeeper::ApplyChoice()
     const int wanted = screen == nullptr ? 100
                        : presenting_ ? PresentationPercent(ScreenPixels(*screen), window_->SizeAt100())
                                      : ZoomPercentFor(choice_, *screen, window_->SizeAt100());
+    // The menu names the step "Automatisch" stands for on this screen, chosen or not.
+    if (screen != nullptr) {
+        window_->Actions().zoomAutomatic->setText(
+            AutomaticZoomText(AutomaticZoomPercent(room, window_->SizeAt100())));
+    }
     if (ZoomAppliesAtOnce()) {
         percent_ = wanted;
         ApplyZoom(percent_, room);

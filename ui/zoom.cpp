@@ -133,29 +133,28 @@ ScreenRoom RoomFromFacts(const PlatformScreenFacts& facts)
     return room;
 }
 
-int AutomaticZoomPercent(const ScreenRoom& room, QSize windowAt100)
+bool AutomaticZoomFits(int percent, const ScreenRoom& room, QSize windowAt100)
 {
     const double scale = std::max(room.desktopScale, 1.0);
-    const double frameWidth = kFrameAt100.width() * scale;
-    const double frameHeight = kFrameAt100.height() * scale;
-    int fitting = kWholeZoomSteps.front();
-    for (const int step : kWholeZoomSteps) {
-        const double factor = step / 100.0;
-        if (windowAt100.width() * factor + frameWidth <= room.available.width()
-            && windowAt100.height() * factor + frameHeight <= room.available.height()) {
-            fitting = step;
-        }
+    const double factor = percent / 100.0;
+    return windowAt100.width() * factor + kFrameAt100.width() * scale <= room.available.width()
+           && windowAt100.height() * factor + kFrameAt100.height() * scale <= room.available.height();
+}
+
+int AutomaticZoomPercent(const ScreenRoom& room, QSize windowAt100)
+{
+    // A desktop scale a hair below a step (119 dpi) still reaches it.
+    const double desktopPercent = (std::max(room.desktopScale, 1.0) + kScaleTolerance) * 100.0;
+    int fitting = kZoomSteps.front();
+    for (const int step : kZoomSteps) {
+        const bool whole = std::find(kWholeZoomSteps.begin(), kWholeZoomSteps.end(), step)
+                           != kWholeZoomSteps.end();
+        // Up to the desktop's own scale the window may take any step, as the desktop's own texts
+        // do; beyond it only whole steps, which enlarge every pixel evenly on a projector.
+        if (!whole && step > desktopPercent) continue;
+        if (AutomaticZoomFits(step, room, windowAt100)) fitting = step;
     }
-    // The desktop's scale rounded up to a whole step; a scale a hair above one (97 dpi) still
-    // counts as one. Beyond the largest step, the largest.
-    int desktopStep = kWholeZoomSteps.back();
-    for (const int step : kWholeZoomSteps) {
-        if (step >= (scale - kScaleTolerance) * 100.0) {
-            desktopStep = step;
-            break;
-        }
-    }
-    return std::max(fitting, desktopStep);
+    return fitting;
 }
 
 double QtFactorFor(int percent, const ScreenRoom& room)
@@ -196,6 +195,17 @@ ScreenRoom RoomOf(const QScreen& screen)
     return room;
 }
 #endif
+
+void CountDesktopScaleOnce()
+{
+    // Qt's own factors for the desktop would scale the window by steps the user did not choose.
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
+    if (ZoomAppliesAtOnce() && qEnvironmentVariableIsEmpty("QT_FONT_DPI")) {
+        qputenv("QT_FONT_DPI", "96");
+    }
+}
 
 ZoomChoice LoadZoomChoice(const QSettings& settings)
 {

@@ -71,11 +71,15 @@ struct PlatformScreenFacts {
 // scale, the administrator's factors), counted once.
 ScreenRoom RoomFromFacts(const PlatformScreenFacts& facts);
 
-// The largest whole step (100, 200 or 300 %: anything between would draw pixels unevenly) at
-// which the window (`windowAt100`: layout and menu bar at 100 %, plus the frame the window
-// manager draws, which grows with the desktop's scale) fits `room`, but never below the
-// desktop's scale rounded up to a whole step: on a 200 % desktop the layout is never drawn
-// smaller than the desktop's own texts. 100 % when nothing fits: the window then scrolls.
+// Whether the window (`windowAt100`: layout and menu bar at 100 %) at `percent`, with the frame
+// the window manager draws around it (which grows with the desktop's scale, not with ours), fits
+// `room`'s free area whole.
+bool AutomaticZoomFits(int percent, const ScreenRoom& room, QSize windowAt100);
+
+// The largest step at which the window fits `room` whole: any step up to the desktop's own scale
+// (125 % and 150 % on a desktop at 125 % or 150 %, drawn at the screen's own pixels), beyond it
+// only the whole steps 200 % and 300 %, which draw every pixel as an even block. The window is
+// never opened larger than the screen: 100 % when nothing fits, and the window then scrolls.
 int AutomaticZoomPercent(const ScreenRoom& room, QSize windowAt100);
 
 // Qt's global factor that shows `percent` on `room`'s screen.
@@ -102,6 +106,14 @@ void PrepareZoomForStart(const ZoomChoice& choice, const QSettings& settings);
 // The automatic step found for the screen, for the next start.
 void RememberAutomaticZoom(QSettings& settings, int percent);
 #endif
+
+// Before the application starts, unless an administrator set them: Qt's own scaling for the
+// desktop is switched off (QT_ENABLE_HIGHDPI_SCALING), the zoom alone scales the window; and
+// fonts given in points (a desktop theme's) and the style's measures (check boxes, radio
+// circles) are measured at 96 dpi (QT_FONT_DPI): they would otherwise grow with the desktop's
+// dpi on top of the zoom, which has counted it already. Without the private interface the
+// desktop's scale is read from that dpi, and QT_FONT_DPI is left alone.
+void CountDesktopScaleOnce();
 
 // Sets the factor for every window shown from now on, so that it shows `percent` on `room`'s
 // screen (on the primary screen's without). Only while no window exists: Qt would otherwise

@@ -6,6 +6,8 @@
 #   2. lesson files exchanged with the Linux build (exchange_test.sh)
 #   3. the program driven as a person would, beside the Linux program (e2e_test.sh), in a Wine
 #      prefix of its own: a wineserver serves one X display
+#   3b. the program at Windows' 100, 125, 150 and 200 % checked from inside (dpi_test.sh): the
+#      step "Automatisch" picks, the window on the screen, the fonts, check boxes and captions whole
 #   4. the installer: silent installs for all users, into a folder of the school's and for one
 #      user, a /D= that cannot be used, registry, start, association, uninstall (installer_test.sh)
 #   5. the MSI: installed over an older version, association, no downgrade, removed (msi_test.sh)
@@ -69,6 +71,10 @@ sh "$here/e2e_test.sh" "$linux/galaxy-rotation" \
     "$win/galaxy-rotation-$version-windows-x64/galaxy-rotation.exe" "$linux/tests/png_pixels" "$win/wine-e2e" ||
     failed="$failed end-to-end"
 stop_wine "$win/wine-e2e"
+
+echo "== The program at 96, 120, 144 and 192 dpi"
+sh "$here/dpi_test.sh" "$win/galaxy-rotation-$version-windows-x64" "$win/dpi_driver.exe" "$win/wine-dpi" ||
+    failed="$failed dpi"
 
 echo "== The installer"
 sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/tests/png_pixels" \
