@@ -87,9 +87,10 @@ private:
     QScrollArea* column_ = nullptr;  // the controls, scrolled where the window is too short
     QScrollArea* resultArea_ = nullptr;  // FitResult, of a fixed height
     QVBoxLayout* chartsColumn_ = nullptr;
-    // What the charts were last drawn from.
+    // What the charts were last drawn from: the lesson's log by a digest of its measurements
+    // (the log itself lives in the lesson alone).
     struct ChartInputs {
-        MeasurementLog log;
+        std::uint64_t logDigest = 0;
         int count = -1;
         std::int32_t starCount = -1;
         std::uint32_t seed = 0;

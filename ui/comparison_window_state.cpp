@@ -4,6 +4,8 @@
 #include "ui/comparison_window.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -110,10 +112,35 @@ void ComparisonWindow::Change(const std::function<void(ComparisonChoice&)>& chan
     ShowChoice();
 }
 
+namespace {
+
+// FNV-1a over every field of the valid measurements: equal digests, the same log.
+std::uint64_t LogDigest(const MeasurementLog& log)
+{
+    std::uint64_t digest = 14695981039346656037ULL;
+    const auto mix = [&digest](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            digest = (digest ^ bytes[i]) * 1099511628211ULL;
+        }
+    };
+    for (const Measurement& m : log.Valid()) {
+        mix(&m.radius, sizeof m.radius);
+        mix(&m.acceleration, sizeof m.acceleration);
+        mix(&m.speed, sizeof m.speed);
+        mix(&m.pixelX, sizeof m.pixelX);
+        mix(&m.pixelY, sizeof m.pixelY);
+    }
+    return digest;
+}
+
+} // namespace
+
 void ComparisonWindow::RefreshCharts()
 {
     const ComparisonChoice c = form_.Comparison();
-    const ChartInputs now{form_.Measurements(), form_.Measurements().count, form_.Model().starCount,
+    const ChartInputs now{LogDigest(form_.Measurements()), form_.Measurements().count,
+                          form_.Model().starCount,
                           form_.Now().disc.seed, form_.Now().disc.densityPosition,
                           form_.Now().disc.scaleLengthPosition,
                           c.galaxyName, c.upsilonStep};
@@ -124,7 +151,7 @@ void ComparisonWindow::RefreshCharts()
     if (c.galaxyName.empty()) {
         DrawAccelerationChart({}, QString(), ModelAccelerations(log), AccelerationChart->Picture());
         ChartInputs disc = now;
-        disc.log.Reset();
+        disc.logDigest = 0;
         disc.count = disc.upsilonStep = -1;
         disc.galaxy.clear();
         if (!(disc == profileOf_)) {
