@@ -222,6 +222,20 @@ if [ "$tag" = compared ]; then
     save_through_menu u "Sitzung speichern unter" "$work/verglichen.galaxie" "$work/verglichen.galaxie"
     press 80 686                    # "ENDE": everything is in the file, nothing is asked
     ends "$tag"
+    # The next start offers nothing: the lesson ended normally with the comparison window open.
+    start "$tag-next" --seed 2026
+    await "info box" info_box_shown
+    settle
+    ! window_named "^Wiederherstellen" || fail_run "a lesson was offered back after a normal end"
+    read -r fx fy <<FOUND
+$found
+FOUND
+    LX=$((fx - 21 * zoom))
+    LY=$((fy - 16 * zoom))
+    press 508 692                   # "Infobox schließen"
+    await "3D view" info_box_gone
+    press 80 686                    # "ENDE" at once: a question would stand in its way
+    ends "$tag-next"
     exit 0
 fi
 

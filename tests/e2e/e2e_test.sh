@@ -199,6 +199,7 @@ compared)
     awk -v chi="$chi" 'BEGIN { exit !(chi < 2) }' ||
         fail "compared: the halo fitted on NGC 3198's visible mass has a reduced χ² of $chi, not below 2"
     exit_code compared
+    exit_code compared-next
     # The comparison window was open when the lesson ended: nothing is left to offer.
     [ -z "$(ls -A "$work/data-compared/galaxy-rotation/galaxy-rotation/recovery" 2> /dev/null)" ] ||
         fail "compared: a recovery file is left after an end with the comparison window open"
