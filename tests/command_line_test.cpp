@@ -207,8 +207,10 @@ TEST(CommandLine, QtStandardOptionsAreLeftToQt)
     }
 }
 
+#if !defined(_WIN32)
 // Qt reads the file of -stylesheet and -qwindowicon whole before the window shows: one that is
-// no regular file, reports no size or is far too large is refused before Qt starts.
+// no regular file, reports no size or is far too large is refused before Qt starts. (A named
+// pipe, /dev/zero and /proc are the POSIX cases of it.)
 TEST(CommandLine, AQtOptionsFileThatWouldHoldTheStartIsRefused)
 {
     QTemporaryDir folder;
@@ -238,6 +240,7 @@ TEST(CommandLine, AQtOptionsFileThatWouldHoldTheStartIsRefused)
         EXPECT_TRUE(outcome.standardError.contains(row.problem)) << outcome.standardError.toStdString();
     }
 }
+#endif
 
 // "-stunde.galaxie" reads as "-s tunde.galaxie"; the message says how to name such a file.
 TEST(CommandLine, AFileNameStartingWithADashIsExplained)
