@@ -257,8 +257,10 @@ TEST(CommandLine, AFileNameStartingWithADashIsExplained)
     }
 }
 
+#if !defined(_WIN32)
 // "Übung.galaxie" in Latin-1 arrives as "\uFFFDbung.galaxie" (the byte 0xDC is no UTF-8): the
-// message names the encoding, not a missing file.
+// message names the encoding, not a missing file. (Windows names its files in UTF-16: no name
+// there is bytes of another encoding.)
 TEST(CommandLine, ANameNotInUtf8IsRefusedForItsEncoding)
 {
     const QString latin1 = QString::fromLocal8Bit(QByteArray("\xDC" "bung.galaxie"));
@@ -268,6 +270,7 @@ TEST(CommandLine, ANameNotInUtf8IsRefusedForItsEncoding)
     EXPECT_TRUE(outcome.standardError.contains(QStringLiteral("ist nicht in UTF-8 geschrieben")))
         << outcome.standardError.toStdString();
 }
+#endif
 
 // Forms Qt does not take stay ours and are refused as ours are; a Qt option without its value is
 // a usage error of its own.

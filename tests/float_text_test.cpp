@@ -111,6 +111,11 @@ void ExpectSameTexts(double v)
 
 TEST_P(FloatTextTest, WritesWhatToCharsWritesForHardValues)
 {
+#if defined(_WIN32)
+    // The printf path is the browser's; MinGW's printf is Microsoft's C library, which no build
+    // ever writes numbers with.
+    GTEST_SKIP() << "the printf path is not used on Windows";
+#endif
     for (const double v : HardValues()) {
         ExpectSameTexts(v);
         ExpectSameTexts(-v);

@@ -336,7 +336,9 @@ TEST(RecoveryStore, OrphansAreTheFilesOfEndedRunsNewestFirst)
     EXPECT_EQ(ReadAll(own->OwnPath()), "own");
 }
 
+#if !defined(_WIN32)
 // A program ended by SIGKILL or SIGTERM leaves its lesson for the next start, which offers it.
+// (SIGTERM is POSIX's: Windows asks a program to end by closing its windows.)
 TEST(RecoveryStore, AKilledOrTerminatedRunLeavesItsLessonForTheNextStart)
 {
     QTemporaryDir folder;
@@ -353,6 +355,7 @@ TEST(RecoveryStore, AKilledOrTerminatedRunLeavesItsLessonForTheNextStart)
     EXPECT_EQ(orphans, expected);
     EXPECT_EQ(ReadAll(terminated.Path()), "held");
 }
+#endif
 
 TEST(RecoveryStore, TwoStoresInOneFolderKeepTheirOwnFiles)
 {

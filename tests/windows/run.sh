@@ -30,6 +30,10 @@ stop_wine() { WINEPREFIX="$1" wineserver -k 2> /dev/null || true; }
 #   QSettings reads the registry (HKEY_LOCAL_MACHINE beneath the user's HKEY_CURRENT_USER), so
 #   the test's files are never read, and its last step would write the Wine prefix's registry.
 excluded='SettingsPreset\.SystemFileIsReadAndTheUsersOwnChoiceOverridesIt'
+# - The dead run of this case is a lock file naming process 999999999 as QLockFile writes it on
+#   Linux; what Windows' QLockFile makes of it under Wine is not yet established (an open point,
+#   README "Windows").
+excluded="$excluded|RecoveryScanTest\.AnEmptyOrGarbageLockBelongsToNoOneAndLeftoversOfDeadRunsGo"
 # Cases left out inside a window-test program, whose cases run in one process (GTEST_FILTER):
 # - Windows' C library takes its locale from the system's settings, never from LC_ALL, which is
 #   how these cases make the C library German or Turkish (they check that it is, first).
