@@ -85,8 +85,15 @@ RecoveryScanner::RecoveryScanner(WindowKeeper& keeper, QString folder, QString o
             Qt::QueuedConnection);
     };
     // Where no second thread can be started (the browser), the folder is read in place: its
-    // scan is bounded, and the offer still comes through the event loop.
-    if constexpr (kSecondThreadsAvailable) {
+    // scan is bounded, and the offer still comes through the event loop. So it is on Windows,
+    // where the scan on a thread of its own ended the program (a fault inside Qt Core under
+    // Wine, not yet understood).
+#if defined(_WIN32)
+    constexpr bool onAThreadOfItsOwn = false;
+#else
+    constexpr bool onAThreadOfItsOwn = kSecondThreadsAvailable;
+#endif
+    if constexpr (onAThreadOfItsOwn) {
         thread_ = std::thread(scanAndOffer);
     } else {
         scanAndOffer();
