@@ -208,13 +208,15 @@ TEST(RecoveryStore, SchedulesCoalesceIntoOneWriteOfTheNewestState)
         EXPECT_EQ(captures, 1);
         EXPECT_EQ(ReadAll(store.OwnPath()), "round 1 state 9");
 
-        // Ten more, each in a turn of its own, wait for the interval since the first write and
-        // are one write of the last.
+        // Ten more wait for the interval since the first write and are one write of the last:
+        // within the hour each in a turn of its own; within the short interval, which a busy
+        // machine may let pass between two turns, in one turn.
+        const bool withinTheHour = interval == std::chrono::milliseconds(1h);
         for (int i = 0; i < 10; ++i) {
             store.Schedule(state(2, i));
-            QCoreApplication::processEvents();
+            if (withinTheHour) QCoreApplication::processEvents();
         }
-        if (interval == std::chrono::milliseconds(1h)) {
+        if (withinTheHour) {
             EXPECT_EQ(captures, 1) << "written again before its interval";
             EXPECT_EQ(ReadAll(store.OwnPath()), "round 1 state 9");
             EXPECT_TRUE(store.Flush());
