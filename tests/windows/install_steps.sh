@@ -22,7 +22,8 @@ read_log() { iconv -f UTF-16 -t UTF-8 "$1" | tr -d '\r'; }
 # open_through_association SESSION: the session file opened as Explorer opens it (`start`, which
 # asks the shell for the file type's open command), on a virtual X server;
 # passes once the program that the association started has read the whole lesson: its recovery
-# file (written two seconds after a lesson is loaded) holds the very bytes of the session. The
+# file (written two seconds after a lesson is loaded) holds the very bytes of the session beside
+# the name of the file it belongs to. The
 # program is then stopped with the prefix's Wine server, so its recovery file stays behind, as
 # after a crash, for the uninstall to remove.
 open_through_association() {
@@ -33,7 +34,9 @@ open_through_association() {
         "$wine_run" "$prefix" start "C:\\stunde.galaxie" > /dev/null 2>&1 || { echo "start failed"; exit 1; }
         for _ in $(seq 180); do
             for f in "$recovery"/*.galaxie; do
-                if [ -f "$f" ] && cmp -s "$f" "$session"; then
+                # The recovery file is the session and the line that names the file it belongs
+                # to ("savedAs").
+                if [ -f "$f" ] && grep -v "^    \"savedAs\": " "$f" | cmp -s - "$session"; then
                     WINEPREFIX="$prefix" wineserver -k
                     exit 0
                 fi
