@@ -15,6 +15,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'WINEPREFIX="$prefix" wineserver -k 2> /dev/null || true; rm -rf "$work"' EXIT
 rm -rf "$prefix"
+# The edition is laid out again from the cache of the user's Qt for Windows, which install_steps.sh
+# would look for in the test's own HOME.
+export GALAXY_WINDOWS_CACHE="${GALAXY_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/galaxy-rotation/windows}"
 . "$here/install_steps.sh"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
