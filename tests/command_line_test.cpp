@@ -242,6 +242,43 @@ TEST(CommandLine, AQtOptionsFileThatWouldHoldTheStartIsRefused)
 }
 #endif
 
+// --language chooses German or English for the run; anything else, or two of them, is refused,
+// and the early look at the arguments (for the language of --help itself) agrees.
+TEST(CommandLine, TheLanguageIsGermanOrEnglish)
+{
+    struct Row {
+        QStringList arguments;
+        std::optional<Language> language;  // for the run
+        const char* problem;               // in the message when refused, else nullptr
+    };
+    const std::vector<Row> rows = {
+        {{"--language", "de"}, Language::German, nullptr},
+        {{"--language=en", "stunde.galaxie"}, Language::English, nullptr},
+        {{"-s", "4", "--language", "en"}, Language::English, nullptr},
+        {{}, std::nullopt, nullptr},
+        {{"--language", "fr"}, std::nullopt, "Die Sprache „fr“ ist weder de noch en."},
+        {{"--language", "EN"}, std::nullopt, "Die Sprache „EN“ ist weder de noch en."},
+        {{"--language", "de", "--language", "en"}, std::nullopt, "Die Sprache ist mehrfach angegeben."},
+        {{"--language"}, std::nullopt, "Nach „--language“ fehlt die Sprache."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Shown(row.arguments));
+        const CommandLineOutcome outcome = Parse(row.arguments);
+        QStringList all{QStringLiteral("galaxy-rotation")};
+        all << row.arguments;
+        if (row.problem) {
+            EXPECT_EQ(outcome.exitCode, 2);
+            EXPECT_TRUE(outcome.standardError.contains(QString::fromUtf8(row.problem)))
+                << outcome.standardError.toStdString();
+            EXPECT_EQ(LanguageFromArguments(all), std::nullopt);
+        } else {
+            EXPECT_FALSE(outcome.exitCode.has_value()) << outcome.standardError.toStdString();
+            EXPECT_EQ(outcome.line.language, row.language);
+            EXPECT_EQ(LanguageFromArguments(all), row.language);
+        }
+    }
+}
+
 // "-stunde.galaxie" reads as "-s tunde.galaxie"; the message says how to name such a file.
 TEST(CommandLine, AFileNameStartingWithADashIsExplained)
 {
@@ -392,7 +429,8 @@ TEST(CommandLine, EveryOptionAndExampleInTheHelpIsAccepted)
     for (const QString& option : named) {
         SCOPED_TRACE(option.toStdString());
         // A value for the options that take one; those that take none stop first.
-        EXPECT_NE(Parse({option, "1"}).exitCode, 2);
+        const char* value = option == QLatin1String("--language") ? "en" : "1";
+        EXPECT_NE(Parse({option, value}).exitCode, 2);
     }
 
     const QString examples = help.section(QStringLiteral("\nBeispiele:\n"), 1);

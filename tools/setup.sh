@@ -8,7 +8,7 @@ PACKAGES="cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-private-de
 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fontconfig libfontconfig-dev \
 xvfb xauth xdotool imagemagick xclip desktop-file-utils time locales clang libclang-rt-14-dev \
 qt6-wayland weston shared-mime-info libglib2.0-bin libxml2-utils qt6-translations-l10n \
-dpkg-dev file lintian poppler-utils"
+dpkg-dev file lintian poppler-utils qt6-l10n-tools"
 # `tools/setup.sh windows` (make windows): also the cross compiler, Wine, NSIS, wixl and msitools
 # (the MSI), osslsigncode and openssl (signing, and its test's certificate) of the Windows edition.
 if [ "${1:-}" = windows ]; then
@@ -25,8 +25,8 @@ if [ "${1:-}" = web ]; then
 fi
 
 # German and Turkish write a decimal comma, English a point: the number texts are tested under
-# each of them as users run them.
-LOCALES="de_DE.UTF-8 tr_TR.UTF-8 en_US.UTF-8"
+# each of them as users run them; British English is the language of the translation.
+LOCALES="de_DE.UTF-8 tr_TR.UTF-8 en_US.UTF-8 en_GB.UTF-8"
 
 missing=""
 for p in $PACKAGES; do

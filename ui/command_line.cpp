@@ -14,6 +14,7 @@
 #include "model/disc_seed.h"
 #include "session/quoted_text.h"
 #include "session/regular_file.h"
+#include "ui/program_language.h"
 #include "ui/zoom.h"
 
 // The build passes the project's version to this file alone, so that a new version number
@@ -51,17 +52,24 @@ struct Options {
         {QStringLiteral("z"), QStringLiteral("zoom")},
         QStringLiteral("Vergrößert das Fenster (%1).").arg(ZoomFactorList()),
         QStringLiteral("Faktor")};
+    QCommandLineOption language{
+        QStringList{QStringLiteral("language")},
+        QStringLiteral("Spricht Deutsch (de) oder Englisch (en)."),
+        QStringLiteral("Sprache")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Zeigt diese Hilfe an.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Zeigt die Versionsnummer an.")};
 
     // In the order the help lists them.
-    std::array<const QCommandLineOption*, 4> All() const { return {&seed, &zoom, &help, &version}; }
-    // Those that take a value, with what the value is called in a message.
-    std::array<std::pair<const QCommandLineOption*, const char*>, 2> WithValues() const
+    std::array<const QCommandLineOption*, 5> All() const
     {
-        return {{{&seed, "der Startwert"}, {&zoom, "der Faktor"}}};
+        return {&seed, &zoom, &language, &help, &version};
+    }
+    // Those that take a value, with what the value is called in a message.
+    std::array<std::pair<const QCommandLineOption*, const char*>, 3> WithValues() const
+    {
+        return {{{&seed, "der Startwert"}, {&zoom, "der Faktor"}, {&language, "die Sprache"}}};
     }
 };
 
@@ -424,6 +432,19 @@ CommandLineOutcome ParseArguments(const QStringList& arguments)
         if (!outcome.line.zoomPercent) {
             return UsageError(QStringLiteral("Die Vergrößerung %1 ist keiner der Faktoren %2.")
                                   .arg(Quoted({text}), ZoomFactorList()));
+        }
+    }
+
+    if (timesWritten(options.language) > 1) {
+        return UsageError(QStringLiteral("Die Sprache ist mehrfach angegeben."));
+    }
+    if (timesWritten(options.language) == 1) {
+        const QStringList values = parser.values(options.language);
+        const QString text = values.isEmpty() ? QString() : values.constFirst();
+        outcome.line.language = LanguageFromCode(text);
+        if (!outcome.line.language) {
+            return UsageError(QStringLiteral("Die Sprache %1 ist weder de noch en.")
+                                  .arg(Quoted({text})));
         }
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's arguments: a disc's seed to start with, or a saved lesson to open, the window's
-// zoom, the usual help and version, and Qt's standard options. They are read before Qt starts,
+// zoom and language, the usual help and version, and Qt's standard options. They are read before Qt starts,
 // because the first disc is generated while Qt starts and must already be the one the seed asks
 // for.
 
@@ -10,12 +10,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/program_language.h"
+
 namespace galaxy {
 
 struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::optional<QString> sessionFile;
     std::optional<int> zoomPercent;  // one of the zoom steps; else the kept choice
+    std::optional<Language> language;  // for this run; else the kept choice, else the desktop's
 };
 
 // What to do with the arguments: run with `line`, or stop at once with `exitCode` after writing

@@ -1,8 +1,10 @@
 #include "ui/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -10,14 +12,20 @@ namespace galaxy {
 
 namespace {
 
-QAction* AddAction(QMenu* menu, const char* text)
+// The context of the menu's texts in the translation.
+struct MainMenu {
+    Q_DECLARE_TR_FUNCTIONS(MainMenu)
+};
+
+QAction* AddAction(QMenu* menu, const QString& text)
 {
-    return menu->addAction(QString::fromUtf8(text));
+    return menu->addAction(text);
 }
 
 // The desktop's own key for the command; where the platform names none (a bare X server, the
 // offscreen platform), the key most desktops use.
-QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key, QKeySequence usual)
+QAction* AddAction(QMenu* menu, const QString& text, QKeySequence::StandardKey key,
+                   QKeySequence usual)
 {
     QAction* action = AddAction(menu, text);
     const QList<QKeySequence> own = QKeySequence::keyBindings(key);
@@ -27,8 +35,8 @@ QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key,
 
 // The desktop's own keys for the command and, beside them, `also`: keys users bring from other
 // desktops and office suites.
-QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key, QKeySequence usual,
-                   const QList<QKeySequence>& also)
+QAction* AddAction(QMenu* menu, const QString& text, QKeySequence::StandardKey key,
+                   QKeySequence usual, const QList<QKeySequence>& also)
 {
     QAction* action = AddAction(menu, text, key, usual);
     QList<QKeySequence> keys = action->shortcuts();
@@ -43,42 +51,53 @@ QAction* AddAction(QMenu* menu, const char* text, QKeySequence::StandardKey key,
 
 QString AutomaticZoomText(std::optional<int> chosenPercent)
 {
-    const QString text = QStringLiteral("&Automatisch");
+    const QString text = MainMenu::tr("&Automatisch");
     if (!chosenPercent) return text;
     return QStringLiteral("%1 (%2)").arg(text, ZoomStepLabel(*chosenPercent));
+}
+
+QString DesktopLanguageText(Language desktop)
+{
+    return MainMenu::tr("Wie der &Desktop (%1)").arg(LanguageName(desktop));
+}
+
+QString LanguageName(Language language)
+{
+    // Each language is named in itself, as language menus do: a reader finds their own.
+    return language == Language::German ? QStringLiteral("Deutsch") : QStringLiteral("English");
 }
 
 MenuActions BuildMenuBar(QMenuBar& bar)
 {
     MenuActions a;
-    QMenu* file = bar.addMenu(QStringLiteral("&Datei"));
-    a.openSession = AddAction(file, "Sitzung &öffnen …", QKeySequence::Open, Qt::CTRL | Qt::Key_O);
-    a.saveSession = AddAction(file, "Sitzung &speichern", QKeySequence::Save, Qt::CTRL | Qt::Key_S);
-    a.saveSessionAs = AddAction(file, "Sitzung speichern &unter …", QKeySequence::SaveAs,
+    QMenu* file = bar.addMenu(MainMenu::tr("&Datei"));
+    a.openSession = AddAction(file, MainMenu::tr("Sitzung &öffnen …"), QKeySequence::Open, Qt::CTRL | Qt::Key_O);
+    a.saveSession = AddAction(file, MainMenu::tr("Sitzung &speichern"), QKeySequence::Save, Qt::CTRL | Qt::Key_S);
+    a.saveSessionAs = AddAction(file, MainMenu::tr("Sitzung speichern &unter …"), QKeySequence::SaveAs,
                                 Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     file->addSeparator();
-    a.exportMeasurements = AddAction(file, "&Messwerte exportieren (CSV) …");
-    a.saveChart = AddAction(file, "&Diagramm speichern (PNG) …");
+    a.exportMeasurements = AddAction(file, MainMenu::tr("&Messwerte exportieren (CSV) …"));
+    a.saveChart = AddAction(file, MainMenu::tr("&Diagramm speichern (PNG) …"));
     file->addSeparator();
-    a.saveReport = AddAction(file, "Messprotokoll als &PDF …");
-    a.printReport = AddAction(file, "Dru&cken …", QKeySequence::Print, Qt::CTRL | Qt::Key_P);
-    a.worksheets = AddAction(file, "&Arbeitsblätter …");
+    a.saveReport = AddAction(file, MainMenu::tr("Messprotokoll als &PDF …"));
+    a.printReport = AddAction(file, MainMenu::tr("Dru&cken …"), QKeySequence::Print, Qt::CTRL | Qt::Key_P);
+    a.worksheets = AddAction(file, MainMenu::tr("&Arbeitsblätter …"));
     file->addSeparator();
-    a.quit = AddAction(file, "&Beenden", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
+    a.quit = AddAction(file, MainMenu::tr("&Beenden"), QKeySequence::Quit, Qt::CTRL | Qt::Key_Q);
 
-    QMenu* edit = bar.addMenu(QStringLiteral("&Bearbeiten"));
-    a.undo = AddAction(edit, "&Rückgängig", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z);
+    QMenu* edit = bar.addMenu(MainMenu::tr("&Bearbeiten"));
+    a.undo = AddAction(edit, MainMenu::tr("&Rückgängig"), QKeySequence::Undo, Qt::CTRL | Qt::Key_Z);
     // Strg+Y redoes in every Windows program and office suite; Strg+Umschalt+Z on most others.
-    a.redo = AddAction(edit, "&Wiederholen", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+    a.redo = AddAction(edit, MainMenu::tr("&Wiederholen"), QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
-    QMenu* galaxy = bar.addMenu(QStringLiteral("&Galaxie"));
-    a.regenerate = AddAction(galaxy, "&Neu berechnen", QKeySequence::Refresh, Qt::Key_F5);
-    a.chooseSeed = AddAction(galaxy, "&Startwert …");
-    a.riddle = AddAction(galaxy, "&Rätselgalaxie …");
+    QMenu* galaxy = bar.addMenu(MainMenu::tr("&Galaxie"));
+    a.regenerate = AddAction(galaxy, MainMenu::tr("&Neu berechnen"), QKeySequence::Refresh, Qt::Key_F5);
+    a.chooseSeed = AddAction(galaxy, MainMenu::tr("&Startwert …"));
+    a.riddle = AddAction(galaxy, MainMenu::tr("&Rätselgalaxie …"));
 
-    QMenu* view = bar.addMenu(QStringLiteral("&Ansicht"));
-    QMenu* zoom = view->addMenu(QStringLiteral("&Vergrößerung"));
+    QMenu* view = bar.addMenu(MainMenu::tr("&Ansicht"));
+    QMenu* zoom = view->addMenu(MainMenu::tr("&Vergrößerung"));
     auto* zoomGroup = new QActionGroup(zoom);
     const auto addZoom = [&](const QString& text) {
         QAction* action = zoom->addAction(text);
@@ -91,22 +110,34 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     }
     zoom->addSeparator();
     a.zoomAutomatic = addZoom(AutomaticZoomText(std::nullopt));
-    a.presentation = AddAction(view, "&Präsentation (Vollbild)", QKeySequence::FullScreen, Qt::Key_F11,
+    QMenu* language = view->addMenu(MainMenu::tr("&Sprache"));
+    auto* languageGroup = new QActionGroup(language);
+    const auto addLanguage = [&](const QString& text) {
+        QAction* action = language->addAction(text);
+        action->setCheckable(true);
+        languageGroup->addAction(action);
+        return action;
+    };
+    a.languageDesktop = addLanguage(DesktopLanguageText(DesktopLanguage(QLocale::system())));
+    language->addSeparator();
+    a.languageGerman = addLanguage(LanguageName(Language::German));
+    a.languageEnglish = addLanguage(LanguageName(Language::English));
+    a.presentation = AddAction(view, MainMenu::tr("&Präsentation (Vollbild)"), QKeySequence::FullScreen, Qt::Key_F11,
                                {QKeySequence(Qt::Key_F11)});
     a.presentation->setCheckable(true);
 
-    QMenu* analysis = bar.addMenu(QStringLiteral("A&uswertung"));
-    a.fitCurve = AddAction(analysis, "Kurve &automatisch anpassen");
-    a.continueMeasuring = AddAction(analysis, "&Weiter messen");
+    QMenu* analysis = bar.addMenu(MainMenu::tr("A&uswertung"));
+    a.fitCurve = AddAction(analysis, MainMenu::tr("Kurve &automatisch anpassen"));
+    a.continueMeasuring = AddAction(analysis, MainMenu::tr("&Weiter messen"));
     a.continueMeasuring->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    a.compare = AddAction(analysis, "&Vergleich mit beobachteten Galaxien …");
+    a.compare = AddAction(analysis, MainMenu::tr("&Vergleich mit beobachteten Galaxien …"));
 
-    QMenu* help = bar.addMenu(QStringLiteral("&Hilfe"));
-    a.info = AddAction(help, "&Info", QKeySequence::HelpContents, Qt::Key_F1);
-    a.measuringHelp = AddAction(help, "&Wie das Programm misst");
-    a.guide = AddAction(help, "&Anleitung");
-    a.teacherGuide = AddAction(help, "&Handreichung für Lehrkräfte");
-    a.about = AddAction(help, "Ü&ber Galaxie-Rotation");
+    QMenu* help = bar.addMenu(MainMenu::tr("&Hilfe"));
+    a.info = AddAction(help, MainMenu::tr("&Info"), QKeySequence::HelpContents, Qt::Key_F1);
+    a.measuringHelp = AddAction(help, MainMenu::tr("&Wie das Programm misst"));
+    a.guide = AddAction(help, MainMenu::tr("&Anleitung"));
+    a.teacherGuide = AddAction(help, MainMenu::tr("&Handreichung für Lehrkräfte"));
+    a.about = AddAction(help, MainMenu::tr("Ü&ber Galaxie-Rotation"));
     return a;
 }
 

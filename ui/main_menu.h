@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "ui/program_language.h"
 #include "ui/zoom.h"
 
 class QAction;
@@ -35,6 +36,10 @@ struct MenuActions {
     // Ansicht → Vergrößerung: checkable, one of them checked
     QAction* zoomAutomatic = nullptr;
     std::array<QAction*, kZoomSteps.size()> zoomSteps{};
+    // Ansicht → Sprache: checkable, one of them checked; counts from the next start
+    QAction* languageDesktop = nullptr;
+    QAction* languageGerman = nullptr;
+    QAction* languageEnglish = nullptr;
     // Ansicht → Präsentation (Vollbild): checkable, F11
     QAction* presentation = nullptr;
     // Auswertung
@@ -52,6 +57,11 @@ struct MenuActions {
 // The "Automatisch" entry of "Vergrößerung", naming the step it chose for this screen once that
 // is known: "&Automatisch (150 %)".
 QString AutomaticZoomText(std::optional<int> chosenPercent);
+
+// The language entries of "Sprache": "Wie der &Desktop (Deutsch)", and each language named in
+// itself ("Deutsch", "English").
+QString DesktopLanguageText(Language desktop);
+QString LanguageName(Language language);
 
 // Fills `bar` with the menus; the actions belong to it and are not yet connected.
 MenuActions BuildMenuBar(QMenuBar& bar);

@@ -202,6 +202,14 @@ void MainWindow::ConnectActions()
     on(leavePresentation_, [this] {
         if (OnPresentationChosen) OnPresentationChosen(false);
     });
+    const auto onLanguage = [this, &on](QAction* action, std::optional<Language> choice) {
+        on(action, [this, choice] {
+            if (OnLanguageChosen) OnLanguageChosen(choice);
+        });
+    };
+    onLanguage(actions_.languageDesktop, std::nullopt);
+    onLanguage(actions_.languageGerman, Language::German);
+    onLanguage(actions_.languageEnglish, Language::English);
     onZoom(actions_.zoomAutomatic, ZoomChoice{});
     for (std::size_t i = 0; i < kZoomSteps.size(); ++i) {
         onZoom(actions_.zoomSteps[i], ZoomChoice{false, kZoomSteps[i]});
@@ -214,6 +222,13 @@ void MainWindow::ShowZoomChoice(const ZoomChoice& choice)
     for (std::size_t i = 0; i < kZoomSteps.size(); ++i) {
         actions_.zoomSteps[i]->setChecked(!choice.automatic && choice.percent == kZoomSteps[i]);
     }
+}
+
+void MainWindow::ShowLanguageChoice(std::optional<Language> choice)
+{
+    actions_.languageDesktop->setChecked(!choice);
+    actions_.languageGerman->setChecked(choice == Language::German);
+    actions_.languageEnglish->setChecked(choice == Language::English);
 }
 
 void MainWindow::ShowPresentation(bool on)

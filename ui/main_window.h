@@ -82,6 +82,9 @@ public:
     // The presentation mode (ui/presentation_mode.h): its entry checked, and Esc leaving it,
     // while the window shows it; and who acts on the user's F11, Esc or menu pick.
     void ShowPresentation(bool on);
+    // A language picked from "Ansicht → Sprache" (none: the desktop's), for the next start.
+    std::function<void(std::optional<Language> choice)> OnLanguageChosen;
+    void ShowLanguageChoice(std::optional<Language> choice);
     std::function<void(bool on)> OnPresentationChosen;
 
     // The window's client area at 100 %: the layout and the menu bar above it.

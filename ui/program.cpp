@@ -3,10 +3,8 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 
 #include "model/disc_head_start.h"
 #include "model/disc_seed.h"
@@ -17,6 +15,7 @@
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 #include "ui/recovery_offer.h"
 #include "ui/window_keeper.h"
 #include "widgets/controls.h"
@@ -77,15 +76,31 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     // Before anything is written: a file size limit makes a save fail with a message instead
     // of ending the program.
     LetWritesBeyondTheSizeLimitFail();
-    const CommandLineOutcome command = ParseCommandLine(Arguments(argc, argv));
+    QApplication::setOrganizationName(QStringLiteral("galaxy-rotation"));
+    QApplication::setApplicationName(QStringLiteral("galaxy-rotation"));
+    // Looked at before QSettings reads it: a named pipe in its place would hold the start.
+    ProgramSettings programSettings(ProgramSettingsPath(QApplication::organizationName(),
+                                                        QApplication::applicationName()),
+                                    ProgramSettings::Place::Native);
+    QSettings& settings = programSettings.Settings();
+    const QStringList arguments = Arguments(argc, argv);
+    const CommandLineOutcome command = ParseCommandLine(arguments);
     if (command.exitCode) {
 #if defined(Q_OS_WIN)
         AttachToStartingConsole();
 #endif
-        Write(stdout, command.standardOutput);
-        Write(stderr, command.standardError);
-        return *command.exitCode;
+        // The answer in the run's language, which Qt looks up only with an application.
+        QCoreApplication answering(argc, argv);
+        const ProgramLanguage language(
+            LanguageForRun(LanguageFromArguments(arguments), LoadLanguageChoice(settings),
+                           QLocale::system()),
+            QLocale::system());
+        const CommandLineOutcome told = ParseCommandLine(arguments);
+        Write(stdout, told.standardOutput);
+        Write(stderr, told.standardError);
+        return *told.exitCode;
     }
+    if (programSettings.Problem()) Write(stderr, *programSettings.Problem() + QLatin1Char('\n'));
     // The layout is in pixels and is scaled only by the zoom (ui/zoom.h).
     CountDesktopScaleOnce();
 #if defined(Q_OS_WIN)
@@ -102,23 +117,13 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     DiscHeadStart firstDisc(kSliderStart.density, kSliderStart.scaleLength, firstSeed);
     // The menu bar stays in the window above the layout, also on desktops with a global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication::setOrganizationName(QStringLiteral("galaxy-rotation"));
-    QApplication::setApplicationName(QStringLiteral("galaxy-rotation"));
-    // Looked at before QSettings reads it: a named pipe in its place would hold the start.
-    ProgramSettings programSettings(ProgramSettingsPath(QApplication::organizationName(),
-                                                        QApplication::applicationName()),
-                                    ProgramSettings::Place::Native);
-    if (programSettings.Problem()) Write(stderr, *programSettings.Problem() + QLatin1Char('\n'));
-    QSettings& settings = programSettings.Settings();
     const ZoomChoice zoom = ZoomChoiceFor(command.line, settings);
     PrepareZoomForStart(zoom, settings);
     QApplication app(argc, argv);
-    // Qt's own dialogs (files, questions) speak the program's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+    // Before the first text is made; Qt's own dialogs (files, questions) speak it too.
+    const ProgramLanguage language(
+        LanguageForRun(command.line.language, LoadLanguageChoice(settings), QLocale::system()),
+        QLocale::system());
     AddBundledFontsIfMissing(BundledFontFolder());
     InstallFontSubstitutes();
     QApplication::setFont(WindowFont());

@@ -75,6 +75,8 @@ void WindowKeeper::Adopt(MainWindow* window)
     window_->ShowZoomChoice(choice_);
     // Queued: the window that asks must not be destroyed inside its own menu's signal.
     window_->OnZoomChosen = [this](const ZoomChoice& choice) { ChooseZoomSoon(choice); };
+    window_->ShowLanguageChoice(LoadLanguageChoice(settings_));
+    window_->OnLanguageChosen = [this](std::optional<Language> choice) { ChooseLanguage(choice); };
     window_->ShowPresentation(presenting_);
     window_->OnPresentationChosen = [this](bool on) {
         QTimer::singleShot(0, [this, on] { Present(on); });
@@ -109,6 +111,26 @@ void WindowKeeper::ApplyChoice()
         percent_ = AppliedZoomPercent();
     }
     window_->PlaceOnScreen();
+}
+
+void WindowKeeper::ChooseLanguage(std::optional<Language> choice)
+{
+    SaveLanguageChoice(settings_, choice);
+    settings_.sync();
+    if (settingsProblem_ || settings_.status() != QSettings::NoError) {
+        const QString why = settingsProblem_.value_or(
+            QStringLiteral("Die Einstellungen %1 lassen sich nicht schreiben.")
+                .arg(QDir::toNativeSeparators(settings_.fileName())));
+        window_->Dialogs().showProblem(
+            window_.get(),
+            QStringLiteral("Die gewählte Sprache lässt sich nicht für den nächsten Start behalten. %1")
+                .arg(why));
+        return;
+    }
+    if (LanguageForRun(std::nullopt, choice, QLocale::system()) == RunningLanguage()) return;
+    window_->Dialogs().showResult(window_.get(), QStringLiteral("Sprache"),
+                                  QStringLiteral("Die Sprache wechselt beim nächsten Start des "
+                                                 "Programms."));
 }
 
 void WindowKeeper::SettingsNotKept(const QString& why)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "ui/program_language.h"
 #include "ui/zoom.h"
 
 class QSettings;
@@ -45,6 +46,9 @@ public:
     // The same from inside an event of the window (its menu, a key, the projector mode), which
     // must not destroy the window under it: at the next turn of the event loop.
     void ChooseZoomSoon(const ZoomChoice& choice);
+    // As a pick from "Ansicht → Sprache": kept for the next start, which a message says when it
+    // will speak other than this run.
+    void ChooseLanguage(std::optional<Language> choice);
     // "Präsentation (Vollbild)" (ui/presentation_mode.h): on, the window full screen at the
     // largest factor that fits; off, back at the zoom chosen and as the window was before.
     void Present(bool on);

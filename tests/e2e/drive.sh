@@ -26,11 +26,15 @@ await() {
 }
 
 # start NAME ARGS...: starts the program, which a subshell waits for to record its exit code in
-# $work/NAME-exit; sets pid, and X and Y to the top-left corner of its first window.
+# $work/NAME-exit; sets pid, and X and Y to the top-left corner of its first window. The runs
+# speak German, whatever the test's desktop, unless PROGRAM_LANGUAGE names another language or,
+# set empty, leaves it to the desktop.
 start() {
     name=$1
     shift
     rm -f "$work/$name-pid" "$work/$name-exit"
+    language=${PROGRAM_LANGUAGE-de}
+    [ -z "$language" ] || set -- --language "$language" "$@"
     ( "$program" --zoom "$zoom" "$@" > "$work/$name-program.log" 2>&1 & echo $! > "$work/$name-pid"
       if wait $!; then echo 0; else echo $?; fi > "$work/$name-exit.new"
       mv "$work/$name-exit.new" "$work/$name-exit" ) &

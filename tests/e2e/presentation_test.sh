@@ -34,7 +34,7 @@ run() {
             sleep 0.1
         done
     }
-    "$program" --zoom 1 --seed 2026 > "$work/$tag-program.log" 2>&1 &
+    "$program" --language de --zoom 1 --seed 2026 > "$work/$tag-program.log" 2>&1 &
     pid=$!
     trap "kill $pid 2> /dev/null || true" EXIT
     win=$(timeout 300 xdotool search --sync --pid "$pid" | tail -n 1)

@@ -28,7 +28,7 @@ until_true() {
         sleep 0.2
     done
 }
-"$program" --seed 2026 > "$work/program.log" 2>&1 &
+"$program" --language de --seed 2026 > "$work/program.log" 2>&1 &
 pid=$!
 win=$(timeout 300 xdotool search --sync --onlyvisible --pid "$pid" | tail -n 1)
 # The layout lies where the main info box is found, at (21, 16) of the layout, once it shows.

@@ -43,7 +43,7 @@ run_case() {
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start"
 
     # A fresh settings folder: "Automatisch" where no --zoom is given.
-    XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=wayland "$program" "$@" > "$work/program.log" 2>&1 &
+    XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=wayland "$program" --language de "$@" > "$work/program.log" 2>&1 &
     program_pid=$!
 
     # The screen is taken until the start state shows (the sanitizer build on a busy machine
