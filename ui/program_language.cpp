@@ -45,7 +45,12 @@ std::optional<Language> LanguageFromCode(const QString& code)
 
 Language DesktopLanguage(const QLocale& desktop)
 {
-    return desktop.language() == QLocale::German ? Language::German : Language::English;
+    // The language the desktop shows its own texts in, which may differ from how it writes
+    // numbers (Windows' display language against its regional format; LC_MESSAGES against
+    // LC_NUMERIC): it is the one the user reads.
+    const QStringList shown = desktop.uiLanguages();
+    const QString first = shown.isEmpty() ? desktop.name() : shown.constFirst();
+    return first.startsWith(QLatin1String("de")) ? Language::German : Language::English;
 }
 
 std::optional<Language> LoadLanguageChoice(const QSettings& settings)
