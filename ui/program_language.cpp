@@ -11,6 +11,8 @@ namespace {
 
 const QString kLanguageKey = QStringLiteral("Ansicht/Sprache");
 
+const QString kFollowTheDesktop = QStringLiteral("desktop");
+
 std::optional<Language> gRunning;
 
 std::string LookUpShownText(const char* context, const char* germanText)
@@ -60,11 +62,9 @@ std::optional<Language> LoadLanguageChoice(const QSettings& settings)
 
 void SaveLanguageChoice(QSettings& settings, std::optional<Language> choice)
 {
-    if (choice) {
-        settings.setValue(kLanguageKey, LanguageCode(*choice));
-    } else {
-        settings.remove(kLanguageKey);
-    }
+    // Following the desktop is written out too: removed, the key would let an administrator's
+    // preset for all users (HKLM, /etc/xdg) decide again.
+    settings.setValue(kLanguageKey, choice ? LanguageCode(*choice) : kFollowTheDesktop);
 }
 
 std::optional<Language> LanguageFromArguments(const QStringList& arguments)
