@@ -478,6 +478,34 @@ TEST_F(ComparisonTest, ALargeGalaxyGrowsTheAxesAndNoGalaxyLeavesTheChartAsItWas)
     EXPECT_EQ(F().ChartPicture(), bare);
 }
 
+// The grown chart's axis titles in the run's language, whichever was drawn first in the process,
+// each inside the box the German title has: outside the two boxes both charts are the same.
+TEST(GrownFittingChart, TitlesSpeakTheLanguageOfTheRunInsideTheirBoxes)
+{
+    const FittingScale grown{8.0, 1.0};
+    const QImage german = GrownFittingChart(grown);
+    QImage english;
+    {
+        const ProgramLanguage speaking(Language::English, QLocale(QLocale::English, QLocale::UnitedKingdom));
+        english = GrownFittingChart(grown);
+    }
+    EXPECT_EQ(GrownFittingChart(grown), german) << "German again once English has ended";
+    const QRect speedTitle(QPoint(33, 10), QPoint(279, 24));
+    const QRect radiusTitle(QPoint(488, 397), QPoint(592, 411));
+    EXPECT_NE(english.copy(speedTitle), german.copy(speedTitle));
+    EXPECT_NE(english.copy(radiusTitle), german.copy(radiusTitle));
+    QImage englishBeside = english.convertToFormat(QImage::Format_RGB32);
+    QImage germanBeside = german.convertToFormat(QImage::Format_RGB32);
+    for (QImage* image : {&englishBeside, &germanBeside}) {
+        for (const QRect& title : {speedTitle, radiusTitle}) {
+            for (int y = title.top(); y <= title.bottom(); ++y) {
+                for (int x = title.left(); x <= title.right(); ++x) image->setPixel(x, y, qRgb(255, 255, 255));
+            }
+        }
+    }
+    EXPECT_EQ(englishBeside, germanBeside) << "an English title reaches beyond its box";
+}
+
 TEST_P(ComparisonSays, TheListHoldsTheWholeCatalogueAndTypingFiltersIt)
 {
     ComparisonWindow& w = Comparison();
