@@ -175,6 +175,14 @@ TEST_P(ComparisonLegend, TheSmallChartsKeepTheirLegendsBesideThePlotWithTheirTex
     const std::vector<Measurement> log = ClassMeasurements();
     const auto expectBeside = [&](const QRect& legend, const QStringList& texts, const std::string& where) {
         EXPECT_GE(legend.top(), kPlotBottom) << where;
+        // Under the title of the axis across, which stays readable: its letters are there.
+        const QRect title(kPlotLeft, kSmallAxisTitleTop, kPlotRight - kPlotLeft, kSmallAxisTitleHeight);
+        EXPECT_FALSE(legend.intersects(title)) << where;
+        int letters = 0;
+        for (int y = title.top(); y <= title.bottom(); ++y) {
+            for (int x = title.left(); x <= title.right(); ++x) letters += qGray(picture.pixel(x, y)) < 128;
+        }
+        EXPECT_GT(letters, 50) << where << ": the axis title";
         EXPECT_GE(legend.left(), 0) << where;
         EXPECT_LE(legend.right(), kSmallChartWidth - 1) << where;
         EXPECT_LE(legend.bottom(), kSmallChartHeight - 1) << where;

@@ -55,7 +55,7 @@ void Frame(QPainter& painter)
 void AxisTitles(QPainter& painter, const QString& across, const QString& up)
 {
     painter.setPen(Qt::black);
-    painter.drawText(QRect(kPlotLeft, kSmallChartHeight - 16, kPlotRight - kPlotLeft, 14),
+    painter.drawText(QRect(kPlotLeft, kSmallAxisTitleTop, kPlotRight - kPlotLeft, kSmallAxisTitleHeight),
                      Qt::AlignCenter, across);
     painter.save();
     painter.translate(12, (kPlotTop + kPlotBottom) / 2);
