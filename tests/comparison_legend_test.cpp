@@ -208,6 +208,18 @@ TEST_P(ComparisonLegend, TheSmallChartsKeepTheirLegendsBesideThePlotWithTheirTex
     expectBeside(DrawMassChart(masses, whose, picture), MassChartLegend(masses, whose), "Modell");
     expectBeside(DrawAccelerationChart({}, {}, ModelAccelerations(log), picture),
                  AccelerationChartLegend(false, {}, true), "Modell");
+    // The last power of ten under the g_bar axis, at the plot's right edge, is whole: it has
+    // letters near the edge, and none in the picture's last column, which would be cut there.
+    int nearEdge = 0, lastColumn = 0;
+    for (int y = kPlotBottom + 2; y < kPlotBottom + 16; ++y) {
+        for (int x = kPlotRight - 12; x < kSmallChartWidth; ++x) {
+            const bool letter = qGray(picture.pixel(x, y)) < 128;
+            nearEdge += letter;
+            lastColumn += letter && x == kSmallChartWidth - 1;
+        }
+    }
+    EXPECT_GT(nearEdge, 10);
+    EXPECT_EQ(lastColumn, 0);
 }
 
 // The gas and the stars alone, through the points of a galaxy: in every 1 kpc between its first

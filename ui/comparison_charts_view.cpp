@@ -229,7 +229,10 @@ QRect DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QSt
     for (int e = -12; e <= -8; ++e) {
         const ChartPixel p = AccelerationPixel(std::pow(10.0, e), std::pow(10.0, e));
         const QString label = PowerOfTen(e);
-        painter.drawText(QRect(p.x - 25, kPlotBottom + 2, 50, 14), Qt::AlignCenter, label);
+        // Centred under its tick; the last one, at the plot's right edge, ends at the picture's.
+        const int overhang = std::max(0, p.x + 25 - kSmallChartWidth);
+        painter.drawText(QRect(p.x - 25 - overhang, kPlotBottom + 2, 50, 14),
+                         overhang > 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter, label);
         painter.drawText(QRect(kPlotLeft - 52, p.y - 7, 48, 14), Qt::AlignRight | Qt::AlignVCenter, label);
     }
     AxisTitles(painter, ComparisonCharts::tr("g_bar durch die sichtbare Masse (m/s²)"),
