@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Die Kurven erscheinen im Diagramm der Kurvenanpassung (Messmodus, Schaltfläche „Kurvenanpassung“) und gehen mit „Clipboard“, dem PNG-Bild und der Sitzung mit.</source>
-        <translation>The curves appear in the chart of the curve fit (measuring mode, button “Curve Fit”) and go along with “Clipboard”, the PNG picture and the session.</translation>
+        <translation>The curves appear in the chart of the curve fit (measuring mode, the “Curve Fit” button) and go along with “Clipboard”, the PNG picture and the session.</translation>
     </message>
     <message>
         <source>Diagramm der Beschleunigungen</source>
