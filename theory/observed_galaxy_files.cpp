@@ -22,8 +22,6 @@ struct ObservedGalaxyFiles {
     Q_DECLARE_TR_FUNCTIONS(ObservedGalaxyFiles)
 };
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
-
 // The text of :/galaxies/<file>.txt; `what` names it in the message of a missing file.
 QByteArray ResourceText(std::string_view file, const QString& what)
 {
@@ -31,7 +29,7 @@ QByteArray ResourceText(std::string_view file, const QString& what)
                              .arg(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
     QFile resource(path);
     if (!resource.open(QIODevice::ReadOnly)) {
-        throw RunError(Utf8(ObservedGalaxyFiles::tr("%1 fehlt im Programm.").arg(what)));
+        throw RunError(ObservedGalaxyFiles::tr("%1 fehlt im Programm.").arg(what).toStdString());
     }
     return resource.readAll();
 }
@@ -43,8 +41,9 @@ ObservedCurve ReadCurve(std::string_view file)
     const QByteArray text = ResourceText(file, what);
     auto parsed = ParseObservedCurve(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (const std::string* problem = std::get_if<std::string>(&parsed)) {
-        throw RunError(Utf8(ObservedGalaxyFiles::tr("%1 ist beschädigt: %2")
-                                .arg(what, QString::fromStdString(*problem))));
+        throw RunError(ObservedGalaxyFiles::tr("%1 ist beschädigt: %2")
+                           .arg(what, QString::fromStdString(*problem))
+                           .toStdString());
     }
     return std::move(std::get<ObservedCurve>(parsed));
 }
@@ -70,8 +69,9 @@ const std::vector<CatalogueEntry>& ShippedGalaxyCatalogue()
         auto parsed = ParseGalaxyCatalogue(
             std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         if (const std::string* problem = std::get_if<std::string>(&parsed)) {
-            throw RunError(Utf8(ObservedGalaxyFiles::tr("%1 ist beschädigt: %2")
-                                    .arg(what, QString::fromStdString(*problem))));
+            throw RunError(ObservedGalaxyFiles::tr("%1 ist beschädigt: %2")
+                               .arg(what, QString::fromStdString(*problem))
+                               .toStdString());
         }
         return std::move(std::get<std::vector<CatalogueEntry>>(parsed));
     }();
