@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Name, Typ oder Qualität eingeben …</source>
-        <translation>Type a name, type or quality…</translation>
+        <translation>Enter a name, type or quality…</translation>
     </message>
     <message>
         <source>Galaxien suchen</source>
