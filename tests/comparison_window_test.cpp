@@ -763,7 +763,7 @@ TEST_P(ComparisonSays, AFitResultNamesItsGalaxyAndIsMarkedOldWhenTheChoiceChange
 // every control is where it was before there was a result, and the result scrolls in its own
 // area; in a window made as short and narrow as its frame allows nothing lies over anything
 // else either: what does not fit is scrolled to.
-TEST_F(ComparisonTest, ALongFitResultMovesNoControlAndOverlapsNone)
+TEST_P(ComparisonSays, ALongFitResultMovesNoControlAndOverlapsNone)
 {
     MeasureFifteen();
     ComparisonWindow& w = Comparison();
@@ -801,13 +801,13 @@ TEST_F(ComparisonTest, ALongFitResultMovesNoControlAndOverlapsNone)
         Choose(w, galaxy);
         w.Halo->setChecked(true);
         w.FitHalo->click();
-        ASSERT_TRUE(w.FitResult->text().contains(QStringLiteral("Angepasst nur bis an den Rand")))
+        ASSERT_TRUE(w.FitResult->text().contains(In("Angepasst nur bis an den Rand", "Fitted only up to the edge")))
             << w.FitResult->text().toStdString();
         EXPECT_EQ(places(), before);
         expectNoOverlap(galaxy);
         // A result that no longer holds is longer still, and moves nothing either.
         w.HaloCore->setValue(w.HaloCore->value() - 5);
-        ASSERT_TRUE(w.FitResult->text().startsWith(QStringLiteral("Nicht mehr gültig")));
+        ASSERT_TRUE(w.FitResult->text().startsWith(In("Nicht mehr gültig", "No longer valid")));
         EXPECT_EQ(places(), before);
     }
     w.resize(w.minimumSize());
