@@ -556,7 +556,7 @@
     </message>
     <message>
         <source>&amp;Weiter messen</source>
-        <translation>&amp;Continue Measuring</translation>
+        <translation>Continue &amp;Measuring</translation>
     </message>
     <message>
         <source>&amp;Vergleich mit beobachteten Galaxien …</source>
