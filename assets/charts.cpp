@@ -14,8 +14,9 @@ namespace galaxy {
 using namespace pictures;
 
 namespace {
-// The charts' captions, in the run's language: the fitted font and the centring in each box
-// suit a shorter English caption as they suit the German one.
+// The charts' captions, in the run's language. Each German caption fills its box; a shorter
+// translation keeps to the box's side next to its axis (the vertical axis's caption starts at
+// the axis, the horizontal axis's ends at its arrow), where the German one begins or ends.
 struct ChartPictures {
     Q_DECLARE_TR_FUNCTIONS(ChartPictures)
 };

@@ -88,9 +88,11 @@ public:
         QApplication::processEvents();
         if (ComparisonWindow* comparison = window_->Comparison()) {
             QTreeWidget* list = comparison->Galaxies;
-            // The catalogue's names are names in every language; the first entry is a word.
+            // The catalogue's names and Hubble types ("Im", "Sc") are the same in every
+            // language; the first entry ("none") is a word.
             for (int i = 1; i < list->topLevelItemCount(); ++i) {
                 german_.AddName(list->topLevelItem(i)->text(0));
+                german_.AddName(list->topLevelItem(i)->text(1));
             }
             if (list->topLevelItemCount() > 1) list->setCurrentItem(list->topLevelItem(1));
             QApplication::processEvents();
