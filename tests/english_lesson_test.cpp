@@ -106,6 +106,13 @@ public:
         WithMessages([&] { window_->Actions().about->trigger(); });
         WithMessages([&] { window_->Actions().chooseSeed->trigger(); });
         WithMessages([&] { window_->Actions().measuringHelp->trigger(); });
+        // The guide, the mystery galaxy and the worksheets: windows and dialogs of their own.
+        // (The teacher's guide is a PDF handed to the desktop's viewer: not this program's
+        // window, and no test's business to open.)
+        for (QAction* action : {window_->Actions().guide, window_->Actions().riddle,
+                                window_->Actions().worksheets}) {
+            WithMessages([&] { action->trigger(); });
+        }
         QApplication::processEvents();
         Look();
         const QTemporaryDir folder;
