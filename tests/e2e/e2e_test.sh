@@ -239,7 +239,8 @@ restored)
     echo "end-to-end restored: a lesson restored over an opened file is not saved over it; the comparison window, its greyed box and a zoom from the menu survived"
     ;;
 english)
-    session english LANG=en_GB.UTF-8 PROGRAM_LANGUAGE=
+    # The desktop's language is the one it shows its own texts in (LANGUAGE before LANG).
+    session english LANG=en_GB.UTF-8 LANGUAGE=en_GB PROGRAM_LANGUAGE=
     check english
     grep -q '"galaxy-rotation-session"' "$work/lesson.galaxie" || fail "english: the session file is not a session"
     [ -s "$work/measurements.csv" ] || fail "english: no CSV was exported (the dialog adds the ending .csv)"
