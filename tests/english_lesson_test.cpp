@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include <QAction>
@@ -70,6 +71,7 @@ public:
         Look();
         F().RadioButton2->click();  // measuring
         for (const QPoint& p : kPresses) Press(p);
+        EXPECT_EQ(F().Measurements().count, static_cast<int>(std::size(kPresses)));
         Look();
         F().Button4->click();  // the density info
         Look();
@@ -79,6 +81,7 @@ public:
         F().Button9->click();
 
         F().Button8->click();  // the fitting panel
+        EXPECT_TRUE(F().Panel4->isVisible());
         F().ScrollBar6->SetPosition(F().ScrollBar6->Position() + 20);
         Look();
         WithMessages([&] { window_->FitCurveAutomatically(); });
