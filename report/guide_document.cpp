@@ -21,17 +21,19 @@ struct GuideTexts {
 
 } // namespace
 
-QString GuideSource(const QString& name, Language language)
+QString GuideSource(const QString& name, const QString& languageCode)
 {
-    const QString suffix = language == Language::English ? QStringLiteral(".en.md") : QStringLiteral(".md");
+    // German is the guides' own language; a translation stands beside it as <name>.<code>.md.
+    const QString suffix = languageCode == QLatin1String("de") ? QStringLiteral(".md")
+                                                               : QStringLiteral(".%1.md").arg(languageCode);
     QFile file(QStringLiteral(":/guide/%1%2").arg(name, suffix));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
 }
 
-TeacherGuide TeacherGuideIn(Language language)
+TeacherGuide TeacherGuideIn(const QString& languageCode)
 {
-    if (language == Language::English) return {kEnglishTeacherGuideTitle, kEnglishTeacherGuideFile};
+    if (languageCode == QLatin1String("en")) return {kEnglishTeacherGuideTitle, kEnglishTeacherGuideFile};
     return {kTeacherGuideTitle, kTeacherGuideFile};
 }
 

@@ -10,8 +10,6 @@
 #include <QStringList>
 #include <vector>
 
-#include "ui/program_language.h"
-
 namespace galaxy {
 
 struct GuideSection {
@@ -19,9 +17,10 @@ struct GuideSection {
     QString markdown;  // the section, its heading included
 };
 
-// The guide's Markdown source as compiled in: "anleitung" or "handreichung", in `language`;
-// empty when there is none of that name.
-QString GuideSource(const QString& name, Language language = Language::German);
+// The guide's Markdown source as compiled in: "anleitung" or "handreichung", in the language of
+// `languageCode` ("de" or "en", as --language names them); empty when there is none of that
+// name.
+QString GuideSource(const QString& name, const QString& languageCode = QStringLiteral("de"));
 
 // The guide split at its "## " headings; what stands before the first heading joins the first
 // section.
@@ -42,7 +41,8 @@ struct TeacherGuide {
     QString title;
     QString file;
 };
-// The teacher's guide of `language`: its title and its file name.
-TeacherGuide TeacherGuideIn(Language language);
+// The teacher's guide in the language of `languageCode` ("de" or "en"): its title and its file
+// name.
+TeacherGuide TeacherGuideIn(const QString& languageCode);
 
 } // namespace galaxy

@@ -53,8 +53,8 @@ TEST(EnglishGuides, EachGermanGuideHasItsEnglishOneWithTheSameSectionsFormulasAn
 {
     for (const QString& name : {QStringLiteral("anleitung"), QStringLiteral("handreichung")}) {
         SCOPED_TRACE(name.toStdString());
-        const std::vector<GuideSection> german = GuideSections(GuideSource(name, Language::German));
-        const std::vector<GuideSection> english = GuideSections(GuideSource(name, Language::English));
+        const std::vector<GuideSection> german = GuideSections(GuideSource(name, LanguageCode(Language::German)));
+        const std::vector<GuideSection> english = GuideSections(GuideSource(name, LanguageCode(Language::English)));
         ASSERT_FALSE(german.empty());
         ASSERT_EQ(english.size(), german.size());
         for (std::size_t i = 0; i < german.size(); ++i) {
@@ -101,7 +101,7 @@ TEST(HelpWindow, AnEnglishRunShowsTheEnglishGuide)
     HelpWindow* help = w.Handouts().Guide();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), QStringLiteral("User Guide – Galaxy Rotation"));
-    const std::vector<GuideSection> sections = GuideSections(GuideSource(QStringLiteral("anleitung"), Language::English));
+    const std::vector<GuideSection> sections = GuideSections(GuideSource(QStringLiteral("anleitung"), LanguageCode(Language::English)));
     ASSERT_EQ(help->Contents().count(), static_cast<int>(sections.size()));
     for (int i = 0; i < help->Contents().count(); ++i) {
         EXPECT_EQ(help->Contents().item(i)->text(), sections[static_cast<std::size_t>(i)].title);
@@ -133,12 +133,12 @@ TEST(TeacherGuide, ItsPdfReadsBackWithTheLessonPlansAndTheAnswers)
         SCOPED_TRACE(LanguageCode(c.language).toStdString());
         std::optional<ProgramLanguage> english;
         if (c.language == Language::English) english.emplace(Language::English, QLocale(QStringLiteral("en_GB")));
-        const TeacherGuide guide = TeacherGuideIn(c.language);
+        const TeacherGuide guide = TeacherGuideIn(LanguageCode(c.language));
         QTemporaryDir folder;
         const QString path = folder.filePath(guide.file);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(GuidePdf(GuideSource(QStringLiteral("handreichung"), c.language), guide.title));
+        file.write(GuidePdf(GuideSource(QStringLiteral("handreichung"), LanguageCode(c.language)), guide.title));
         file.close();
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});

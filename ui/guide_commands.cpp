@@ -49,7 +49,7 @@ void HandoutCommands::ShowGuide()
 bool HandoutCommands::OpenTeacherGuide()
 {
     // The guide in the language the program speaks.
-    const Language language = RunningLanguage();
+    const QString language = LanguageCode(RunningLanguage());
     const TeacherGuide guide = TeacherGuideIn(language);
     QString path = ShippedTeacherGuide(guide.file);
     if (path.isEmpty()) {

@@ -34,7 +34,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     splitter->setStretchFactor(1, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
-    const std::vector<GuideSection> sections = GuideSections(GuideSource(QStringLiteral("anleitung"), RunningLanguage()));
+    const std::vector<GuideSection> sections = GuideSections(GuideSource(QStringLiteral("anleitung"), LanguageCode(RunningLanguage())));
     for (const GuideSection& s : sections) {
         auto* item = new QListWidgetItem(s.title, contents_);
         item->setData(Qt::UserRole, s.markdown);
