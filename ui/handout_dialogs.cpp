@@ -46,8 +46,7 @@ std::optional<ReportHeader> AskHeader(QWidget* parent, const ReportHeader& curre
     auto* form = new QFormLayout(&dialog);
     auto* names = new QLineEdit(QString::fromStdString(current.names));
     auto* schoolClass = new QLineEdit(QString::fromStdString(current.schoolClass));
-    const QString today = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"));
-    auto* date = new QLineEdit(current.asked ? QString::fromStdString(current.date) : today);
+    auto* date = new QLineEdit(current.asked ? QString::fromStdString(current.date) : ReportHeaderToday());
     for (QLineEdit* e : {names, schoolClass, date}) e->setMaxLength(static_cast<int>(kLongestHeaderField / 2));
     form->addRow(QStringLiteral("&Namen:"), names);
     form->addRow(QStringLiteral("&Klasse / Kurs:"), schoolClass);
@@ -125,14 +124,14 @@ std::optional<RiddleEstimate> AskEstimate(QWidget* parent)
     dialog.setWindowTitle(QStringLiteral("Schätzung der Rätselgalaxie"));
     auto* form = new QFormLayout(&dialog);
     auto* sigma = new QDoubleSpinBox;
-    sigma->setRange(0.01, 4.0);
+    sigma->setRange(kRiddleEstimateLowest.sigma0, kRiddleEstimateHighest.sigma0);
     sigma->setDecimals(2);
-    sigma->setValue(1.0);
+    sigma->setValue(kRiddleEstimateStart.sigma0);
     sigma->setSuffix(QStringLiteral(" kg/m²"));
     auto* scale = new QDoubleSpinBox;
-    scale->setRange(0.1, 10.0);
+    scale->setRange(kRiddleEstimateLowest.scaleKpc, kRiddleEstimateHighest.scaleKpc);
     scale->setDecimals(2);
-    scale->setValue(3.0);
+    scale->setValue(kRiddleEstimateStart.scaleKpc);
     scale->setSuffix(QStringLiteral(" kpc"));
     form->addRow(QStringLiteral("&Anfangsdichte Σ0:"), sigma);
     form->addRow(QStringLiteral("S&kalenlänge a:"), scale);
@@ -165,6 +164,11 @@ bool PreviewAndPrint(QWidget*, const std::function<void(QPrinter&)>&) { return f
 #endif
 
 } // namespace
+
+QString ReportHeaderToday()
+{
+    return QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"));
+}
 
 HandoutDialogs StandardHandoutDialogs()
 {
