@@ -22,6 +22,29 @@ const presses = [[340, 276], [372, 244], [435, 181], [408, 308], [208, 308]];
 // The centre of the disc in the measurement view, where no speed can be measured.
 const centre = [308, 308];
 
+// Answers the browser's prompts that `action` raises with `answers`, one after the other; returns
+// what each prompt offered. A dialog that is not a prompt, or one prompt too many, fails.
+async function answerPrompts(page, answers, action) {
+    const offered = [];
+    const handler = async (dialog) => {
+        if (dialog.type() !== 'prompt' || offered.length >= answers.length) {
+            const message = dialog.message();
+            await dialog.dismiss();
+            fail('unexpected ' + dialog.type() + ': ' + message);
+        }
+        offered.push(dialog.defaultValue());
+        await dialog.accept(answers[offered.length - 1]);
+    };
+    page.on('dialog', handler);
+    try {
+        await action();
+    } finally {
+        page.off('dialog', handler);
+    }
+    if (offered.length !== answers.length) fail(`${offered.length} prompts instead of ${answers.length}`);
+    return offered;
+}
+
 function fail(message) {
     console.error('FAILED: ' + message);
     process.exit(1);
@@ -29,7 +52,7 @@ function fail(message) {
 
 async function main() {
     const browser = await launchChromium();
-    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 },
+    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, locale: 'de-DE',
                                                acceptDownloads: true });
     await context.grantPermissions(['clipboard-read', 'clipboard-write'],
                                    { origin: new URL(url).origin });
@@ -62,6 +85,20 @@ async function main() {
     // 4. The session and the CSV, downloaded through the menu.
     await screen.download(['Alt+d', 'u'], 'web.galaxie');
     await screen.download(['Alt+d', 'm'], 'web.csv');
+
+    // 4b. The Messprotokoll as a PDF download: the header is asked in the browser's own prompts
+    // (names, class, date), then the PDF is handed over. "Protokollkopf ändern …" asks again,
+    // each prompt offering what was given, and the next PDF carries the change.
+    const header = ['Anna Schmidt, Ben Öztürk', '10b', '4. Januar 2027'];
+    await answerPrompts(page, header, async () => {
+        await screen.download(['Alt+d', 'p'], 'web-protokoll.pdf');
+    });
+    const offeredHeader = await answerPrompts(page, [header[0], '11a', header[2]], async () => {
+        await screen.keys(['Alt+d', 'k']);
+        await screen.settle('header-changed', false);
+    });
+    if (offeredHeader.join("|") !== header.join("|")) fail("the header was offered again as " + offeredHeader.join("|"));
+    await screen.download(['Alt+d', 'p'], 'web-protokoll-2.pdf');
 
     // 5. The fitting panel, and "Clipboard": the chart as a PNG of 604 x 458 pixels in the
     // browser's clipboard (this page is served from localhost, where the browser allows it).

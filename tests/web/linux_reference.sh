@@ -13,7 +13,8 @@ for tool in xvfb-run xdotool import; do
 done
 mkdir -p "$work" "$work/linux-config" "$work/linux-data" "$work/linux-runtime"
 chmod 700 "$work/linux-runtime"
-env -u LC_ALL -u LC_NUMERIC -u LANG XDG_CONFIG_HOME="$work/linux-config" \
+# A German desktop, as e2e.js's browser is German: the same language and numbers on both sides.
+env -u LC_ALL -u LC_NUMERIC LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$work/linux-config" \
     XDG_DATA_HOME="$work/linux-data" XDG_RUNTIME_DIR="$work/linux-runtime" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
 program=$1; pixels=$2; work=$3
@@ -66,6 +67,15 @@ done
 cp "$work/linux-press-5.png" "$work/linux-measured.png"
 save_through_menu u "$work/linux.galaxie"
 save_through_menu m "$work/linux.csv"
+# The Messprotokoll as PDF: the header is asked first (names, class, date), then the file.
+xdotool mousemove $((LX + 20)) $((LY - 11)) click 1; settle menu-p
+xdotool key p; settle header-p
+xdotool type "Anna Schmidt"; xdotool key Tab; xdotool type "10b"; xdotool key Tab ctrl+a
+xdotool type "4. Januar 2027"; settle header-filled-p
+xdotool key Return; settle dialog-p
+xdotool key ctrl+a type "$work/linux.pdf"; xdotool key Return
+wait_for "$work/linux.pdf"
+settle saved-p
 click 931 294 fitting
 kill "$pid"
 ' sh "$program" "$pixels" "$work"
