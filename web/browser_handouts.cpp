@@ -16,7 +16,6 @@
 #include "ui/handout_commands.h"
 #include "ui/handout_dialogs.h"
 #include "ui/main_window.h"
-#include "widgets/user_locale.h"
 
 // clang-format off
 EM_JS(void, galaxy_handout_alert, (const char* text), { window.alert(UTF8ToString(text)); });

@@ -6,6 +6,7 @@
 // file, the preview stays open until that file exists (for a screenshot from outside). Prints
 // what it found and ends with 0 when the preview showed the report, 1 otherwise.
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QAction>
