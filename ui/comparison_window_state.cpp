@@ -11,6 +11,7 @@
 #include <span>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -32,6 +33,15 @@
 #include "ui/form1.h"
 
 namespace galaxy {
+
+namespace {
+
+// The context of the window's texts, as in comparison_window.cpp.
+struct ComparisonWindowText {
+    Q_DECLARE_TR_FUNCTIONS(ComparisonWindowText)
+};
+
+} // namespace
 
 void ComparisonWindow::ShowChoice()
 {
