@@ -56,6 +56,16 @@ QImage PictureAt(Picture which, int percent, int layoutWidth, int layoutHeight)
 
 } // namespace
 
+QImage RecordedChartForPrint(const QPicture& record, QSize layoutSize, int percent)
+{
+    QImage chart(layoutSize.width() * percent / 100, layoutSize.height() * percent / 100, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    QPainter painter(&chart);
+    painter.scale(percent / 100.0, percent / 100.0);
+    painter.drawPicture(0, 0, record);
+    return chart;
+}
+
 int PercentToFill(int layoutWidth, int deviceWidth)
 {
     return std::max(100, static_cast<int>(100LL * deviceWidth / std::max(layoutWidth, 1)));

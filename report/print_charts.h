@@ -12,6 +12,8 @@
 #include <span>
 
 #include <QImage>
+#include <QPicture>
+#include <QSize>
 
 #include "measure/measurement_log.h"
 #include "session/lesson.h"
@@ -26,6 +28,10 @@ inline constexpr int kFittingChartHeight = 450;
 
 QImage RotationChartForPrint(std::span<const Measurement> log, int percent);
 QImage FittingChartForPrint(const LessonState& lesson, std::int32_t starCount, int percent);
+
+// A chart recorded in its own `layoutSize` pixels replayed at `percent` of that size onto white:
+// the comparison's two charts for paper.
+QImage RecordedChartForPrint(const QPicture& record, QSize layoutSize, int percent);
 
 // The percentage at which `layoutWidth` pixels fill `deviceWidth` device pixels (rounded down,
 // so that the chart never overflows its place), at least 100.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QPicture>
 #include <QString>
 #include <QStringList>
 
@@ -25,10 +26,11 @@ struct ReportLine {
 struct ReportComparison {
     std::vector<ReportLine> lines;  // galaxy, Υ, ρ0, rc, χ²ν, ...
     QString source;                 // the data's citation
-    // The comparison window's two charts at their own size, drawn by the window's code
-    // (AddComparisonCharts); null where there is nothing to show.
-    QImage accelerations;
-    QImage masses;
+    // The comparison window's two charts as drawing records in their own pixels (kSmallChartWidth
+    // × kSmallChartHeight), made by the window's code (AddComparisonCharts) and replayed at the
+    // page's resolution; null where there is nothing to show.
+    QPicture accelerations;
+    QPicture masses;
 };
 
 struct ReportContent {

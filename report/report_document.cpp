@@ -12,6 +12,7 @@
 
 #include "report/page_flow.h"
 #include "report/print_charts.h"
+#include "theory/comparison_charts.h"
 
 namespace galaxy {
 
@@ -122,25 +123,20 @@ PlacedChart Chart(PageFlow& flow, const QImage& image, const QString& caption)
     return placed;
 }
 
-// A picture of the comparison window's, scaled to `widthMm` (drawn at its own pixels there).
-void SmallChart(PageFlow& flow, const QImage& image, double widthMm, const QString& caption)
-{
-    if (image.isNull()) return;
-    const double w = flow.Mm(widthMm);
-    const double h = w * image.height() / image.width();
-    flow.Need(h + flow.Mm(8));
-    QPainter& p = flow.Painter();
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRectF(flow.Left(), flow.Top(), w, h), image);
-    flow.Skip(h + flow.Mm(1));
-    flow.Paragraph(caption, PageFlow::Font(9));
-    flow.Skip(flow.Mm(2));
-}
-
 int ChartPercent(const PageFlow& flow, double widthMm, int layoutWidth)
 {
     const int pixels = static_cast<int>(widthMm / 25.4 * ChartDpi(flow));
     return PercentToFill(layoutWidth, pixels);
+}
+
+// A chart of the comparison window's, its record replayed at the chart's resolution for
+// `widthMm` of paper.
+PlacedChart SmallChart(PageFlow& flow, const QPicture& record, double widthMm, const QString& caption)
+{
+    if (record.isNull()) return {};
+    const QSize layout(kSmallChartWidth, kSmallChartHeight);
+    return Chart(flow, RecordedChartForPrint(record, layout, ChartPercent(flow, widthMm, layout.width())),
+                 caption);
 }
 
 } // namespace
@@ -187,9 +183,9 @@ ReportPlacement PaintReport(QPagedPaintDevice& device, const ReportContent& c,
         flow.Lines(AsPairs(c.comparison->lines), flow.Mm(70));
         if (!c.comparison->source.isEmpty()) flow.Paragraph(c.comparison->source, PageFlow::Font(8.5));
         flow.Skip(flow.Mm(2));
-        SmallChart(flow, c.comparison->accelerations, 110,
+        placed.accelerations = SmallChart(flow, c.comparison->accelerations, kComparisonChartMm,
                    ReportPages::tr("Abb. 3: Beobachtete über sichtbarer Beschleunigung."));
-        SmallChart(flow, c.comparison->masses, 110,
+        placed.masses = SmallChart(flow, c.comparison->masses, kComparisonChartMm,
                    ReportPages::tr("Abb. 4: Sichtbare und dynamische Masse über dem Abstand."));
     }
     // The box takes the rest of the page, and a page of its own where less than 7 cm are left.

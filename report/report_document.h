@@ -20,8 +20,9 @@ inline constexpr double kReportMarginsMm[4] = {20.32, 15.24, 15.24, 12.7};
 // The charts' widths on paper.
 inline constexpr double kRotationChartMm = 110.0;
 inline constexpr double kFittingChartMm = 165.0;
+inline constexpr double kComparisonChartMm = 110.0;  // each of the comparison's two
 
-// Where the report put its two charts, in device pixels of their page (page numbers from 1):
+// Where the report put its charts, in device pixels of their page (page numbers from 1):
 // for the tests that compare the page with the window's chart.
 struct PlacedChart {
     int page = 0;
@@ -30,6 +31,8 @@ struct PlacedChart {
 struct ReportPlacement {
     PlacedChart rotation;
     PlacedChart fitting;
+    PlacedChart accelerations;  // page 0 where the comparison has none
+    PlacedChart masses;
     int pages = 0;
 };
 

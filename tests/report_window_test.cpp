@@ -29,8 +29,13 @@
 #include "report/worksheets.h"
 #include "theory/comparison_choice.h"
 #include "theory/fitting_panel.h"
+#include "ui/comparison_chart_inputs.h"
+#include "ui/comparison_charts_view.h"
+#include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/handout_commands.h"
+#include "ui/kept_lesson.h"
+#include "ui/main_menu.h"
 #include "ui/main_window.h"
 #include "ui/program_language.h"
 #include "widgets/error_report.h"
@@ -369,6 +374,138 @@ TEST_F(ReportWindowTest, TheComparisonIsReportedWithItsSourceAndCharts)
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     }
     if (qEnvironmentVariableIsSet("REPORT_KEEP")) QFile::copy(nextFile_, qEnvironmentVariable("REPORT_KEEP"));
+}
+
+// The comparison's two charts on the page are the comparison window's charts drawn at the
+// page's resolution, not its screen pictures enlarged: with a galaxy, and without one, where the
+// mass chart shows the class's measurements beside the model's stars as the window does.
+TEST_F(ReportWindowTest, TheComparisonChartsOnThePageAreTheWindowsDrawnAtTheirResolution)
+{
+    REQUIRE_POPPLER();
+    TeachALesson();
+    TForm1& f = Form();
+    window_->ShowComparison();
+    ASSERT_NE(window_->Comparison(), nullptr);
+    const int percent =
+        PercentToFill(kSmallChartWidth, static_cast<int>(kComparisonChartMm / 25.4 * kReportResolution));
+    EXPECT_GT(percent, 300);
+    for (const char* galaxy : {"NGC3198", ""}) {
+        SCOPED_TRACE(galaxy);
+        ComparisonChoice c = f.Now().comparison;
+        c.galaxyName = galaxy;
+        c.kepler = true;
+        f.SetComparison(c);
+        ComparisonWindow& shown = *window_->Comparison();
+        shown.RefreshCharts();
+        const ReportContent content = LessonReport(f);
+        ASSERT_TRUE(content.comparison);
+        ReportPlacement placed;
+        const QByteArray pdf = ReportPdf(content, f.Now(), f.Model().starCount, &placed);
+        QFile file(Path(QStringLiteral("vergleich.pdf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
+        file.close();
+
+        const ComparisonChartInputs in =
+            ComparisonChartsOf(f.Now().comparison, f.Measurements().Valid(),
+                               ModelMassProfile(std::span<const Int3>(f.Model().starTable.data(), f.Model().starTable.size()),
+                                                f.Model().starCount));
+        const auto drawAt = [&](bool masses, int at) {
+            QImage picture;
+            if (masses) {
+                DrawMassChart(in.masses, in.massesOf, picture, at);
+            } else {
+                DrawAccelerationChart(in.galaxyAccelerations, in.galaxyName, in.modelAccelerations, picture, at);
+            }
+            return picture;
+        };
+        struct Case {
+            const char* name;
+            const QPicture& record;
+            PlacedChart placed;
+            const QImage& window;
+            bool masses;
+        };
+        const Case cases[] = {
+            {"accelerations", content.comparison->accelerations, placed.accelerations,
+             shown.AccelerationChart->Picture(), false},
+            {"masses", content.comparison->masses, placed.masses, shown.MassChart->Picture(), true},
+        };
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.name);
+            ASSERT_FALSE(k.record.isNull());
+            ASSERT_GT(k.placed.page, 0);
+            // At 100 % the record is the window's picture. A glyph the font lacks (the ⊙ and the
+            // superscripts of the mass chart's upright title) may come from another fallback face
+            // when the record is replayed: a few hundred pixels of that one word, no line or dot.
+            const QImage replayed = RecordedChartForPrint(k.record, QSize(kSmallChartWidth, kSmallChartHeight), 100);
+            ASSERT_EQ(replayed.size(), k.window.size());
+            int differing = 0;
+            for (int y = 0; y < replayed.height(); ++y) {
+                for (int x = 0; x < replayed.width(); ++x) differing += replayed.pixel(x, y) != k.window.pixel(x, y);
+            }
+            EXPECT_LT(differing, replayed.width() * replayed.height() / 100);
+            const QImage expected = drawAt(k.masses, percent);
+            ASSERT_EQ(expected.size(), k.placed.rect.size().toSize());
+            const QString stem = Path(QStringLiteral("seite"));
+            RunTool(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QString::number(kReportResolution), QStringLiteral("-png"), QStringLiteral("-f"),
+                     QString::number(k.placed.page), QStringLiteral("-l"), QString::number(k.placed.page),
+                     QStringLiteral("-singlefile"), file.fileName(), stem});
+            const QImage page(stem + QStringLiteral(".png"));
+            ASSERT_FALSE(page.isNull());
+            const QPoint at(static_cast<int>(std::lround(kReportMarginsMm[0] / 25.4 * kReportResolution + k.placed.rect.left())),
+                            static_cast<int>(std::lround(kReportMarginsMm[1] / 25.4 * kReportResolution + k.placed.rect.top())));
+            const double sharp = BestDifference(page, expected, at);
+            EXPECT_LT(sharp, 0.1);
+            const QImage blocks = k.window.scaled(expected.size());
+            EXPECT_GT(BestDifference(page, blocks, at), 1.5 * sharp);
+        }
+    }
+}
+
+// "Protokollkopf ändern …" asks again with the header the lesson keeps; what the class gives is
+// in the lesson (and so in its file) and in the next report; cancelling changes nothing.
+TEST_F(ReportWindowTest, TheHeaderIsChangedLaterWithTheSameQuestionPrefilled)
+{
+    REQUIRE_POPPLER();
+    TeachALesson();
+    nextFile_ = Path(QStringLiteral("erst.pdf"));
+    ASSERT_TRUE(window_->Handouts().SaveReportPdf());
+    const ReportHeader first = Form().Now().handouts.header;
+    QAction* change = window_->Actions().changeReportHeader;
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(change->isVisible());
+
+    std::optional<ReportHeader> offered;
+    std::optional<ReportHeader> answer;
+    window_->Handouts().Dialogs().askReportHeader = [&](QWidget*, const ReportHeader& current) {
+        offered = current;
+        return answer;
+    };
+    const std::uint64_t before = window_->Kept().lesson.Revision();
+    change->trigger();  // cancelled
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->names, first.names);
+    EXPECT_EQ(offered->date, first.date);
+    EXPECT_EQ(window_->Kept().lesson.Revision(), before);
+
+    answer = ReportHeader{"Clara Weiß", "11a", "5. Januar 2027", true};
+    change->trigger();
+    EXPECT_EQ(Form().Now().handouts.header.names, "Clara Weiß");
+    EXPECT_EQ(Form().Now().handouts.header.schoolClass, "11a");
+    EXPECT_GT(window_->Kept().lesson.Revision(), before);
+    EXPECT_TRUE(window_->Kept().Modified());
+    EXPECT_EQ(ToSession(Form().Now()).handouts.header.date, "5. Januar 2027");
+
+    nextFile_ = Path(QStringLiteral("danach.pdf"));
+    ASSERT_TRUE(window_->Handouts().SaveReportPdf());
+    const QString text = PagesOf(nextFile_).join(QLatin1Char('\n'));
+    for (const char* field : {"Clara Weiß", "11a", "5. Januar 2027"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << field;
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("Anna Schmidt")));
+    EXPECT_EQ(headerQuestions_, 1);  // the first report asked; the change asked on its own
 }
 
 TEST_F(ReportWindowTest, FiveHundredMeasurementsRunAcrossPagesWithTheHeadingOnEach)

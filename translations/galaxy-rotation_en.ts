@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>BrowserHandouts</name>
+    <message>
+        <source>„%1“ ist keine erlaubte Zahl: erlaubt sind %2 bis %3.</source>
+        <translation>“%1” is not an allowed number: allowed are %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Kopf des Messprotokolls</source>
+        <translation>Lab report header</translation>
+    </message>
+    <message>
+        <source>%1
+
+Namen:</source>
+        <translation>%1
+
+Names:</translation>
+    </message>
+    <message>
+        <source>%1
+
+Klasse / Kurs:</source>
+        <translation>%1
+
+Class / course:</translation>
+    </message>
+    <message>
+        <source>%1
+
+Datum:</source>
+        <translation>%1
+
+Date:</translation>
+    </message>
+    <message>
+        <source>Rätselgalaxie: eine Scheibe, deren Dichte verborgen ist. Die Lehrkraft erstellt einen Code, die Klasse gibt ihn ein, misst, passt die Kurve an und schätzt Σ0 und a.</source>
+        <translation>Mystery galaxy: a disc whose density is hidden. The teacher makes a code, the class enters it, measures, fits the curve and estimates Σ0 and a.</translation>
+    </message>
+    <message>
+        <source>%1
+
+OK: Schätzung abgeben
+Abbrechen: weitere Wahl</source>
+        <translation>%1
+
+OK: give your estimate
+Cancel: more choices</translation>
+    </message>
+    <message>
+        <source>%1
+
+OK: Code eingeben
+Abbrechen: weitere Wahl</source>
+        <translation>%1
+
+OK: enter a code
+Cancel: more choices</translation>
+    </message>
+    <message>
+        <source>%1
+
+OK: Code erstellen (für die Lehrkraft)
+Abbrechen: zurück zum Programm</source>
+        <translation>%1
+
+OK: make a code (for the teacher)
+Cancel: back to the program</translation>
+    </message>
+    <message>
+        <source>Rätselgalaxie erstellen</source>
+        <translation>Make a mystery galaxy</translation>
+    </message>
+    <message>
+        <source>%1
+
+Startwert (0 bis %2):</source>
+        <translation>%1
+
+Seed (0 to %2):</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Startwert: erlaubt sind die ganzen Zahlen von 0 bis %2.</source>
+        <translation>“%1” is not a seed: allowed are the whole numbers from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Anfangsdichte Σ0 in kg/m²:</source>
+        <translation>%1
+
+Central density Σ0 in kg/m²:</translation>
+    </message>
+    <message>
+        <source>%1
+
+Skalenlänge a in kpc:</source>
+        <translation>%1
+
+Scale length a in kpc:</translation>
+    </message>
+    <message>
+        <source>Code der Rätselgalaxie:</source>
+        <translation>Code of the mystery galaxy:</translation>
+    </message>
+    <message>
+        <source>Schätzung der Rätselgalaxie</source>
+        <translation>Estimate for the mystery galaxy</translation>
+    </message>
+</context>
+<context>
     <name>ChartPictures</name>
     <message>
         <source>Rotationsgeschwindigkeit (km/s)</source>
@@ -26,6 +135,13 @@
     <message>
         <source>Abstand vom Zentrum</source>
         <translation>Distance from centre</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonChartNames</name>
+    <message>
+        <source>Messwerte im Modell</source>
+        <translation>Measured values in the model</translation>
     </message>
 </context>
 <context>
@@ -399,10 +515,6 @@
     <message>
         <source>Nächste Registerkarte</source>
         <translation>Next tab</translation>
-    </message>
-    <message>
-        <source>Messwerte im Modell</source>
-        <translation>Measured values in the model</translation>
     </message>
 </context>
 <context>
@@ -818,6 +930,10 @@
     <message>
         <source>Ü&amp;ber Galaxie-Rotation</source>
         <translation>&amp;About Galaxy Rotation</translation>
+    </message>
+    <message>
+        <source>Protokoll&amp;kopf ändern …</source>
+        <translation>Change Report &amp;Header…</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1388,17 @@ Deviation: Σ0 by %6%, a by %7%.</translation>
     <message>
         <source>unten</source>
         <translation>down</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDownloads</name>
+    <message>
+        <source>Arbeitsblätter</source>
+        <translation>Worksheets</translation>
+    </message>
+    <message>
+        <source>Die drei Arbeitsblätter für den Startwert %1 und ihre Lösungen für die Lehrkraft (…-Lehrkraft.pdf) sind als sechs Downloads übergeben.</source>
+        <translation>The three worksheets for seed %1 and their answer keys for the teacher (…-Lehrkraft.pdf) have been handed over as six downloads.</translation>
     </message>
 </context>
 <context>

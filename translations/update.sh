@@ -8,6 +8,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 ts=${1:-$root/translations/galaxy-rotation_en.ts}
+[ $# -eq 0 ] || shift
 lupdate=${LUPDATE:-$(command -v lupdate6 || command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
 [ -x "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 cd "$root"
@@ -15,5 +16,5 @@ cd "$root"
 exec "$lupdate" -silent -locations none -no-ui-lines -extensions cpp,h \
     -source-language de_DE -target-language en_GB \
     -tr-function-alias translate+=ShownText,QT_TRANSLATE_NOOP+=GALAXY_TEXT_NOOP \
-    assets basics measure model report riddle session theory ui views web widgets \
+    "$@" assets basics measure model report riddle session theory ui views web widgets \
     -ts "$ts"

@@ -34,14 +34,22 @@ QColor Colour(TColor c) { return ToQColor(c); }
 
 QPoint At(ChartPixel p) { return {p.x, p.y}; }
 
-void Begin(QImage& picture, QPainter& painter)
+// The chart's white ground and its font, in the chart's own pixels whatever the painter's scale.
+void Begin(QPainter& painter)
 {
-    picture = QImage(kSmallChartWidth, kSmallChartHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    painter.begin(&picture);
+    painter.fillRect(0, 0, kSmallChartWidth, kSmallChartHeight, Qt::white);
     QFont font = painter.font();
     font.setPixelSize(kFontPixels);
     painter.setFont(font);
+}
+
+// A picture `percent` of the chart's size, its painter scaled to the chart's pixels.
+void BeginPicture(QImage& picture, int percent, QPainter& painter)
+{
+    picture = QImage(ScaledChartSize(percent), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    painter.begin(&picture);
+    painter.scale(percent / 100.0, percent / 100.0);
 }
 
 void Frame(QPainter& painter)
@@ -213,11 +221,30 @@ QString MassChartNote(bool ofModel)
                                 "übersteigt.");
 }
 
+QSize ScaledChartSize(int percent)
+{
+    return {kSmallChartWidth * percent / 100, kSmallChartHeight * percent / 100};
+}
+
 QRect DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QString& galaxyName,
-                            std::span<const AccelerationPoint> model, QImage& picture)
+                            std::span<const AccelerationPoint> model, QImage& picture, int percent)
 {
     QPainter painter;
-    Begin(picture, painter);
+    BeginPicture(picture, percent, painter);
+    return PaintAccelerationChart(painter, galaxy, galaxyName, model);
+}
+
+QRect DrawMassChart(std::span<const MassPoint> points, const QString& whose, QImage& picture, int percent)
+{
+    QPainter painter;
+    BeginPicture(picture, percent, painter);
+    return PaintMassChart(painter, points, whose);
+}
+
+QRect PaintAccelerationChart(QPainter& painter, std::span<const AccelerationPoint> galaxy,
+                             const QString& galaxyName, std::span<const AccelerationPoint> model)
+{
+    Begin(painter);
     // A tick and its power of ten at every decade.
     painter.setPen(QPen(QColor(225, 225, 225), 1));
     for (int e = -12; e <= -8; ++e) {
@@ -268,10 +295,9 @@ QRect DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QSt
     return Legend(painter, entries);
 }
 
-QRect DrawMassChart(std::span<const MassPoint> points, const QString& whose, QImage& picture)
+QRect PaintMassChart(QPainter& painter, std::span<const MassPoint> points, const QString& whose)
 {
-    QPainter painter;
-    Begin(picture, painter);
+    Begin(painter);
     const MassAxes axes = MassAxesFor(points);
     painter.setPen(Qt::black);
     for (int k = 0; k <= 4; ++k) {

@@ -14,6 +14,7 @@
 #include <span>
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -30,13 +31,25 @@ inline constexpr TColor kGapColor = 0x00C8D8F8;       // pale salmon, the missin
 inline constexpr int kChartLegendRow = 15;
 
 // `galaxyName` empty: no galaxy's points (the legend leaves them out too). Returns the legend's
-// box.
+// box, in the chart's own pixels. `percent`: the picture's size against the window's, 100; the
+// same chart drawn finer, as for paper.
 QRect DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QString& galaxyName,
-                            std::span<const AccelerationPoint> model, QImage& picture);
+                            std::span<const AccelerationPoint> model, QImage& picture, int percent = 100);
 
 // `whose` names the points in the legend: the galaxy, or the class's measurements (the model's
 // points carry starsInside). Returns the legend's box.
-QRect DrawMassChart(std::span<const MassPoint> points, const QString& whose, QImage& picture);
+QRect DrawMassChart(std::span<const MassPoint> points, const QString& whose, QImage& picture,
+                    int percent = 100);
+
+// The same charts onto any painter in the chart's own pixels (kSmallChartWidth ×
+// kSmallChartHeight from (0, 0), white ground included): onto a QPicture, a drawing record that
+// replays sharp at any scale.
+QRect PaintAccelerationChart(QPainter& painter, std::span<const AccelerationPoint> galaxy,
+                             const QString& galaxyName, std::span<const AccelerationPoint> model);
+QRect PaintMassChart(QPainter& painter, std::span<const MassPoint> points, const QString& whose);
+
+// A chart's picture at `percent` of its size.
+QSize ScaledChartSize(int percent);
 
 // The legend texts each chart writes, top to bottom.
 QStringList AccelerationChartLegend(bool withGalaxy, const QString& galaxyName, bool withModel);

@@ -27,6 +27,7 @@
 #include "theory/comparison_choice.h"
 #include "theory/comparison_fit.h"
 #include "theory/observed_galaxy_files.h"
+#include "ui/comparison_chart_inputs.h"
 #include "ui/comparison_charts_view.h"
 #include "ui/comparison_result.h"
 #include "ui/form1.h"
@@ -156,10 +157,7 @@ void ComparisonWindow::RefreshCharts()
                           c.galaxyName, c.upsilonStep};
     if (now == drawn_) return;
     drawn_ = now;
-    const auto log = form_.Measurements().Valid();
-    const double upsilon = ChosenDiscUpsilon(c);
     if (c.galaxyName.empty()) {
-        DrawAccelerationChart({}, QString(), ModelAccelerations(log), AccelerationChart->Picture());
         ChartInputs disc = now;
         disc.logDigest = 0;
         disc.count = disc.upsilonStep = -1;
@@ -170,17 +168,12 @@ void ComparisonWindow::RefreshCharts()
                 form_.Model().starCount);
             profileOf_ = disc;
         }
-        DrawMassChart(ModelMasses(log, profile_), ComparisonWindowText::tr("Messwerte im Modell"),
-                      MassChart->Picture());
-        MassNote->setText(MassChartNote(true));
-    } else {
-        const ObservedCurve& curve = KeptGalaxyCurve(c.galaxyName);
-        const QString name = QString::fromStdString(curve.name);
-        DrawAccelerationChart(GalaxyAccelerations(curve, upsilon, kStartBulgeUpsilon), name,
-                              ModelAccelerations(log), AccelerationChart->Picture());
-        DrawMassChart(GalaxyMasses(curve, upsilon, kStartBulgeUpsilon), name, MassChart->Picture());
-        MassNote->setText(MassChartNote(false));
     }
+    const ComparisonChartInputs in = ComparisonChartsOf(c, form_.Measurements().Valid(), profile_);
+    DrawAccelerationChart(in.galaxyAccelerations, in.galaxyName, in.modelAccelerations,
+                          AccelerationChart->Picture());
+    DrawMassChart(in.masses, in.massesOf, MassChart->Picture());
+    MassNote->setText(MassChartNote(in.ofModel));
     AccelerationChart->update();
     MassChart->update();
 }

@@ -61,6 +61,11 @@ bool HandoutCommands::OpenTeacherGuide()
             window_.Dialogs().showProblem(&window_, *problem);
             return false;
         }
+        // Where files are handed over (the browser), the guide is a download, not a viewer.
+        if (window_.Dialogs().handOver) {
+            window_.Dialogs().handOver(path, pdf);
+            return true;
+        }
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         window_.Dialogs().showProblem(

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #if !defined(GALAXY_NO_PRINTING)
 #include <QPrinter>
 #endif
@@ -13,9 +14,7 @@
 #include "riddle/riddle_code.h"
 #include "session/atomic_save.h"
 #include "theory/comparison_charts.h"
-#include "theory/comparison_choice.h"
-#include "theory/mass_model.h"
-#include "theory/observed_galaxy_files.h"
+#include "ui/comparison_chart_inputs.h"
 #include "ui/comparison_charts_view.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
@@ -43,25 +42,27 @@ QString ProgramLine()
 }
 
 // The comparison window's acceleration and mass charts, as it draws them for the galaxy chosen
-// and the class's measurements.
-void AddComparisonCharts(ReportContent& content, const LessonState& lesson)
+// and the class's measurements, recorded to be drawn again at the page's resolution.
+void AddComparisonCharts(ReportContent& content, const LessonState& lesson, const GalaxyModel& model)
 {
     if (!content.comparison) return;
-    const ComparisonChoice& c = lesson.comparison;
-    const ObservedCurve* galaxy = c.galaxyName.empty() ? nullptr : &KeptGalaxyCurve(c.galaxyName);
-    const double upsilon = ChosenDiscUpsilon(c);
-    const std::vector<AccelerationPoint> model = ModelAccelerations(lesson.log.Valid());
-    const std::vector<AccelerationPoint> observed =
-        galaxy && galaxy->hasMassModel ? GalaxyAccelerations(*galaxy, upsilon, kStartBulgeUpsilon)
-                                       : std::vector<AccelerationPoint>{};
-    const QString name = galaxy ? QString::fromStdString(galaxy->name) : QString();
-    if (!model.empty() || !observed.empty()) {
-        DrawAccelerationChart(observed, name, model, content.comparison->accelerations);
+    const ModelMassProfile profile =
+        lesson.comparison.galaxyName.empty()
+            ? ModelMassProfile(std::span<const Int3>(model.starTable.data(), model.starTable.size()),
+                               model.starCount)
+            : ModelMassProfile();
+    const ComparisonChartInputs in = ComparisonChartsOf(lesson.comparison, lesson.log.Valid(), profile);
+    if (!in.modelAccelerations.empty() || !in.galaxyAccelerations.empty()) {
+        QPainter painter(&content.comparison->accelerations);
+        PaintAccelerationChart(painter, in.galaxyAccelerations, in.galaxyName, in.modelAccelerations);
     }
-    if (galaxy && galaxy->hasMassModel) {
-        DrawMassChart(GalaxyMasses(*galaxy, upsilon, kStartBulgeUpsilon), name, content.comparison->masses);
+    if (!in.masses.empty()) {
+        QPainter painter(&content.comparison->masses);
+        PaintMassChart(painter, in.masses, in.massesOf);
     }
 }
+
+} // namespace
 
 ReportContent LessonReport(TForm1& form)
 {
@@ -69,11 +70,9 @@ ReportContent LessonReport(TForm1& form)
         MakeReportContent(form.Now(), form.Model(), ProgramLine(), UserDecimalSeparator());
     // The value columns headed as the window's table heads them, in the language it speaks.
     for (int column = 1; column <= 3; ++column) content.headings[column] = form.StringGrid1->Cell(column, 0);
-    AddComparisonCharts(content, form.Now());
+    AddComparisonCharts(content, form.Now(), form.Model());
     return content;
 }
-
-} // namespace
 
 HandoutCommands::HandoutCommands(MainWindow& window, const MenuActions& actions)
     : QObject(&window), window_(window), dialogs_(StandardHandoutDialogs())
@@ -82,6 +81,7 @@ HandoutCommands::HandoutCommands(MainWindow& window, const MenuActions& actions)
         connect(action, &QAction::triggered, this, [command] { Guarded(command); });
     };
     on(actions.saveReport, [this] { SaveReportPdf(); });
+    on(actions.changeReportHeader, [this] { ChangeReportHeader(); });
     on(actions.printReport, [this] { PrintReport(); });
     on(actions.worksheets, [this] { SaveWorksheets(); });
     on(actions.riddle, [this] { Riddle(); });

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include "report/report_content.h"
 #include "ui/handout_dialogs.h"
 
 class QAction;
@@ -17,6 +18,11 @@ class MainWindow;
 class HelpWindow;
 struct MenuActions;
 
+class TForm1;
+
+// What the Messprotokoll of the window's lesson says, with the comparison's charts recorded.
+ReportContent LessonReport(TForm1& form);
+
 class HandoutCommands : public QObject {
 public:
     HandoutCommands(MainWindow& window, const MenuActions& actions);
@@ -25,6 +31,8 @@ public:
 
     // The header: asked the first time only, then as the lesson keeps it.
     bool EnsureReportHeader();
+    // "Protokollkopf ändern …": the same question, prefilled with the header the lesson keeps.
+    bool ChangeReportHeader();
     bool SaveReportPdf();
     bool SaveReportPdfTo(const QString& path);
     bool PrintReport();

@@ -53,10 +53,7 @@ std::optional<ReportHeader> AskHeader(QWidget* parent, const ReportHeader& curre
     auto* form = new QFormLayout(&dialog);
     auto* names = new QLineEdit(QString::fromStdString(current.names));
     auto* schoolClass = new QLineEdit(QString::fromStdString(current.schoolClass));
-    // The date as the report's language writes it: "4. Januar 2027", "4 January 2027".
-    const QLocale dates = RunningLanguage() == Language::German ? QLocale(QLocale::German) : QLocale();
-    const QString today = dates.toString(QDate::currentDate(), HandoutDialogTexts::tr("d. MMMM yyyy"));
-    auto* date = new QLineEdit(current.asked ? QString::fromStdString(current.date) : today);
+    auto* date = new QLineEdit(current.asked ? QString::fromStdString(current.date) : ReportHeaderToday());
     for (QLineEdit* e : {names, schoolClass, date}) e->setMaxLength(static_cast<int>(kLongestHeaderField / 2));
     form->addRow(HandoutDialogTexts::tr("&Namen:"), names);
     form->addRow(HandoutDialogTexts::tr("&Klasse / Kurs:"), schoolClass);
@@ -134,14 +131,14 @@ std::optional<RiddleEstimate> AskEstimate(QWidget* parent)
     dialog.setWindowTitle(HandoutDialogTexts::tr("Schätzung der Rätselgalaxie"));
     auto* form = new QFormLayout(&dialog);
     auto* sigma = new QDoubleSpinBox;
-    sigma->setRange(0.01, 4.0);
+    sigma->setRange(kRiddleEstimateLowest.sigma0, kRiddleEstimateHighest.sigma0);
     sigma->setDecimals(2);
-    sigma->setValue(1.0);
+    sigma->setValue(kRiddleEstimateStart.sigma0);
     sigma->setSuffix(QStringLiteral(" kg/m²"));
     auto* scale = new QDoubleSpinBox;
-    scale->setRange(0.1, 10.0);
+    scale->setRange(kRiddleEstimateLowest.scaleKpc, kRiddleEstimateHighest.scaleKpc);
     scale->setDecimals(2);
-    scale->setValue(3.0);
+    scale->setValue(kRiddleEstimateStart.scaleKpc);
     scale->setSuffix(QStringLiteral(" kpc"));
     form->addRow(HandoutDialogTexts::tr("&Anfangsdichte Σ0:"), sigma);
     form->addRow(HandoutDialogTexts::tr("S&kalenlänge a:"), scale);
@@ -174,6 +171,13 @@ bool PreviewAndPrint(QWidget*, const std::function<void(QPrinter&)>&) { return f
 #endif
 
 } // namespace
+
+QString ReportHeaderToday()
+{
+    // The date as the report's language writes it: "4. Januar 2027", "4 January 2027".
+    const QLocale dates = RunningLanguage() == Language::German ? QLocale(QLocale::German) : QLocale();
+    return dates.toString(QDate::currentDate(), HandoutDialogTexts::tr("d. MMMM yyyy"));
+}
 
 HandoutDialogs StandardHandoutDialogs()
 {

@@ -22,6 +22,14 @@ struct RiddleEstimate {
     double sigma0 = 0.0;    // kg/m²
     double scaleKpc = 0.0;  // kpc
 };
+// What the estimate's question starts at and allows: wide enough for any disc the sliders make
+// and a wild guess beside it.
+inline constexpr RiddleEstimate kRiddleEstimateStart{1.0, 3.0};
+inline constexpr RiddleEstimate kRiddleEstimateLowest{0.01, 0.1};
+inline constexpr RiddleEstimate kRiddleEstimateHighest{4.0, 10.0};
+
+// Today as the header's date is first offered: „4. Januar 2027“.
+QString ReportHeaderToday();
 
 struct HandoutDialogs {
     // The header, prefilled with `current`; nothing when cancelled.

@@ -80,6 +80,7 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     a.saveChart = AddAction(file, MainMenu::tr("&Diagramm speichern (PNG) …"));
     file->addSeparator();
     a.saveReport = AddAction(file, MainMenu::tr("Messprotokoll als &PDF …"));
+    a.changeReportHeader = AddAction(file, MainMenu::tr("Protokoll&kopf ändern …"));
     a.printReport = AddAction(file, MainMenu::tr("Dru&cken …"), QKeySequence::Print, Qt::CTRL | Qt::Key_P);
     a.worksheets = AddAction(file, MainMenu::tr("&Arbeitsblätter …"));
     file->addSeparator();

@@ -23,6 +23,7 @@ struct MenuActions {
     QAction* exportMeasurements = nullptr;
     QAction* saveChart = nullptr;
     QAction* saveReport = nullptr;    // "Messprotokoll als PDF …"
+    QAction* changeReportHeader = nullptr;  // "Protokollkopf ändern …"
     QAction* printReport = nullptr;   // "Drucken …"
     QAction* worksheets = nullptr;    // "Arbeitsblätter …"
     QAction* quit = nullptr;

@@ -23,6 +23,11 @@ struct WorksheetCommandTexts {
     Q_DECLARE_TR_FUNCTIONS(WorksheetCommandTexts)
 };
 
+// Where the sheets are not written into a folder the user sees (the browser) but handed over.
+struct WorksheetDownloads {
+    Q_DECLARE_TR_FUNCTIONS(WorksheetDownloads)
+};
+
 } // namespace
 
 bool HandoutCommands::SaveWorksheets()
@@ -43,11 +48,23 @@ bool HandoutCommands::SaveWorksheetsTo(const QString& folder)
     TForm1& form = window_.Form();
     const WorksheetAnswers answers = ComputeWorksheetAnswers(form.Model(), form.Now().disc);
     const std::vector<WorksheetFile> files = MakeWorksheets(answers);
+    const auto& handOver = window_.Dialogs().handOver;
     for (const WorksheetFile& f : files) {
-        if (const std::optional<QString> problem = SaveAtomically(QDir(folder).filePath(f.fileName), f.pdf)) {
+        const QString path = QDir(folder).filePath(f.fileName);
+        if (const std::optional<QString> problem = SaveAtomically(path, f.pdf)) {
             window_.Dialogs().showProblem(&window_, *problem);
             return false;
         }
+        if (handOver) handOver(path, f.pdf);
+    }
+    if (handOver) {
+        window_.Dialogs().showResult(&window_, WorksheetDownloads::tr("Arbeitsblätter"),
+                                     WorksheetDownloads::tr("Die drei Arbeitsblätter für den Startwert %1 "
+                                                            "und ihre Lösungen für die Lehrkraft "
+                                                            "(…-Lehrkraft.pdf) sind als sechs Downloads "
+                                                            "übergeben.")
+                                         .arg(answers.disc.seed));
+        return true;
     }
     window_.Kept().lastFolder = QFileInfo(folder).absoluteFilePath();
     window_.Dialogs().showResult(

@@ -153,14 +153,9 @@ void UseBrowserDialogs(QWidget& programWindow)
     // An event that ended with an error (a press on the centre, a value out of range) says why
     // in the browser's dialog too; Qt's message box would wait in a nested event loop.
     SetErrorSink([](const QString& message) { Alert(message); });
-    // What asks through Qt's own dialogs, which wait in a nested event loop the page cannot run,
-    // or needs a printer or the desktop's PDF viewer, is not offered in the browser (README "Im
-    // Browser").
+    // A page has no printer: the Messprotokoll is a PDF download there (README "Im Browser").
     const MenuActions& actions = static_cast<MainWindow&>(programWindow).Actions();
-    for (QAction* notHere : {actions.saveReport, actions.printReport, actions.worksheets,
-                             actions.riddle, actions.teacherGuide}) {
-        if (notHere != nullptr) notHere->setVisible(false);
-    }
+    if (actions.printReport != nullptr) actions.printReport->setVisible(false);
 }
 
 } // namespace galaxy

@@ -5,12 +5,14 @@
 #include "web/browser_clipboard.h"
 #include "web/browser_dialogs.h"
 #include "web/browser_files.h"
+#include "web/browser_handouts.h"
 
 int main(int argc, char* argv[])
 {
     return galaxy::RunProgram(argc, argv, [](QWidget& window) {
         galaxy::UseBrowserFiles(window);
         galaxy::UseBrowserDialogs(window);
+        galaxy::UseBrowserHandouts(window);
         galaxy::ExplainRefusedClipboard(window);
     });
 }

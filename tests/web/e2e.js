@@ -2,7 +2,9 @@
 // protocol: the info box, the 3D view, measuring, five presses, the fitting panel and the chart
 // copied to the clipboard, the session and the CSV downloaded, the session opened again through the browser's picker, and the lesson
 // offered back after the page was reloaded in the middle of it (which begins with a press on
-// the centre, refused with its message). The screens and the files are
+// the centre, refused with its message); the Messprotokoll downloaded (its header asked in the
+// browser's prompts, then changed), the worksheets and the Teacher's Guide downloaded, and a
+// Rätselgalaxie made, entered and solved in the browser's dialogs. The screens and the files are
 // written to the work folder, where run.sh compares them with the Linux build's.
 // Every step waits for what it needs (a frame that stays, a download, a picker, a file in the
 // browser's storage), never for a fixed time.
@@ -21,6 +23,60 @@ const seedUrl = url + '?startwert=2026';
 const presses = [[340, 276], [372, 244], [435, 181], [408, 308], [208, 308]];
 // The centre of the disc in the measurement view, where no speed can be measured.
 const centre = [308, 308];
+
+// Answers the browser's prompts that `action` raises with `answers`, one after the other; returns
+// what each prompt offered. A dialog that is not a prompt, or one prompt too many, fails.
+async function answerPrompts(page, answers, action) {
+    const offered = [];
+    const handler = async (dialog) => {
+        if (dialog.type() !== 'prompt' || offered.length >= answers.length) {
+            const message = dialog.message();
+            await dialog.dismiss();
+            fail('unexpected ' + dialog.type() + ': ' + message);
+        }
+        offered.push(dialog.defaultValue());
+        await dialog.accept(answers[offered.length - 1]);
+    };
+    page.on('dialog', handler);
+    try {
+        await action();
+    } finally {
+        page.off('dialog', handler);
+    }
+    if (offered.length !== answers.length) fail(`${offered.length} prompts instead of ${answers.length}`);
+    return offered;
+}
+
+// Answers the browser's dialogs that `action` raises, one after the other as `steps` expects
+// them ({type, says: a part of the message, answer: true/false for a confirm, the text for a
+// prompt}); returns each message. A dialog not expected fails.
+async function answerDialogs(page, steps, action) {
+    const messages = [];
+    let done;
+    const all = new Promise((resolve) => { done = resolve; });
+    const handler = async (dialog) => {
+        const step = steps[messages.length];
+        const message = dialog.message();
+        if (!step || dialog.type() !== step.type || !message.includes(step.says)) {
+            await dialog.dismiss();
+            fail(`unexpected ${dialog.type()} (step ${messages.length + 1}): ${message}`);
+        }
+        messages.push(message);
+        if (step.type === 'prompt') await dialog.accept(step.answer);
+        else if (step.type === 'confirm' && !step.answer) await dialog.dismiss();
+        else await dialog.accept();
+        if (messages.length === steps.length) done();
+    };
+    page.on('dialog', handler);
+    try {
+        await action();
+        await Promise.race([all, new Promise((resolve, reject) => setTimeout(
+            () => reject(new Error(`${messages.length} of ${steps.length} dialogs came`)), 120000))]);
+    } finally {
+        page.off('dialog', handler);
+    }
+    return messages;
+}
 
 function fail(message) {
     console.error('FAILED: ' + message);
@@ -63,6 +119,20 @@ async function main() {
     // 4. The session and the CSV, downloaded through the menu.
     await screen.download(['Alt+d', 'u'], 'web.galaxie');
     await screen.download(['Alt+d', 'm'], 'web.csv');
+
+    // 4b. The Messprotokoll as a PDF download: the header is asked in the browser's own prompts
+    // (names, class, date), then the PDF is handed over. "Protokollkopf ändern …" asks again,
+    // each prompt offering what was given, and the next PDF carries the change.
+    const header = ['Anna Schmidt, Ben Öztürk', '10b', '4. Januar 2027'];
+    await answerPrompts(page, header, async () => {
+        await screen.download(['Alt+d', 'p'], 'web-protokoll.pdf');
+    });
+    const offeredHeader = await answerPrompts(page, [header[0], '11a', header[2]], async () => {
+        await screen.keys(['Alt+d', 'k']);
+        await screen.settle('header-changed', false);
+    });
+    if (offeredHeader.join("|") !== header.join("|")) fail("the header was offered again as " + offeredHeader.join("|"));
+    await screen.download(['Alt+d', 'p'], 'web-protokoll-2.pdf');
 
     // 5. The fitting panel, and "Clipboard": the chart as a PNG of 604 x 458 pixels in the
     // browser's clipboard (this page is served from localhost, where the browser allows it).
@@ -145,6 +215,51 @@ async function main() {
     }
     await screen.settle('recovered', false);
     await screen.download(['Alt+d', 'u'], 'recovered.galaxie');
+
+    // 8. What else leaves the room, the browser's way: the three worksheets with their answer
+    // keys as six downloads, the Teacher's Guide as a download, and a Rätselgalaxie made,
+    // entered and solved through the browser's own dialogs.
+    const sheets = [];
+    const collect = (download) => sheets.push(download);
+    page.on('download', collect);
+    const told = await answerDialogs(page, [{ type: 'alert', says: 'als sechs Downloads' }], async () => {
+        await screen.keys(['Alt+d', 'a']);
+        for (let i = 0; i < 600 && sheets.length < 6; ++i) await screen.frame();
+    });
+    page.off('download', collect);
+    const names = sheets.map((d) => d.suggestedFilename()).sort();
+    if (names.length !== 6 || names.filter((n) => n.endsWith('-Lehrkraft.pdf')).length !== 3) {
+        fail('the worksheets came as ' + names.join(', '));
+    }
+    for (const d of sheets) await d.saveAs(path.join(work, 'blatt-' + d.suggestedFilename()));
+    await screen.download(['Alt+h', 'h'], 'handreichung.pdf');
+
+    const made = await answerDialogs(page, [
+        { type: 'confirm', says: 'OK: Code eingeben', answer: false },
+        { type: 'confirm', says: 'OK: Code erstellen', answer: true },
+        { type: 'prompt', says: 'Startwert', answer: '2026' },
+        { type: 'prompt', says: 'Anfangsdichte', answer: '1,5' },
+        { type: 'prompt', says: 'Skalenlänge', answer: '4' },
+        { type: 'alert', says: 'Der Code der Rätselgalaxie ist' },
+    ], () => screen.keys(['Alt+g', 'r']));
+    const code = (made[5].match(/\b([0-9A-Z]{4}-[0-9A-Z]{4})\b/) || [])[1];
+    if (!code || !made[5].includes('1,5 kg/m²')) fail('the riddle was made with: ' + made[5]);
+    await answerDialogs(page, [
+        { type: 'confirm', says: 'OK: Code eingeben', answer: true },
+        { type: 'prompt', says: 'Code der Rätselgalaxie', answer: code.toLowerCase() },
+        { type: 'alert', says: 'ist geladen' },
+    ], async () => {
+        await screen.keys(['Alt+g', 'r']);
+        await screen.settle('riddle-loaded', true);
+    });
+    const solved = await answerDialogs(page, [
+        { type: 'confirm', says: 'OK: Schätzung abgeben', answer: true },
+        { type: 'prompt', says: 'Anfangsdichte', answer: '1,4' },
+        { type: 'prompt', says: 'Skalenlänge', answer: '4,2' },
+        { type: 'alert', says: 'Urteil' },
+    ], () => screen.keys(['Alt+g', 'r']));
+    fs.writeFileSync(path.join(work, 'riddle.txt'), made[5] + '\n\n' + solved[3] + '\n' + told[0] + '\n');
+    if (!solved[3].includes('Σ0 = 1,5 kg/m², a = 4 kpc')) fail('the riddle was judged with: ' + solved[3]);
 
     if (foreign.length > 0) fail('requests left the page: ' + foreign.join(', '));
     await browser.close();

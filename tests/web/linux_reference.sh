@@ -67,6 +67,15 @@ done
 cp "$work/linux-press-5.png" "$work/linux-measured.png"
 save_through_menu u "$work/linux.galaxie"
 save_through_menu m "$work/linux.csv"
+# The Messprotokoll as PDF: the header is asked first (names, class, date), then the file.
+xdotool mousemove $((LX + 20)) $((LY - 11)) click 1; settle menu-p
+xdotool key p; settle header-p
+xdotool type "Anna Schmidt"; xdotool key Tab; xdotool type "10b"; xdotool key Tab ctrl+a
+xdotool type "4. Januar 2027"; settle header-filled-p
+xdotool key Return; settle dialog-p
+xdotool key ctrl+a type "$work/linux.pdf"; xdotool key Return
+wait_for "$work/linux.pdf"
+settle saved-p
 click 931 294 fitting
 kill "$pid"
 ' sh "$program" "$pixels" "$work"

@@ -41,6 +41,23 @@ cmp "$work/linux.galaxie" "$work/web.galaxie" ||
     fail "the session downloaded differs from the Linux build's"
 cmp "$work/linux.csv" "$work/web.csv" ||
     fail "the table's rows (the CSV downloaded) differ from the Linux build's"
+# The Messprotokoll downloaded: the header the class gave in the prompts, and the table's rows
+# exactly as the Linux build's report has them; the second after "Protokollkopf ändern …".
+rows() { pdftotext -layout "$1" - | grep -E '^ *[0-9]+ +[0-9][0-9,.]* +[0-9][0-9,.E+-]* +[0-9][0-9,.]* *$' |
+         sed 's/  */ /g; s/^ //'; }
+rows "$work/linux.pdf" > "$work/linux-rows.txt"
+rows "$work/web-protokoll.pdf" > "$work/web-rows.txt"
+[ "$(wc -l < "$work/web-rows.txt")" = 5 ] || fail "the PDF downloaded holds $(wc -l < "$work/web-rows.txt") table rows, not 5"
+cmp "$work/linux-rows.txt" "$work/web-rows.txt" || fail "the PDF's table rows differ from the Linux build's report"
+pdftotext "$work/web-protokoll.pdf" "$work/web-protokoll.txt"
+for field in "Anna Schmidt, Ben Öztürk" "10b" "4. Januar 2027" "Startwert" "2026" "Auswertung und Deutung"; do
+    grep -qF "$field" "$work/web-protokoll.txt" || fail "the PDF downloaded lacks „$field“"
+done
+pdftotext "$work/web-protokoll-2.pdf" "$work/web-protokoll-2.txt"
+grep -qF "11a" "$work/web-protokoll-2.txt" && ! grep -qF "10b" "$work/web-protokoll-2.txt" ||
+    fail "the header changed in the browser is not in the next PDF"
+echo "web: the Messprotokoll downloaded holds the header and the Linux build's table rows"
+
 # The lesson offered back holds the three measurements pressed before the reload.
 python3 - "$work/web.galaxie" "$work/recovered.galaxie" <<'PY' || fail "the recovered lesson"
 import json, sys

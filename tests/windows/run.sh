@@ -8,6 +8,7 @@
 #      prefix of its own: a wineserver serves one X display
 #   3b. the program at Windows' 100, 125, 150 and 200 % checked from inside (dpi_test.sh): the
 #      step "Automatisch" picks, the window on the screen, the fonts, check boxes and captions whole
+#   3c. "Drucken …": Qt's print preview shows every page of the Messprotokoll (print_preview_test.sh)
 #   4. the installer: silent installs for all users, into a folder of the school's and for one
 #      user, a /D= that cannot be used, registry, start, association, uninstall (installer_test.sh)
 #   5. the MSI: installed over an older version, association, no downgrade, removed (msi_test.sh)
@@ -79,6 +80,11 @@ stop_wine "$win/wine-e2e"
 echo "== The program at 96, 120, 144 and 192 dpi"
 sh "$here/dpi_test.sh" "$win/galaxy-rotation-$version-windows-x64" "$win/dpi_driver.exe" "$win/wine-dpi" ||
     failed="$failed dpi"
+
+echo "== Drucken …: the print preview of the Messprotokoll"
+sh "$here/print_preview_test.sh" "$win/galaxy-rotation-$version-windows-x64" "$win/print_preview_driver.exe" \
+    "$win/wine-print" || failed="$failed print-preview"
+stop_wine "$win/wine-print"
 
 echo "== The installer"
 sh "$here/installer_test.sh" "$win/galaxy-rotation-$version-setup.exe" "$linux/tests/png_pixels" \
