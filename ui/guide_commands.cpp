@@ -54,8 +54,11 @@ bool HandoutCommands::OpenTeacherGuide()
     QString path = ShippedTeacherGuide(guide.file);
     if (path.isEmpty()) {
         // A program run from its build folder, or copied alone: the guide is written from the
-        // text compiled into it.
-        path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(guide.file);
+        // text compiled into it, into the user's own cache folder. The shared temporary folder
+        // would hand the fixed name to whoever made a file of it first.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir().mkpath(folder);
+        path = QDir(folder).filePath(guide.file);
         const QByteArray pdf = GuidePdf(GuideSource(QStringLiteral("handreichung"), language), guide.title);
         if (const std::optional<QString> problem = SaveAtomically(path, pdf)) {
             window_.Dialogs().showProblem(&window_, *problem);
