@@ -385,6 +385,14 @@ The same seed with the same central density and scale length gives the same gala
     </message>
 </context>
 <context>
+    <name>QuotedTextMarks</name>
+    <message>
+        <source>„%1“</source>
+        <extracomment>The quotation marks around a value from outside (a file&apos;s name, a typed text) in messages.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryScanText</name>
     <message>
         <source>Eine Sicherung einer früheren Stunde ließ sich nicht lesen und liegt nun als %1 im Ordner %2. %3</source>
