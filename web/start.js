@@ -1,7 +1,8 @@
 // Starts the program in the page. The program is galaxy-rotation.js and .wasm (emscripten's
 // module, MODULARIZE'd as createQtAppInstance); this script gives it the page's canvas, its
-// arguments, the fonts' file system and the browser's persistent storage, and says in German
-// what is going on while it loads or when it fails.
+// arguments, the fonts' file system and the browser's persistent storage, and says what is going
+// on while it loads or when it fails: in German where the browser's language is German, in
+// English everywhere else, as the program itself chooses (ui/program_language.h).
 // SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 
@@ -9,6 +10,18 @@
     const status = document.getElementById('status');
     const loading = document.getElementById('laden');
     const canvas = document.getElementById('fenster');
+
+    const english = !/^de(-|$)/i.test(navigator.language || '');
+    function t(german, inEnglish) { return english ? inEnglish : german; }
+    if (english) {
+        document.documentElement.lang = 'en';
+        document.title = 'Rotation speeds in the disc of a galaxy';
+        // The text of the page's HTML, its line breaks and indents made single spaces.
+        for (const element of document.querySelectorAll('[data-en]')) {
+            element.textContent = element.dataset.en.replace(/\s+/g, ' ');
+        }
+        say('The program is loading …');
+    }
 
     // What the page's tests and a curious teacher can read: whether the window is up, and
     // whether this tab keeps the lesson in the browser's storage.
@@ -28,8 +41,10 @@
     }
 
     if (typeof WebAssembly !== 'object') {
-        fail('Dieser Browser kann das Programm nicht ausführen (ihm fehlt WebAssembly). ' +
-             'Bitte verwenden Sie einen aktuellen Browser.');
+        fail(t('Dieser Browser kann das Programm nicht ausführen (ihm fehlt WebAssembly). ' +
+               'Bitte verwenden Sie einen aktuellen Browser.',
+               'This browser cannot run the program (it lacks WebAssembly). ' +
+               'Please use an up-to-date browser.'));
         return;
     }
 
@@ -102,7 +117,9 @@
             print: function (text) { console.log(text); },
             printErr: function (text) { console.warn(text); },
             setStatus: function (text) {
-                if (text.startsWith('Downloading')) say('Das Programm wird geladen …');
+                if (text.startsWith('Downloading')) {
+                    say(t('Das Programm wird geladen …', 'The program is loading …'));
+                }
             },
             monitorRunDependencies: function () {},
             preRun: [function (module) {
@@ -118,12 +135,16 @@
                 state.running = true;
             },
             onAbort: function (text) {
-                fail('Das Programm wurde wegen eines Fehlers beendet (' + text + '). ' +
-                     'Laden Sie die Seite neu; eine nicht gespeicherte Stunde wird dann angeboten.');
+                fail(t('Das Programm wurde wegen eines Fehlers beendet (' + text + '). ' +
+                       'Laden Sie die Seite neu; eine nicht gespeicherte Stunde wird dann ' +
+                       'angeboten.',
+                       'The program was ended by an error (' + text + '). ' +
+                       'Reload the page; a lesson that was not saved will then be offered.'));
             },
             quit: function (code, exception) {
                 if (code === 0) return;  // main() returns while the window lives on
-                fail('Das Programm wurde beendet (' + (exception || code) + ').');
+                fail(t('Das Programm wurde beendet (', 'The program was ended (') +
+                     (exception || code) + ').');
             },
         };
         createQtAppInstance(config).then(function (module) {
@@ -133,11 +154,15 @@
             document.addEventListener('visibilitychange', function () { persist(module); });
             window.addEventListener('pagehide', function () { persist(module); });
         }, function (error) {
-            fail('Das Programm konnte nicht geladen werden: ' + error);
+            fail(t('Das Programm konnte nicht geladen werden: ',
+                   'The program could not be loaded: ') + error);
         });
     });
 
     window.addEventListener('error', function (event) {
-        if (!state.running) fail('Das Programm konnte nicht gestartet werden: ' + event.message);
+        if (!state.running) {
+            fail(t('Das Programm konnte nicht gestartet werden: ',
+                   'The program could not be started: ') + event.message);
+        }
     });
 })();
