@@ -202,7 +202,7 @@ The same seed with the same central density and scale length gives the same gala
     </message>
     <message>
         <source>Rätselgalaxie: der Code ist nicht in seiner Schreibweise</source>
-        <translation>Mystery galaxy: the code is not written in its own spelling</translation>
+        <translation>Mystery galaxy: the code is not in its standard spelling</translation>
     </message>
     <message>
         <source>Rätselgalaxie: der Code gehört nicht zur Scheibe der Sitzung</source>
