@@ -11,7 +11,11 @@
     const loading = document.getElementById('laden');
     const canvas = document.getElementById('fenster');
 
-    const english = !/^de(-|$)/i.test(navigator.language || '');
+    // "?sprache=en" (or "de") chooses the language for this page and the program, as
+    // `galaxy-rotation --language en` does: a bilingual class given one link each.
+    const params = new URLSearchParams(location.search);
+    const chosen = ['de', 'en'].includes(params.get('sprache')) ? params.get('sprache') : null;
+    const english = chosen ? chosen === 'en' : !/^de(-|$)/i.test(navigator.language || '');
     function t(german, inEnglish) { return english ? inEnglish : german; }
     if (english) {
         document.documentElement.lang = 'en';
@@ -51,8 +55,9 @@
     // "?startwert=2026" starts with that disc, as `galaxy-rotation --seed 2026` does: a class
     // given one link measures one galaxy.
     const args = [];
-    const seed = new URLSearchParams(location.search).get('startwert');
+    const seed = params.get('startwert');
     if (seed !== null) args.push('--seed', seed);
+    if (chosen) args.push('--language', chosen);
 
     // The program's data folder (QStandardPaths' GenericDataLocation), where the recovery file
     // lives, is kept in IndexedDB. Only one tab keeps it at a time: two tabs writing the same

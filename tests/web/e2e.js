@@ -29,8 +29,9 @@ function fail(message) {
 
 async function main() {
     const browser = await launchChromium();
+    // A German school's browser: the program speaks German, as the Linux build beside it does.
     const context = await browser.newContext({ viewport: { width: 1280, height: 1024 },
-                                               acceptDownloads: true });
+                                               locale: 'de-DE', acceptDownloads: true });
     await context.grantPermissions(['clipboard-read', 'clipboard-write'],
                                    { origin: new URL(url).origin });
     const page = await context.newPage();
