@@ -24,6 +24,7 @@
 #include "measure/measurement_log.h"
 #include "riddle/riddle_code.h"
 #include "session/atomic_save.h"
+#include "session/program_settings.h"
 #include "session/session.h"
 #include "session/session_file.h"
 #include "ui/program_language.h"
@@ -186,6 +187,18 @@ TEST_F(BothLanguages, EveryMessageReadsAsBeforeInGermanAndWithEnglishNumbersInEn
          },
          "Die Datei „x.csv“ konnte nicht gespeichert werden: der Ordner „",
          "The file “x.csv” could not be saved: the folder “"},
+        {"settings that are a folder",
+         [&folder] {
+             const ProgramSettings settings(folder.path());
+             return settings.Problem().value_or(QStringLiteral("(read)")).toStdString();
+         },
+         "werden nicht gelesen und nicht überschrieben: Das ist ein Ordner, keine Datei. Das "
+         "Programm beginnt mit seinen Voreinstellungen.",
+         "are neither read nor overwritten: This is a folder, not a file. The program starts "
+         "with its default settings."},
+        {"a character no code has", [] { return ReadRiddleCode("BM42ND#Y").problem; },
+         "Das Zeichen „#“ kommt in keinem Code vor",
+         "The character “#” does not occur in any code"},
         {"a riddle's code cut short", [] { return ReadRiddleCode("BM42NDV").problem; },
          "Der Code muss 8 Zeichen haben, dieser hat 7.",
          "The code must have 8 characters; this one has 7."},
