@@ -1,13 +1,15 @@
 // The legends of the comparison's charts hide no data, and its curves are drawn whole: over
 // every galaxy of the catalogue and the class's measurements, with every curve switched on, the
 // fitting chart's legend covers no observed point, error bar or measured dot, the two small
-// charts keep theirs below the plot, and every legend text stays inside its box; the gas and
+// charts keep theirs below the plot, and every legend text stays inside its box, in German and
+// in English; the gas and
 // the stars alone of NGC 3198 and NGC 2403 have ink in every 1 kpc they cover, dashed.
 
 #include <gtest/gtest.h>
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLocale>
 
 #include <cmath>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "theory/disc_curve.h"
 #include "theory/observed_galaxy_files.h"
 #include "ui/comparison_charts_view.h"
+#include "ui/program_language.h"
 #include "widgets/bitmap.h"
 
 namespace galaxy {
@@ -95,7 +98,28 @@ void ExpectTextsInside(const Drawn& d, TBitmap& chart, const std::string& where)
     EXPECT_LE(d.legend.bottom, kLegendBottom) << where;
 }
 
-TEST(ComparisonLegend, TheFittingChartsLegendCoversNoPointOfAnyGalaxyOrOfTheClass)
+// The legends' texts in either language: English ones are as long as German ones or longer.
+class ComparisonLegend : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Language::English) {
+            english_ = std::make_unique<ProgramLanguage>(Language::English,
+                                                         QLocale(QLocale::English, QLocale::UnitedKingdom));
+        }
+    }
+    void TearDown() override { english_.reset(); }
+
+private:
+    std::unique_ptr<ProgramLanguage> english_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, ComparisonLegend, ::testing::Values(Language::German, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return LanguageCode(info.param).toStdString();
+                         });
+
+TEST_P(ComparisonLegend, TheFittingChartsLegendCoversNoPointOfAnyGalaxyOrOfTheClass)
 {
     TBitmap chart(kChartWidth, kChartHeight);
     const std::vector<Measurement> log = ClassMeasurements();
@@ -131,6 +155,9 @@ TEST(ComparisonLegend, TheFittingChartsLegendCoversNoPointOfAnyGalaxyOrOfTheClas
     ComparisonChoice model = EveryCurve("");
     ComparisonScene scene{model, &disc, 28400, true, log, nullptr};
     const Drawn d = DrawScene(scene, chart);
+    ASSERT_FALSE(d.texts.empty());
+    EXPECT_EQ(d.texts.front(), GetParam() == Language::German ? QStringLiteral("Scheibe (Anpassung)")
+                                                              : QStringLiteral("Disc (fit)"));
     ExpectTextsInside(d, chart, "Modell");
     for (const Measurement& m : log) {
         const CurvePoint at = FittingDotPixel(m.radius, m.speed);
@@ -139,7 +166,7 @@ TEST(ComparisonLegend, TheFittingChartsLegendCoversNoPointOfAnyGalaxyOrOfTheClas
     }
 }
 
-TEST(ComparisonLegend, TheSmallChartsKeepTheirLegendsBesideThePlotWithTheirTextsInside)
+TEST_P(ComparisonLegend, TheSmallChartsKeepTheirLegendsBesideThePlotWithTheirTextsInside)
 {
     QFont font;
     font.setPixelSize(11);
@@ -148,6 +175,14 @@ TEST(ComparisonLegend, TheSmallChartsKeepTheirLegendsBesideThePlotWithTheirTexts
     const std::vector<Measurement> log = ClassMeasurements();
     const auto expectBeside = [&](const QRect& legend, const QStringList& texts, const std::string& where) {
         EXPECT_GE(legend.top(), kPlotBottom) << where;
+        // Under the title of the axis across, which stays readable: its letters are there.
+        const QRect title(kPlotLeft, kSmallAxisTitleTop, kPlotRight - kPlotLeft, kSmallAxisTitleHeight);
+        EXPECT_FALSE(legend.intersects(title)) << where;
+        int letters = 0;
+        for (int y = title.top(); y <= title.bottom(); ++y) {
+            for (int x = title.left(); x <= title.right(); ++x) letters += qGray(picture.pixel(x, y)) < 128;
+        }
+        EXPECT_GT(letters, 50) << where << ": the axis title";
         EXPECT_GE(legend.left(), 0) << where;
         EXPECT_LE(legend.right(), kSmallChartWidth - 1) << where;
         EXPECT_LE(legend.bottom(), kSmallChartHeight - 1) << where;
@@ -168,8 +203,23 @@ TEST(ComparisonLegend, TheSmallChartsKeepTheirLegendsBesideThePlotWithTheirTexts
     std::vector<Int3> stars{{10, 0, 0}, {0, 0, 40}, {-100, 1, 5}};
     const ModelMassProfile profile(stars, 3);
     const std::vector<MassPoint> masses = ModelMasses(log, profile);
-    const QString whose = QStringLiteral("Messwerte im Modell");
+    const QString whose = GetParam() == Language::German ? QStringLiteral("Messwerte im Modell")
+                                                         : QStringLiteral("Measured values in the model");
     expectBeside(DrawMassChart(masses, whose, picture), MassChartLegend(masses, whose), "Modell");
+    expectBeside(DrawAccelerationChart({}, {}, ModelAccelerations(log), picture),
+                 AccelerationChartLegend(false, {}, true), "Modell");
+    // The last power of ten under the g_bar axis, at the plot's right edge, is whole: it has
+    // letters near the edge, and none in the picture's last column, which would be cut there.
+    int nearEdge = 0, lastColumn = 0;
+    for (int y = kPlotBottom + 2; y < kPlotBottom + 16; ++y) {
+        for (int x = kPlotRight - 12; x < kSmallChartWidth; ++x) {
+            const bool letter = qGray(picture.pixel(x, y)) < 128;
+            nearEdge += letter;
+            lastColumn += letter && x == kSmallChartWidth - 1;
+        }
+    }
+    EXPECT_GT(nearEdge, 10);
+    EXPECT_EQ(lastColumn, 0);
 }
 
 // The gas and the stars alone, through the points of a galaxy: in every 1 kpc between its first

@@ -1,7 +1,8 @@
 // Comparing the model with real galaxies: the automatic fit from the "Auswertung" menu, the
 // curves and markers the comparison window lays over the fitting chart (at their pixels, with
 // the legend), the catalogue's list, the halo fit on a galaxy's visible mass, the two charts of
-// the window, and the comparison kept in a session.
+// the window, and the comparison kept in a session; what the window says, in German and in
+// English.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 
 namespace galaxy {
 namespace {
@@ -65,9 +67,17 @@ const QPoint kFifteen[] = {{320, 300}, {340, 300}, {360, 300}, {380, 300}, {400,
 
 class ComparisonTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Open(Language::German); }
+    // The window in `language`, with its numbers: German on a German desktop, English on a
+    // British one.
+    void Open(Language language)
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        if (language == Language::English) {
+            english_ = std::make_unique<ProgramLanguage>(Language::English,
+                                                         QLocale(QLocale::English, QLocale::UnitedKingdom));
+        } else {
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        }
         previousSink_ = SetErrorSink([this](const QString& m) { errors_ << m; });
         window_ = std::make_unique<MainWindow>(4711);
         window_->Dialogs().showResult = [this](QWidget*, const QString&, const QString& m) {
@@ -83,6 +93,7 @@ protected:
     void TearDown() override
     {
         window_.reset();
+        english_.reset();
         SetErrorSink(previousSink_);
         QLocale::setDefault(QLocale::c());
         EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
@@ -164,10 +175,27 @@ protected:
         return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3));
     }
 
+    std::unique_ptr<ProgramLanguage> english_;
     std::unique_ptr<MainWindow> window_;
     QStringList errors_, results_, problems_;
     ErrorSink previousSink_;
 };
+
+// The cases whose texts differ by language, once in German and once in English.
+class ComparisonSays : public ComparisonTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override { Open(GetParam()); }
+    // The text as the window's language writes it.
+    static QString In(const char* german, const char* english)
+    {
+        return QString::fromUtf8(GetParam() == Language::German ? german : english);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ComparisonSays, ::testing::Values(Language::German, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return LanguageCode(info.param).toStdString();
+                         });
 
 TEST_F(ComparisonTest, AutomaticFitMovesTheSlidersToTheLeastSquaresDiscAndSaysHowWellItFits)
 {
@@ -231,7 +259,7 @@ TEST_F(ComparisonTest, AnAutomaticFitThatEndsOnABoundSaysSo)
     EXPECT_TRUE(results_[0].contains(QStringLiteral("kein Minimum der Abweichung")));
 }
 
-TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwitchedOn)
+TEST_P(ComparisonSays, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwitchedOn)
 {
     MeasureFifteen();
     F().Button8->click();
@@ -279,7 +307,7 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     EXPECT_GT(checked, 300);
     EXPECT_GT(onKepler, checked * 4 / 10) << "drawn";
     EXPECT_LT(onKepler, checked * 8 / 10) << "dashed";
-    EXPECT_EQ(Legend().back(), QStringLiteral("Kepler: Modellmasse im Zentrum"));
+    EXPECT_EQ(Legend().back(), In("Kepler: Modellmasse im Zentrum", "Kepler: model mass at the centre"));
 
     // The relation for the model: a marker at each measurement's √(g_obs(g)·R).
     w.Kepler->setChecked(false);
@@ -295,7 +323,8 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
             EXPECT_GT(relation[i], m.speed);
         }
     }
-    EXPECT_EQ(Legend().back(), QStringLiteral("Beschleunigungsrelation (McGaugh et al. 2016)"));
+    EXPECT_EQ(Legend().back(), In("Beschleunigungsrelation (McGaugh et al. 2016)",
+                                  "Acceleration relation (McGaugh et al. 2016)"));
     w.Relation->setChecked(false);
 
     // NGC 3198: a marker at every observed point, its visible mass through its points, and on
@@ -337,11 +366,13 @@ TEST_F(ComparisonTest, EveryOverlayIsDrawnAtItsPixelsWithTheLegendAndOnlyWhenSwi
     w.Visible->setChecked(true);
     w.Components->setChecked(true);
     EXPECT_EQ(Legend(), (std::vector<QString>{
-                            QStringLiteral("Scheibe (Anpassung)"), QStringLiteral("Messwerte im Modell"),
-                            QStringLiteral("Sichtbare Masse: Gas und Sterne"), QStringLiteral("Gas allein"),
-                            QStringLiteral("Sterne allein"),
-                            QStringLiteral("Beschleunigungsrelation (McGaugh et al. 2016)"),
-                            QStringLiteral("NGC 3198 (beobachtet)")}));
+                            In("Scheibe (Anpassung)", "Disc (fit)"),
+                            In("Messwerte im Modell", "Measured values in the model"),
+                            In("Sichtbare Masse: Gas und Sterne", "Visible mass: gas and stars"),
+                            In("Gas allein", "Gas alone"), In("Sterne allein", "Stars alone"),
+                            In("Beschleunigungsrelation (McGaugh et al. 2016)",
+                               "Acceleration relation (McGaugh et al. 2016)"),
+                            In("NGC 3198 (beobachtet)", "NGC 3198 (observed)")}));
     // A larger Υ lifts the visible curve.
     const QImage atHalf = F().ChartPicture().copy();
     w.Upsilon->setValue(DiscUpsilonStep(1.0));
@@ -447,9 +478,38 @@ TEST_F(ComparisonTest, ALargeGalaxyGrowsTheAxesAndNoGalaxyLeavesTheChartAsItWas)
     EXPECT_EQ(F().ChartPicture(), bare);
 }
 
-TEST_F(ComparisonTest, TheListHoldsTheWholeCatalogueAndTypingFiltersIt)
+// The grown chart's axis titles in the run's language, whichever was drawn first in the process,
+// each inside the box the German title has: outside the two boxes both charts are the same.
+TEST(GrownFittingChart, TitlesSpeakTheLanguageOfTheRunInsideTheirBoxes)
+{
+    const FittingScale grown{8.0, 1.0};
+    const QImage german = GrownFittingChart(grown);
+    QImage english;
+    {
+        const ProgramLanguage speaking(Language::English, QLocale(QLocale::English, QLocale::UnitedKingdom));
+        english = GrownFittingChart(grown);
+    }
+    EXPECT_EQ(GrownFittingChart(grown), german) << "German again once English has ended";
+    const QRect speedTitle(QPoint(33, 10), QPoint(279, 24));
+    const QRect radiusTitle(QPoint(488, 397), QPoint(592, 411));
+    EXPECT_NE(english.copy(speedTitle), german.copy(speedTitle));
+    EXPECT_NE(english.copy(radiusTitle), german.copy(radiusTitle));
+    QImage englishBeside = english.convertToFormat(QImage::Format_RGB32);
+    QImage germanBeside = german.convertToFormat(QImage::Format_RGB32);
+    for (QImage* image : {&englishBeside, &germanBeside}) {
+        for (const QRect& title : {speedTitle, radiusTitle}) {
+            for (int y = title.top(); y <= title.bottom(); ++y) {
+                for (int x = title.left(); x <= title.right(); ++x) image->setPixel(x, y, qRgb(255, 255, 255));
+            }
+        }
+    }
+    EXPECT_EQ(englishBeside, germanBeside) << "an English title reaches beyond its box";
+}
+
+TEST_P(ComparisonSays, TheListHoldsTheWholeCatalogueAndTypingFiltersIt)
 {
     ComparisonWindow& w = Comparison();
+    EXPECT_EQ(w.windowTitle(), In("Vergleich mit beobachteten Galaxien", "Comparison with Observed Galaxies"));
     ASSERT_EQ(w.Galaxies->topLevelItemCount(), 1 + 175);
     const auto shown = [&w] {
         QStringList names;
@@ -463,12 +523,19 @@ TEST_F(ComparisonTest, TheListHoldsTheWholeCatalogueAndTypingFiltersIt)
     // SPARC's Table 1: Sc, 13.8 Mpc, quality 1.
     EXPECT_EQ(found[0]->text(1), QStringLiteral("Sc"));
     EXPECT_EQ(found[0]->text(2), QString::fromStdString(FormatGeneral(13.8, UserDecimalSeparator(), 3)));
-    EXPECT_EQ(found[0]->text(3), QStringLiteral("hoch"));
+    EXPECT_EQ(found[0]->text(3), In("hoch", "high"));
+    EXPECT_EQ(w.Galaxies->headerItem()->text(2), In("Entfernung (Mpc)", "Distance (Mpc)"));
 
+    const QString none = In("keine", "none");
     w.Filter->setText(QStringLiteral("ngc319"));
-    EXPECT_EQ(shown(), (QStringList{QStringLiteral("keine"), QStringLiteral("NGC 3198")}));
+    EXPECT_EQ(shown(), (QStringList{none, QStringLiteral("NGC 3198")}));
     w.Filter->setText(QStringLiteral("NGC3198"));
-    EXPECT_EQ(shown(), (QStringList{QStringLiteral("keine"), QStringLiteral("NGC 3198")}));
+    EXPECT_EQ(shown(), (QStringList{none, QStringLiteral("NGC 3198")}));
+    // The quality as the list writes it.
+    w.Filter->setText(In("niedrig", "low"));
+    const QStringList low = shown();
+    EXPECT_GT(low.size(), 2);
+    EXPECT_FALSE(low.contains(QStringLiteral("NGC 3198")));
     w.Filter->setText(QStringLiteral("BCD"));
     const QStringList bcd = shown();
     EXPECT_GT(bcd.size(), 2);
@@ -488,7 +555,7 @@ TEST_F(ComparisonTest, TheListHoldsTheWholeCatalogueAndTypingFiltersIt)
 
 // The lesson of the README: the class measures its disc, then takes NGC 3198 with its own
 // visible mass and lets the halo be fitted on top of it.
-TEST_F(ComparisonTest, NGC3198OnItsVisibleMassGetsAHaloOfAFewKiloparsecsThatFitsWell)
+TEST_P(ComparisonSays, NGC3198OnItsVisibleMassGetsAHaloOfAFewKiloparsecsThatFitsWell)
 {
     MeasureFifteen();
     window_->Actions().fitCurve->trigger();
@@ -510,10 +577,13 @@ TEST_F(ComparisonTest, NGC3198OnItsVisibleMassGetsAHaloOfAFewKiloparsecsThatFits
     EXPECT_NEAR(LogSliderValue(kGalaxyCoreSlider, w.HaloCore->value()) / expected.coreKpc, 1.0, 0.01);
     EXPECT_NEAR(LogSliderValue(kGalaxyDensitySlider, w.HaloDensity->value()) / expected.densitySolar, 1.0, 0.01);
     const QString text = w.FitResult->text();
-    for (const QString& part : {QStringLiteral("Angepasst: ρ0 = %1 M☉/pc³").arg(Number(expected.densitySolar)),
+    // The numbers with the language's decimal separator: a comma in German, a point in English.
+    EXPECT_EQ(UserDecimalSeparator(), GetParam() == Language::German ? ',' : '.');
+    for (const QString& part : {In("NGC 3198 – Angepasst: ρ0 = %1 M☉/pc³", "NGC 3198 – Fitted: ρ0 = %1 M☉/pc³")
+                                    .arg(Number(expected.densitySolar)),
                                 QStringLiteral("rc = %1 kpc").arg(Number(expected.coreKpc)),
                                 QStringLiteral("Υ = 0%1").arg(UserDecimalSeparator()),
-                                QStringLiteral("reduziertes χ² = %1").arg(Number(expected.reducedChiSquare))}) {
+                                In("reduziertes χ² = %1", "reduced χ² = %1").arg(Number(expected.reducedChiSquare))}) {
         EXPECT_TRUE(text.contains(part)) << text.toStdString() << "\n" << part.toStdString();
     }
     // The halo sits on the visible mass: the total passes through √(v_bar² + v_halo²).
@@ -535,7 +605,7 @@ TEST_F(ComparisonTest, NGC3198OnItsVisibleMassGetsAHaloOfAFewKiloparsecsThatFits
     const GalaxyHaloFit free = FitGalaxyHalo(KeptGalaxyCurve("NGC3198"), 0.5, true);
     ASSERT_TRUE(free.HasResult());
     EXPECT_EQ(w.Upsilon->value(), DiscUpsilonStep(free.discUpsilon));
-    EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("(mitangepasst)"))) << w.FitResult->text().toStdString();
+    EXPECT_TRUE(w.FitResult->text().contains(In("(mitangepasst)", "(fitted too)"))) << w.FitResult->text().toStdString();
 
     const QImage fitted = F().ChartPicture().copy();
     w.HaloCore->setValue(w.HaloCore->value() + 10);
@@ -583,7 +653,7 @@ TEST_F(ComparisonTest, TheFitResultIsReachedByTabAndCopiedByKeys)
 
 // Camelopardalis B, a dwarf whose speeds rise to its last point: no core inside 50 kpc is large
 // enough, and the fit says so, never a plain "Angepasst".
-TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
+TEST_P(ComparisonSays, AHaloFitThatEndsOnItsBoundsSaysSo)
 {
     ComparisonWindow& w = Comparison();
     Choose(w, "CamB");
@@ -592,12 +662,14 @@ TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
     ASSERT_EQ(expected.stop, GalaxyFitStop::OnBound);
     const QString text = w.FitResult->text();
     EXPECT_EQ(w.FitResult->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(text.contains(QStringLiteral(" – Angepasst nur bis an den Rand des Suchbereichs: ")))
+    EXPECT_TRUE(text.contains(In(" – Angepasst nur bis an den Rand des Suchbereichs: ",
+                                 " – Fitted only up to the edge of the search range: ")))
         << text.toStdString();
     // The parameter on its bound is named: the core would be larger than 50 kpc.
     EXPECT_EQ(expected.coreBound, FitBound::AtHighest);
-    EXPECT_TRUE(text.contains(QStringLiteral("rc = 50 kpc (am Rand: größter Wert)"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Die Anpassung endete an der Grenze der Regler")));
+    EXPECT_TRUE(text.contains(In("rc = 50 kpc (am Rand: größter Wert)", "rc = 50 kpc (at the edge: largest value)")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(In("Die Anpassung endete an der Grenze der Regler", "The fit ended at the limit of the sliders")));
     // The sliders still show the fitted values: the best halo within the ranges.
     EXPECT_EQ(w.HaloCore->value(), LogSliderPosition(kGalaxyCoreSlider, expected.coreKpc));
 
@@ -607,9 +679,11 @@ TEST_F(ComparisonTest, AHaloFitThatEndsOnItsBoundsSaysSo)
     w.FitUpsilon->setChecked(true);
     w.FitHalo->click();
     const QString onUpsilon = w.FitResult->text();
-    EXPECT_TRUE(onUpsilon.startsWith(QStringLiteral("NGC 300 – Angepasst nur bis an den Rand"))) << onUpsilon.toStdString();
+    EXPECT_TRUE(onUpsilon.startsWith(In("NGC 300 – Angepasst nur bis an den Rand", "NGC 300 – Fitted only up to the edge")))
+        << onUpsilon.toStdString();
     EXPECT_TRUE(onUpsilon.contains(QStringLiteral("Υ = 0") + QChar(UserDecimalSeparator()) +
-                                   QStringLiteral("1 (mitangepasst) (am Rand: kleinster Wert)")))
+                                   In("1 (mitangepasst) (am Rand: kleinster Wert)",
+                                      "1 (fitted too) (at the edge: smallest value)")))
         << onUpsilon.toStdString();
     EXPECT_EQ(w.Upsilon->value(), 0);
 }
@@ -649,15 +723,16 @@ TEST_F(ComparisonTest, TheWindowOpensWhereItCoversTheLeastOfTheMainWindow)
 
 // A result names what it was fitted to and, once the galaxy, Υ, a check box or a halo slider
 // has changed since, says that it no longer holds; a new fit holds again.
-TEST_F(ComparisonTest, AFitResultNamesItsGalaxyAndIsMarkedOldWhenTheChoiceChanges)
+TEST_P(ComparisonSays, AFitResultNamesItsGalaxyAndIsMarkedOldWhenTheChoiceChanges)
 {
     MeasureFifteen();
     ComparisonWindow& w = Comparison();
-    const QString old = QStringLiteral("Nicht mehr gültig");
+    const QString old = In("Nicht mehr gültig", "No longer valid");
+    const QString fit = In(" – Angepasst", " – Fitted");
     const auto fitted = [&](const char* galaxy, const QString& subject) {
         Choose(w, galaxy);
         w.FitHalo->click();
-        EXPECT_TRUE(w.FitResult->text().startsWith(subject + QStringLiteral(" – Angepasst")))
+        EXPECT_TRUE(w.FitResult->text().startsWith(subject + fit))
             << w.FitResult->text().toStdString();
     };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
@@ -674,10 +749,10 @@ TEST_F(ComparisonTest, AFitResultNamesItsGalaxyAndIsMarkedOldWhenTheChoiceChange
         fitted("NGC3198", QStringLiteral("NGC 3198"));
         change();
         EXPECT_TRUE(w.FitResult->text().startsWith(old)) << w.FitResult->text().toStdString();
-        EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("NGC 3198 – Angepasst")));
+        EXPECT_TRUE(w.FitResult->text().contains(QStringLiteral("NGC 3198") + fit));
     }
     // The model's fit: old after one more measurement.
-    fitted("", QStringLiteral("Modell"));
+    fitted("", In("Modell", "Model"));
     EXPECT_FALSE(w.FitResult->text().startsWith(old));
     Press(QPoint(300 + 40, 300));
     w.ShowChoice();
@@ -688,7 +763,7 @@ TEST_F(ComparisonTest, AFitResultNamesItsGalaxyAndIsMarkedOldWhenTheChoiceChange
 // every control is where it was before there was a result, and the result scrolls in its own
 // area; in a window made as short and narrow as its frame allows nothing lies over anything
 // else either: what does not fit is scrolled to.
-TEST_F(ComparisonTest, ALongFitResultMovesNoControlAndOverlapsNone)
+TEST_P(ComparisonSays, ALongFitResultMovesNoControlAndOverlapsNone)
 {
     MeasureFifteen();
     ComparisonWindow& w = Comparison();
@@ -726,20 +801,20 @@ TEST_F(ComparisonTest, ALongFitResultMovesNoControlAndOverlapsNone)
         Choose(w, galaxy);
         w.Halo->setChecked(true);
         w.FitHalo->click();
-        ASSERT_TRUE(w.FitResult->text().contains(QStringLiteral("Angepasst nur bis an den Rand")))
+        ASSERT_TRUE(w.FitResult->text().contains(In("Angepasst nur bis an den Rand", "Fitted only up to the edge")))
             << w.FitResult->text().toStdString();
         EXPECT_EQ(places(), before);
         expectNoOverlap(galaxy);
         // A result that no longer holds is longer still, and moves nothing either.
         w.HaloCore->setValue(w.HaloCore->value() - 5);
-        ASSERT_TRUE(w.FitResult->text().startsWith(QStringLiteral("Nicht mehr gültig")));
+        ASSERT_TRUE(w.FitResult->text().startsWith(In("Nicht mehr gültig", "No longer valid")));
         EXPECT_EQ(places(), before);
     }
     w.resize(w.minimumSize());
     expectNoOverlap("smallest window");
 }
 
-TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
+TEST_P(ComparisonSays, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
 {
     MeasureFifteen();
     ComparisonWindow& w = Comparison();
@@ -773,7 +848,10 @@ TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
         for (int x = kPlotLeft; x < kPlotRight; ++x) gap += colourAt(w.MassChart, {x, y}) == kGapColor;
     }
     EXPECT_EQ(gap, 0);
-    EXPECT_FALSE(MassChartLegend(masses, QStringLiteral("Messwerte im Modell")).contains(QStringLiteral("fehlende Masse")));
+    const QString whose = In("Messwerte im Modell", "Measured values in the model");
+    EXPECT_FALSE(MassChartLegend(masses, whose).contains(In("fehlende Masse", "missing mass")));
+    EXPECT_EQ(MassChartNote(true).contains(QStringLiteral("1,509")), GetParam() == Language::German);
+    EXPECT_EQ(MassChartNote(true).contains(QStringLiteral("1.509 million")), GetParam() == Language::English);
 
     // NGC 3198: its points, above the 1:1 line at low accelerations; the gap shaded where the
     // dynamical mass outgrows the visible.
@@ -792,8 +870,13 @@ TEST_F(ComparisonTest, TheTwoChartsShowTheGalaxyOrTheClassAtTheirPixels)
     EXPECT_EQ(colourAt(w.MassChart, {top.x - 6, (top.y + 2 * bottom.y) / 3}), kGapColor);
     EXPECT_EQ(colourAt(w.MassChart, {bottom.x - 1, bottom.y}), kVisibleColor);
     EXPECT_EQ(MassChartLegend(galaxy, QStringLiteral("NGC 3198")),
-              (QStringList{QStringLiteral("Dynamische Masse v²R/G (NGC 3198)"),
-                           QStringLiteral("Sichtbare Masse v_bar²R/G"), QStringLiteral("fehlende Masse")}));
+              (QStringList{In("Dynamische Masse v²R/G (NGC 3198)", "Dynamical mass v²R/G (NGC 3198)"),
+                           In("Sichtbare Masse v_bar²R/G", "Visible mass v_bar²R/G"),
+                           In("fehlende Masse", "missing mass")}));
+    EXPECT_EQ(AccelerationChartLegend(true, QStringLiteral("NGC 3198"), false),
+              (QStringList{QStringLiteral("Relation (McGaugh et al. 2016)"),
+                           In("1:1, nur sichtbare Masse", "1:1, visible mass only"),
+                           In("NGC 3198 (beobachtet)", "NGC 3198 (observed)")}));
 }
 
 TEST_F(ComparisonTest, SessionsKeepTheComparisonAndRefuseAnUnknownGalaxy)
@@ -861,7 +944,7 @@ namespace {
 // The comparison window is a tool window of the main window, whose menu keys reach it too: a
 // letter underlined in both would stop either from working. Every underlined letter of the
 // window is its own, and none is a menu's.
-TEST_F(ComparisonTest, EveryUnderlinedLetterOfTheWindowIsItsOwnAndNoMenusKey)
+TEST_P(ComparisonSays, EveryUnderlinedLetterOfTheWindowIsItsOwnAndNoMenusKey)
 {
     const auto mnemonic = [](const QString& text) -> QChar {
         static const QRegularExpression underlined(QStringLiteral("&([^&])"));
@@ -876,6 +959,7 @@ TEST_F(ComparisonTest, EveryUnderlinedLetterOfTheWindowIsItsOwnAndNoMenusKey)
     for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) texts << b->text();
     for (const QLabel* l : w.findChildren<QLabel*>()) texts << l->text();
     for (const QGroupBox* g : w.findChildren<QGroupBox*>()) texts << g->title();
+    for (int i = 0; i < w.Charts->count(); ++i) texts << w.Charts->tabText(i);
     for (const QString& text : texts) {
         const QChar letter = mnemonic(text);
         if (letter.isNull()) continue;
@@ -883,7 +967,7 @@ TEST_F(ComparisonTest, EveryUnderlinedLetterOfTheWindowIsItsOwnAndNoMenusKey)
         EXPECT_FALSE(own.contains(letter)) << text.toStdString() << " shares its key in the window";
         own << letter;
     }
-    EXPECT_GE(own.size(), 8);
+    EXPECT_GE(own.size(), 10);
 }
 
 } // namespace

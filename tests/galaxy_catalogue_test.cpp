@@ -1,5 +1,5 @@
 // SPARC's table of the galaxies and the shipped data as a whole: the table read back with known
-// rows, damaged tables refused naming the line, the names the legend shows; and every shipped
+// rows, damaged tables refused naming the line (in German and in English), the names the legend shows; and every shipped
 // file read whole, its unchanged SPARC part hashed against the checked-in manifest of the stored
 // copies it was compared with (assets/galaxies/sources.tsv, written by tools/sparc_data.py), with
 // at least two copies of different owners agreeing, every galaxy of the table shipped or named
@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLocale>
 
 #include <algorithm>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "theory/comparison_choice.h"
 #include "theory/galaxy_catalogue.h"
 #include "theory/observed_curve.h"
+#include "ui/program_language.h"
 
 namespace galaxy {
 namespace {
@@ -148,30 +151,51 @@ TEST(GalaxyCatalogue, DamagedTablesAreRefusedNamingTheLine)
         return head + row.substr(0, at) + to + row.substr(at + from.size());
     };
     struct Bad {
-        std::string text, says;
+        std::string text, says, saysEnglish;
     };
     const std::vector<Bad> cases = {
-        {"Title: x\n-----\n" + row, "fehlt die Zeile"},
-        {head.substr(0, head.find("Title")) + "Title: x\n" + row, "gestrichelte Linie"},
-        {head, "keine Galaxie"},
-        {head + row + row, "Zeile 8 der Galaxientabelle: Die Galaxie „DDO154“ steht schon"},
-        {replaced("Be91,CB89", "Be91, CB89"), "Zeile 7 der Galaxientabelle: 20 Felder statt 19"},
-        {replaced("  4.04", "  4,04"), "„4,04“ ist keine endliche Zahl"},
-        {replaced("  4.04", "  -4.0"), "Entfernung muss größer als 0"},
-        {replaced("DDO154 10", "DDO154 12"), "Hubble-Typ 12"},
-        {replaced("0.20  2", "0.20  6"), "Entfernungsmethode 6"},
-        {replaced("   2      Be91", "   4      Be91"), "Qualität 4"},
-        {replaced("   2      Be91", " 2.5      Be91"), "„2.5“ ist keine ganze Zahl"},
-        {replaced("DDO154", "DDO/54"), "kein Galaxienname"},
-        {replaced("  47.0", "   nan"), "„nan“ ist keine endliche Zahl"},
-        {std::string(kMaxCatalogueBytes + 1, '#'), "größer als 256 KiB"},
+        {"Title: x\n-----\n" + row, "fehlt die Zeile",
+         "The galaxy table lacks the line “" + std::string(kCatalogueMarker) + "”."},
+        {head.substr(0, head.find("Title")) + "Title: x\n" + row, "gestrichelte Linie", "dashed line"},
+        {head, "keine Galaxie", "The galaxy table contains no galaxy."},
+        {head + row + row, "Zeile 8 der Galaxientabelle: Die Galaxie „DDO154“ steht schon",
+         "Line 8 of the galaxy table: The galaxy “DDO154” is already listed"},
+        {replaced("Be91,CB89", "Be91, CB89"), "Zeile 7 der Galaxientabelle: 20 Felder statt 19",
+         "Line 7 of the galaxy table: 20 fields instead of 19."},
+        {replaced("  4.04", "  4,04"), "„4,04“ ist keine endliche Zahl", "“4,04” is not a finite number."},
+        {replaced("  4.04", "  -4.0"), "Entfernung muss größer als 0", "distance must be greater than 0"},
+        {replaced("DDO154 10", "DDO154 12"), "Hubble-Typ 12", "Hubble type 12 is not within 0 to 11."},
+        {replaced("0.20  2", "0.20  6"), "Entfernungsmethode 6", "distance method 6 is not within"},
+        {replaced("   2      Be91", "   4      Be91"), "Qualität 4", "quality 4 is not within 1 to 3."},
+        {replaced("   2      Be91", " 2.5      Be91"), "„2.5“ ist keine ganze Zahl",
+         "“2.5” is not a whole number."},
+        {replaced("DDO154", "DDO/54"), "kein Galaxienname",
+         "“DDO/54” is not a galaxy name (only letters, digits and “-”, at most 32 bytes)."},
+        {replaced("  47.0", "   nan"), "„nan“ ist keine endliche Zahl", "“nan” is not a finite number."},
+        {std::string(kMaxCatalogueBytes + 1, '#'), "größer als 256 KiB", "larger than 256 KiB."},
+    };
+    const auto refusal = [](const std::string& text) {
+        const auto read = ParseGalaxyCatalogue(text);
+        EXPECT_TRUE(std::holds_alternative<std::string>(read));
+        return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : std::string();
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 120));
-        const auto read = ParseGalaxyCatalogue(c.text);
-        ASSERT_TRUE(std::holds_alternative<std::string>(read));
-        EXPECT_NE(std::get<std::string>(read).find(c.says), std::string::npos)
-            << std::get<std::string>(read);
+        const std::string problem = refusal(c.text);
+        EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+    }
+    {
+        // In English through the program's translation, which needs an application.
+        int argc = 1;
+        char name[] = "galaxy_catalogue_test";
+        char* argv[] = {name, nullptr};
+        const QCoreApplication app(argc, argv);
+        const ProgramLanguage english(Language::English, QLocale(QStringLiteral("en_GB")));
+        for (const Bad& c : cases) {
+            SCOPED_TRACE(c.text.substr(0, 120));
+            const std::string problem = refusal(c.text);
+            EXPECT_NE(problem.find(c.saysEnglish), std::string::npos) << problem;
+        }
     }
     // The same row whole is read, with CR LF line ends too.
     std::string crlf;

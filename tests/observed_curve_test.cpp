@@ -1,7 +1,7 @@
 // Observed rotation curves: the shipped curves read back whole and lie inside the chart, they hold
 // SPARC's own values (rows transcribed from SPARC here, and SPARC's flat speed recomputed from
 // them), a text at the format's limits is read whatever the C library's locale, and damaged texts
-// are refused with the line that is wrong.
+// are refused with the line that is wrong, in German and in English.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,12 @@
 #include <variant>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "theory/observed_curve.h"
 #include "tests/shipped_curves.h"
+#include "ui/program_language.h"
 
 namespace galaxy {
 namespace {
@@ -173,69 +177,131 @@ struct BadText {
     std::string text;
     std::string begins;    // the line the message must name
     std::string says;      // and a word of what is wrong there
+    std::string beginsEnglish;
+    std::string saysEnglish;
 };
 
-TEST(ObservedCurve, DamagedTextsAreRefusedNamingTheLine) {
+// The messages in German, as the program is written, and in English through the translation
+// built into the program, which needs an application to be installed in.
+class ObservedCurveMessages : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "observed_curve_test";
+        static char* argv[] = {name, nullptr};
+        app_ = new QCoreApplication(argc, argv);
+    }
+    static void TearDownTestSuite()
+    {
+        delete app_;
+        app_ = nullptr;
+    }
+    static std::string Refusal(const std::string& text)
+    {
+        const auto read = ParseObservedCurve(text);
+        EXPECT_TRUE(std::holds_alternative<std::string>(read));
+        return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : std::string();
+    }
+
+private:
+    static inline QCoreApplication* app_ = nullptr;
+};
+
+TEST_F(ObservedCurveMessages, DamagedTextsAreRefusedNamingTheLine) {
     const std::string head = "# Kopf\ngalaxy: Test\ndistance_mpc: 5\n";   // points from line 4
     std::string tooMany = head;
     for (std::size_t i = 1; i <= kMaxObservedPoints + 1; ++i) {
         tooMany += std::to_string(i) + " 100 2\n";
     }
     const std::vector<BadText> rows = {
-        {"distance_mpc: 5\ngalaxy: Test\n", "Zeile 1: ", "galaxy"},
-        {"NGC 3198\n", "Zeile 1: ", "Erwartet wird „galaxy: <Name>“, nicht „NGC 3198“"},
-        {"galaxy:   \n", "Zeile 1: ", "Name der Galaxie fehlt"},
-        {"galaxy: A\x01" "B\n", "Zeile 1: ", "Steuerzeichen"},
-        {"galaxy: " + std::string(kMaxObservedNameBytes + 1, 'x') + "\n", "Zeile 1: ", "64 Bytes"},
-        {"galaxy: Test\n1 2 3\n", "Zeile 2: ", "distance_mpc"},
-        {"galaxy: Test\ndistance_mpc: 5,2\n", "Zeile 2: ", "„5,2“ ist keine Zahl"},
-        {"galaxy: Test\ndistance_mpc: 0\n", "Zeile 2: ", "größer als 0 Mpc"},
-        {"galaxy: Test\ndistance_mpc: inf\n", "Zeile 2: ", "keine endliche Zahl"},
-        {head + "galaxy: Noch eine\n", "Zeile 4: ", "nur einmal"},
-        {head + "0.32 24.40\n", "Zeile 4: ", "2 Werte statt 3"},
+        {"distance_mpc: 5\ngalaxy: Test\n", "Zeile 1: ", "galaxy", "Line 1: ", "“galaxy: <name>” must come"},
+        {"NGC 3198\n", "Zeile 1: ", "Erwartet wird „galaxy: <Name>“, nicht „NGC 3198“",
+         "Line 1: ", "Expected “galaxy: <name>”, not “NGC 3198”."},
+        {"galaxy:   \n", "Zeile 1: ", "Name der Galaxie fehlt", "Line 1: ", "name is missing"},
+        {"galaxy: A\x01" "B\n", "Zeile 1: ", "Steuerzeichen", "Line 1: ", "control character"},
+        {"galaxy: " + std::string(kMaxObservedNameBytes + 1, 'x') + "\n", "Zeile 1: ", "64 Bytes",
+         "Line 1: ", "longer than 64 bytes"},
+        {"galaxy: Test\n1 2 3\n", "Zeile 2: ", "distance_mpc", "Line 2: ", "Expected “distance_mpc: <number>”"},
+        {"galaxy: Test\ndistance_mpc: 5,2\n", "Zeile 2: ", "„5,2“ ist keine Zahl",
+         "Line 2: ", "The distance “5,2” is not a number."},
+        {"galaxy: Test\ndistance_mpc: 0\n", "Zeile 2: ", "größer als 0 Mpc", "Line 2: ",
+         "greater than 0 Mpc, not “0”."},
+        {"galaxy: Test\ndistance_mpc: inf\n", "Zeile 2: ", "keine endliche Zahl", "Line 2: ",
+         "“inf” is not a finite number."},
+        {head + "galaxy: Noch eine\n", "Zeile 4: ", "nur einmal", "Line 4: ", "only once"},
+        {head + "0.32 24.40\n", "Zeile 4: ", "2 Werte statt 3", "Line 4: ",
+         "2 values instead of 3 (radius, speed, error)."},
         {head + "0.32 24.40 35.90\n0.64 43.30 16.30 0.00 73.66 0.00 590.57 0.00\n", "Zeile 5: ",
-         "8 Werte statt 3"},
+         "8 Werte statt 3", "Line 5: ", "8 values instead of 3"},
         {head + "0.32 24.40 35.90 0.00 63.28 0.00 1084.92 0.00\n0.64 43.30 16.30\n", "Zeile 5: ",
-         "3 Werte statt 8"},
-        {head + "0.32 24.40 35.90 0.00 63.28 0.00 1084.92\n", "Zeile 4: ", "7 Werte statt 3"},
+         "3 Werte statt 8", "Line 5: ", "3 values instead of 8 (radius, speed, error, gas, disc"},
+        {head + "0.32 24.40 35.90 0.00 63.28 0.00 1084.92\n", "Zeile 4: ", "7 Werte statt 3",
+         "Line 4: ", "7 values instead of 3"},
+        {head + "0.32\n", "Zeile 4: ", "1 Wert statt 3", "Line 4: ", "1 value instead of 3"},
         {head + "0.32 24.40 35.90 0.00 63.28 0.00 -1 0.00\n", "Zeile 4: ",
-         "Flächenhelligkeit „-1“ ist negativ"},
+         "Flächenhelligkeit „-1“ ist negativ", "Line 4: ", "The surface brightness “-1” is negative."},
         {head + "0.32 24.40 35.90 0.00 63.28 0.00 1084.92 nan\n", "Zeile 4: ",
-         "„nan“ ist keine endliche Zahl"},
-        {head + "0,32 24.40 35.90\n", "Zeile 4: ", "„0,32“ ist keine Zahl"},
-        {head + "0.32 24.40 35.90x\n", "Zeile 4: ", "„35.90x“ ist keine Zahl"},
-        {head + "0.32 nan 35.90\n", "Zeile 4: ", "„nan“ ist keine endliche Zahl"},
-        {head + "0.32 24.40 1e999\n", "Zeile 4: ", "außerhalb des Zahlenbereichs"},
-        {head + "0 24.40 35.90\n", "Zeile 4: ", "Radius muss größer als 0 kpc"},
-        {head + "2 50 1\n# Kommentar\n\n2 60 1\n", "Zeile 7: ", "nicht größer als der vorige („2“)"},
-        {head + "2 50 1\n1.5 60 1\n", "Zeile 5: ", "nicht größer"},
-        {head + "0.32 -0.5 35.90\n", "Zeile 4: ", "negativ"},
-        {head + "0.32 24.40 0\n", "Zeile 4: ", "Fehler muss größer als 0 km/s"},
-        {"galaxy: Test\r\ndistance_mpc: 5\r\n1 2 x\r\n", "Zeile 3: ", "„x“ ist keine Zahl"},
-        {head + "1 50 1\n2 60 1\n", "Nach Zeile 5 ", "mit 2 Messpunkten"},
-        {"# nur ein Kommentar\n", "Nach Zeile 1 ", "galaxy"},
-        {"galaxy: Test\n\n", "Nach Zeile 2 ", "distance_mpc"},
-        {tooMany, "Zeile 504: ", "Mehr als 500 Messpunkte"},
+         "„nan“ ist keine endliche Zahl", "Line 4: ", "“nan” is not a finite number."},
+        {head + "0,32 24.40 35.90\n", "Zeile 4: ", "„0,32“ ist keine Zahl", "Line 4: ",
+         "“0,32” is not a number."},
+        {head + "0.32 24.40 35.90x\n", "Zeile 4: ", "„35.90x“ ist keine Zahl", "Line 4: ",
+         "“35.90x” is not a number."},
+        {head + "0.32 nan 35.90\n", "Zeile 4: ", "„nan“ ist keine endliche Zahl", "Line 4: ",
+         "“nan” is not a finite number."},
+        {head + "0.32 24.40 1e999\n", "Zeile 4: ", "außerhalb des Zahlenbereichs", "Line 4: ",
+         "“1e999” is outside the range of numbers."},
+        {head + "0 24.40 35.90\n", "Zeile 4: ", "Radius muss größer als 0 kpc", "Line 4: ",
+         "The radius must be greater than 0 kpc, not “0”."},
+        {head + "2 50 1\n# Kommentar\n\n2 60 1\n", "Zeile 7: ", "nicht größer als der vorige („2“)",
+         "Line 7: ", "The radius “2” is not greater than the one before (“2”)."},
+        {head + "2 50 1\n1.5 60 1\n", "Zeile 5: ", "nicht größer", "Line 5: ", "not greater"},
+        {head + "0.32 -0.5 35.90\n", "Zeile 4: ", "negativ", "Line 4: ", "The speed “-0.5” is negative."},
+        {head + "0.32 24.40 0\n", "Zeile 4: ", "Fehler muss größer als 0 km/s", "Line 4: ",
+         "The error must be greater than 0 km/s, not “0”."},
+        {"galaxy: Test\r\ndistance_mpc: 5\r\n1 2 x\r\n", "Zeile 3: ", "„x“ ist keine Zahl",
+         "Line 3: ", "“x” is not a number."},
+        {head + "1 50 1\n2 60 1\n", "Nach Zeile 5 ", "mit 2 Messpunkten",
+         "The text ends after line 5 ", "with 2 data points; at least 3 are needed."},
+        {head + "1 50 1\n", "Nach Zeile 4 ", "mit 1 Messpunkt;", "The text ends after line 4 ",
+         "with 1 data point;"},
+        {"# nur ein Kommentar\n", "Nach Zeile 1 ", "galaxy", "The text ends after line 1 ",
+         "without the entry “galaxy: <name>”."},
+        {"galaxy: Test\n\n", "Nach Zeile 2 ", "distance_mpc", "The text ends after line 2 ",
+         "without the entry “distance_mpc: <number>”."},
+        {tooMany, "Zeile 504: ", "Mehr als 500 Messpunkte", "Line 504: ", "More than 500 data points."},
     };
     for (const BadText& row : rows) {
         SCOPED_TRACE(row.text.substr(0, 80));
-        const auto read = ParseObservedCurve(row.text);
-        ASSERT_TRUE(std::holds_alternative<std::string>(read));
-        const std::string& problem = std::get<std::string>(read);
+        const std::string problem = Refusal(row.text);
         EXPECT_TRUE(problem.starts_with(row.begins)) << problem;
         EXPECT_NE(problem.find(row.says), std::string::npos) << problem;
+    }
+    const ProgramLanguage english(Language::English, QLocale(QStringLiteral("en_GB")));
+    for (const BadText& row : rows) {
+        SCOPED_TRACE(row.text.substr(0, 80));
+        const std::string problem = Refusal(row.text);
+        EXPECT_TRUE(problem.starts_with(row.beginsEnglish)) << problem;
+        EXPECT_NE(problem.find(row.saysEnglish), std::string::npos) << problem;
     }
 }
 
 // Before any line is looked at: nothing to read, or far more than a curve file.
-TEST(ObservedCurve, EmptyOrOversizedTextIsRefusedWhole) {
+TEST_F(ObservedCurveMessages, EmptyOrOversizedTextIsRefusedWhole) {
     const std::string longest = "# " + std::string(kMaxObservedCurveBytes - 3, 'x') + "\n";
     ASSERT_EQ(longest.size(), kMaxObservedCurveBytes);
-    EXPECT_EQ(std::get<std::string>(ParseObservedCurve(longest)),
-              "Nach Zeile 1 endet der Text ohne die Angabe „galaxy: <Name>“.");
-    EXPECT_EQ(std::get<std::string>(ParseObservedCurve(longest + "\n")),
-              "Der Text ist größer als 64 KiB.");
-    EXPECT_EQ(std::get<std::string>(ParseObservedCurve("")), "Der Text ist leer.");
+    struct Whole {
+        std::string text, german, english;
+    };
+    const std::vector<Whole> cases = {
+        {longest, "Nach Zeile 1 endet der Text ohne die Angabe „galaxy: <Name>“.",
+         "The text ends after line 1 without the entry “galaxy: <name>”."},
+        {longest + "\n", "Der Text ist größer als 64 KiB.", "The text is larger than 64 KiB."},
+        {"", "Der Text ist leer.", "The text is empty."},
+    };
+    for (const Whole& c : cases) EXPECT_EQ(Refusal(c.text), c.german);
+    const ProgramLanguage english(Language::English, QLocale(QStringLiteral("en_GB")));
+    for (const Whole& c : cases) EXPECT_EQ(Refusal(c.text), c.english);
 }
 
 } // namespace

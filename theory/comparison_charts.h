@@ -37,12 +37,16 @@ std::vector<AccelerationPoint> ModelAccelerations(std::span<const Measurement> l
 // upwards.
 inline constexpr int kSmallChartWidth = 340;
 inline constexpr int kSmallChartHeight = 350;
-// Below the plot and its axis title, the legend: beside the data, never over them.
-inline constexpr int kSmallLegendTop = 282;
 inline constexpr int kPlotLeft = 64;
 inline constexpr int kPlotTop = 10;
 inline constexpr int kPlotRight = 332;   // exclusive
 inline constexpr int kPlotBottom = 240;  // exclusive
+// Under the plot its tick numbers, then the title of the axis across (kSmallAxisTitleHeight
+// high), then the legend: beside the data and the titles, never over them, however many rows.
+inline constexpr int kSmallAxisTitleTop = kPlotBottom + 20;
+inline constexpr int kSmallAxisTitleHeight = 14;
+inline constexpr int kSmallLegendTop = 282;
+static_assert(kSmallAxisTitleTop + kSmallAxisTitleHeight < kSmallLegendTop);
 inline constexpr double kLowestAcceleration = 1e-12;
 inline constexpr double kHighestAcceleration = 1e-8;
 

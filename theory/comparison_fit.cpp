@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basics/shown_text.h"
 #include "theory/disc_curve.h"
 #include "theory/galaxy_halo_fit.h"
 #include "theory/log_slider.h"
@@ -61,7 +62,7 @@ void FitToMeasurements(const ComparisonFitInput& input, ComparisonHaloFit& resul
     const CurveParameters disc =
         CurveParametersFromSliders(input.curveDensityPosition, input.curveScalePosition);
     const HaloFit fit = FitHalo(FitPointsFromLog(input.log), disc, HaloWeighting::Equal);
-    result.subject = "Modell";
+    result.subject = ShownText("ComparisonFit", "Modell");
     result.end = fit.end;
     result.usedPoints = fit.usedPoints;
     if (!fit.succeeded) return;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "basics/checked_int.h"
@@ -148,7 +149,10 @@ bool WithMassModel(const ComparisonScene& scene)
     return scene.galaxy != nullptr && scene.galaxy->hasMassModel;
 }
 
-const QString kRelationName = QStringLiteral("Beschleunigungsrelation (McGaugh et al. 2016)");
+// The context of the legend's texts.
+struct ComparisonOverlays {
+    Q_DECLARE_TR_FUNCTIONS(ComparisonOverlays)
+};
 
 // The legend with its samples, in the order the curves are drawn.
 std::vector<LegendEntry> Legend(const ComparisonScene& scene)
@@ -158,34 +162,36 @@ std::vector<LegendEntry> Legend(const ComparisonScene& scene)
     if (!c.AnyShown()) return legend;
     const bool galaxy = scene.galaxy != nullptr;
     const bool disc = scene.discSpeeds != nullptr;
-    if (disc) legend.push_back({QStringLiteral("Scheibe (Anpassung)"), clBlack, Sample::Solid});
+    if (disc) legend.push_back({ComparisonOverlays::tr("Scheibe (Anpassung)"), clBlack, Sample::Solid});
     if (scene.measurements) {
-        legend.push_back({QStringLiteral("Messwerte im Modell"), clRed, Sample::Dot});
+        legend.push_back({ComparisonOverlays::tr("Messwerte im Modell"), clRed, Sample::Dot});
     }
     if (WithMassModel(scene) && c.visibleMass) {
-        legend.push_back({QStringLiteral("Sichtbare Masse: Gas und Sterne"), kVisibleColor,
+        legend.push_back({ComparisonOverlays::tr("Sichtbare Masse: Gas und Sterne"), kVisibleColor,
                           Sample::Solid});
         if (c.components) {
-            legend.push_back({QStringLiteral("Gas allein"), kGasColor, Sample::Dashed});
-            legend.push_back({QStringLiteral("Sterne allein"), kStarsColor, Sample::Dashed});
+            legend.push_back({ComparisonOverlays::tr("Gas allein"), kGasColor, Sample::Dashed});
+            legend.push_back({ComparisonOverlays::tr("Sterne allein"), kStarsColor, Sample::Dashed});
         }
     }
     if (c.halo) {
-        legend.push_back({QStringLiteral("Halo (Dunkle Materie)"), kHaloColor, Sample::Dashed});
-        legend.push_back({WithMassModel(scene) ? QStringLiteral("Sichtbare Masse + Halo")
-                          : galaxy || !disc    ? QStringLiteral("Halo allein")
-                                               : QStringLiteral("Scheibe + Halo"),
+        legend.push_back({ComparisonOverlays::tr("Halo (Dunkle Materie)"), kHaloColor, Sample::Dashed});
+        legend.push_back({WithMassModel(scene) ? ComparisonOverlays::tr("Sichtbare Masse + Halo")
+                          : galaxy || !disc    ? ComparisonOverlays::tr("Halo allein")
+                                               : ComparisonOverlays::tr("Scheibe + Halo"),
                           kTotalColor, Sample::Solid});
     }
     if (c.relation && (WithMassModel(scene) || (!galaxy && !scene.log.empty()))) {
-        legend.push_back({kRelationName, kRelationColor, Sample::Solid});
+        legend.push_back({ComparisonOverlays::tr("Beschleunigungsrelation (McGaugh et al. 2016)"),
+                          kRelationColor, Sample::Solid});
     }
     if (c.kepler) {
         legend.push_back(
-            {QStringLiteral("Kepler: Modellmasse im Zentrum"), kKeplerColor, Sample::Dashed});
+            {ComparisonOverlays::tr("Kepler: Modellmasse im Zentrum"), kKeplerColor, Sample::Dashed});
     }
     if (galaxy) {
-        legend.push_back({QString::fromStdString(scene.galaxy->name) + QStringLiteral(" (beobachtet)"),
+        legend.push_back({ComparisonOverlays::tr("%1 (beobachtet)")
+                              .arg(QString::fromStdString(scene.galaxy->name)),
                           kObservedColor, Sample::Marker});
     }
     return legend;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 
 #include <utility>
 #include <vector>
@@ -44,7 +45,19 @@ constexpr int kTopTickRow = 30;
 
 namespace {
 
-QImage DrawGrownChart(const FittingScale& scale)
+// The context of the grown chart's axis titles.
+struct GrownChartTitles {
+    Q_DECLARE_TR_FUNCTIONS(GrownChartTitles)
+};
+
+// The axis titles, in the run's language.
+struct AxisTitles {
+    QString speed = GrownChartTitles::tr("Rotationsgeschwindigkeit (km/s)");
+    QString radius = GrownChartTitles::tr("Abstand (kpc)");
+    bool operator==(const AxisTitles&) const = default;
+};
+
+QImage DrawGrownChart(const FittingScale& scale, const AxisTitles& titles)
 {
     using namespace pictures;
     // Drawn at 1×: the grown chart is drawn on the curve's surface, which the screen replays.
@@ -73,9 +86,8 @@ QImage DrawGrownChart(const FittingScale& scale)
         const Ink ink = MakeInk(QString::number(speed), numberFont);
         PlaceInk(image, ink, QRect(0, y - 3, 23, ink.height()), Align::End, Align::Start);
     }
-    FitLabel(image, QStringLiteral("Rotationsgeschwindigkeit (km/s)"), kSansFamily, true,
-             QRect(QPoint(33, 10), QPoint(279, 24)));
-    FitLabel(image, QStringLiteral("Abstand (kpc)"), kSansFamily, true,
+    FitLabel(image, titles.speed, kSansFamily, true, QRect(QPoint(33, 10), QPoint(279, 24)));
+    FitLabel(image, titles.radius, kSansFamily, true,
              QRect(QPoint(488, 397), QPoint(592, 411)));
     return image.Image();
 }
@@ -84,13 +96,20 @@ QImage DrawGrownChart(const FittingScale& scale)
 
 QImage GrownFittingChart(const FittingScale& scale)
 {
-    // Each slider step redraws the chart; its type is set once per scale (a dozen at most).
-    static std::vector<std::pair<FittingScale, QImage>> drawn;
-    for (const auto& [s, image] : drawn) {
-        if (s == scale) return image;
+    // Each slider step redraws the chart; its type is set once per scale (a dozen at most) and
+    // language.
+    struct Drawn {
+        FittingScale scale;
+        AxisTitles titles;
+        QImage image;
+    };
+    static std::vector<Drawn> drawn;
+    const AxisTitles titles;
+    for (const Drawn& d : drawn) {
+        if (d.scale == scale && d.titles == titles) return d.image;
     }
-    drawn.emplace_back(scale, DrawGrownChart(scale));
-    return drawn.back().second;
+    drawn.push_back({scale, titles, DrawGrownChart(scale, titles)});
+    return drawn.back().image;
 }
 
 DrawnDiscCurve DrawGrownFittingChart(const FittingScale& scale, std::span<const Measurement> dots,

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "basics/float_text.h"
+#include "basics/shown_text.h"
 
 namespace galaxy {
 namespace {
@@ -21,7 +22,8 @@ constexpr std::array<std::string_view, 12> kHubbleTypes{
     "S0", "Sa", "Sab", "Sb", "Sbc", "Sc", "Scd", "Sd", "Sdm", "Sm", "Im", "BCD"};
 
 std::string AtLine(std::size_t line, const std::string& problem) {
-    return "Zeile " + std::to_string(line) + " der Galaxientabelle: " + problem;
+    return ShownTextArg(ShownText("GalaxyCatalogue", "Zeile %1 der Galaxientabelle: %2"),
+                        {std::to_string(line), problem});
 }
 
 // The lines of `text` without their ends (LF or CR LF).
@@ -76,20 +78,23 @@ bool NameIsPlain(std::string_view name) {
 std::variant<CatalogueEntry, std::string> Row(std::string_view line) {
     const std::vector<std::string_view> f = Fields(line);
     if (f.size() != kFields) {
-        return std::to_string(f.size()) + " Felder statt " + std::to_string(kFields) + ".";
+        return ShownTextArg(ShownText("GalaxyCatalogue", "%1 Felder statt %2."),
+                            {std::to_string(f.size()), std::to_string(kFields)});
     }
     CatalogueEntry e;
     e.sparcName = std::string(f[0]);
     if (e.sparcName.size() > kMaxNameBytes || !NameIsPlain(e.sparcName)) {
-        return "Der Name „" + e.sparcName.substr(0, kMaxNameBytes) +
-               "“ ist kein Galaxienname (nur Buchstaben, Ziffern und „-“, höchstens " +
-               std::to_string(kMaxNameBytes) + " Bytes).";
+        return ShownTextArg(ShownText("GalaxyCatalogue",
+                                      "Der Name „%1“ ist kein Galaxienname (nur Buchstaben, "
+                                      "Ziffern und „-“, höchstens %2 Bytes)."),
+                            {e.sparcName.substr(0, kMaxNameBytes), std::to_string(kMaxNameBytes)});
     }
     int* wholes[] = {&e.hubbleType, &e.distanceMethod, &e.quality};
     const std::size_t wholeAt[] = {1, 4, 17};
     for (std::size_t k = 0; k < 3; ++k) {
         if (!ReadWhole(f[wholeAt[k]], *wholes[k])) {
-            return "„" + std::string(f[wholeAt[k]]) + "“ ist keine ganze Zahl.";
+            return ShownTextArg(ShownText("GalaxyCatalogue", "„%1“ ist keine ganze Zahl."),
+                                {std::string(f[wholeAt[k]])});
         }
     }
     double* numbers[] = {&e.distanceMpc,         &e.distanceErrorMpc,
@@ -102,22 +107,26 @@ std::variant<CatalogueEntry, std::string> Row(std::string_view line) {
     const std::size_t numberAt[] = {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     for (std::size_t k = 0; k < std::size(numberAt); ++k) {
         if (!ReadNumber(f[numberAt[k]], *numbers[k])) {
-            return "„" + std::string(f[numberAt[k]]).substr(0, 24) + "“ ist keine endliche Zahl.";
+            return ShownTextArg(ShownText("GalaxyCatalogue", "„%1“ ist keine endliche Zahl."),
+                                {std::string(f[numberAt[k]]).substr(0, 24)});
         }
     }
     e.references = std::string(f[18]);
     if (e.hubbleType < 0 || e.hubbleType >= static_cast<int>(kHubbleTypes.size())) {
-        return "Der Hubble-Typ " + std::to_string(e.hubbleType) + " liegt nicht in 0 bis 11.";
+        return ShownTextArg(ShownText("GalaxyCatalogue", "Der Hubble-Typ %1 liegt nicht in 0 bis 11."),
+                            {std::to_string(e.hubbleType)});
     }
     if (e.distanceMethod < 1 || e.distanceMethod > 5) {
-        return "Die Entfernungsmethode " + std::to_string(e.distanceMethod) +
-               " liegt nicht in 1 bis 5.";
+        return ShownTextArg(ShownText("GalaxyCatalogue",
+                                      "Die Entfernungsmethode %1 liegt nicht in 1 bis 5."),
+                            {std::to_string(e.distanceMethod)});
     }
     if (e.quality < 1 || e.quality > 3) {
-        return "Die Qualität " + std::to_string(e.quality) + " liegt nicht in 1 bis 3.";
+        return ShownTextArg(ShownText("GalaxyCatalogue", "Die Qualität %1 liegt nicht in 1 bis 3."),
+                            {std::to_string(e.quality)});
     }
     if (e.distanceMpc <= 0.0) {
-        return "Die Entfernung muss größer als 0 Mpc sein.";
+        return ShownText("GalaxyCatalogue", "Die Entfernung muss größer als 0 Mpc sein.");
     }
     return e;
 }
@@ -126,8 +135,8 @@ std::variant<CatalogueEntry, std::string> Row(std::string_view line) {
 
 std::variant<std::vector<CatalogueEntry>, std::string> ParseGalaxyCatalogue(std::string_view text) {
     if (text.size() > kMaxCatalogueBytes) {
-        return "Die Galaxientabelle ist größer als " + std::to_string(kMaxCatalogueBytes / 1024) +
-               " KiB.";
+        return ShownTextArg(ShownText("GalaxyCatalogue", "Die Galaxientabelle ist größer als %1 KiB."),
+                            {std::to_string(kMaxCatalogueBytes / 1024)});
     }
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
@@ -135,8 +144,8 @@ std::variant<std::vector<CatalogueEntry>, std::string> ParseGalaxyCatalogue(std:
     const std::vector<std::string_view> lines = Lines(text);
     const auto marker = std::find(lines.begin(), lines.end(), kCatalogueMarker);
     if (marker == lines.end()) {
-        return std::string("Der Galaxientabelle fehlt die Zeile „") + std::string(kCatalogueMarker) +
-               "“.";
+        return ShownTextArg(ShownText("GalaxyCatalogue", "Der Galaxientabelle fehlt die Zeile „%1“."),
+                            {std::string(kCatalogueMarker)});
     }
     std::size_t dashed = lines.size();
     for (std::size_t i = static_cast<std::size_t>(marker - lines.begin()) + 1; i < lines.size(); ++i) {
@@ -145,8 +154,9 @@ std::variant<std::vector<CatalogueEntry>, std::string> ParseGalaxyCatalogue(std:
         }
     }
     if (dashed == lines.size()) {
-        return std::string("Der Galaxientabelle fehlt die gestrichelte Linie vor den Zeilen der "
-                           "Galaxien.");
+        return ShownText("GalaxyCatalogue",
+                         "Der Galaxientabelle fehlt die gestrichelte Linie vor den Zeilen der "
+                         "Galaxien.");
     }
     std::vector<CatalogueEntry> entries;
     std::set<std::string> names;
@@ -155,8 +165,8 @@ std::variant<std::vector<CatalogueEntry>, std::string> ParseGalaxyCatalogue(std:
             continue;
         }
         if (entries.size() == kMaxCatalogueGalaxies) {
-            return AtLine(i + 1, "Mehr als " + std::to_string(kMaxCatalogueGalaxies) +
-                                     " Galaxien.");
+            return AtLine(i + 1, ShownTextArg(ShownText("GalaxyCatalogue", "Mehr als %1 Galaxien."),
+                                              {std::to_string(kMaxCatalogueGalaxies)}));
         }
         auto row = Row(lines[i]);
         if (auto* problem = std::get_if<std::string>(&row)) {
@@ -164,12 +174,14 @@ std::variant<std::vector<CatalogueEntry>, std::string> ParseGalaxyCatalogue(std:
         }
         CatalogueEntry& e = std::get<CatalogueEntry>(row);
         if (!names.insert(e.sparcName).second) {
-            return AtLine(i + 1, "Die Galaxie „" + e.sparcName + "“ steht schon weiter oben.");
+            return AtLine(i + 1, ShownTextArg(ShownText("GalaxyCatalogue",
+                                                        "Die Galaxie „%1“ steht schon weiter oben."),
+                                              {e.sparcName}));
         }
         entries.push_back(std::move(e));
     }
     if (entries.empty()) {
-        return std::string("Die Galaxientabelle enthält keine Galaxie.");
+        return ShownText("GalaxyCatalogue", "Die Galaxientabelle enthält keine Galaxie.");
     }
     return entries;
 }

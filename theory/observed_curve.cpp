@@ -8,6 +8,7 @@
 
 #include "basics/float_text.h"
 #include "basics/physics.h"
+#include "basics/shown_text.h"
 
 namespace galaxy {
 namespace {
@@ -28,7 +29,8 @@ std::string_view Trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
-// The value as the file writes it, in German quotes, cut at a whole UTF-8 character.
+// The value as the file writes it, in the quotes of the program's language, cut at a whole
+// UTF-8 character.
 std::string Quoted(std::string_view value) {
     std::string shown(value);
     if (shown.size() > kMaxEchoBytes) {
@@ -39,11 +41,12 @@ std::string Quoted(std::string_view value) {
         shown.resize(cut);
         shown += "…";
     }
-    return "„" + shown + "“";
+    return ShownTextArg(ShownText("ObservedCurve", "„%1“"), {shown});
 }
 
 std::string AtLine(std::size_t line, std::string_view problem) {
-    return "Zeile " + std::to_string(line) + ": " + std::string(problem);
+    return ShownTextArg(ShownText("ObservedCurve", "Zeile %1: %2"),
+                        {std::to_string(line), std::string(problem)});
 }
 
 // The whole token read as a double, or why it cannot be one of our values.
@@ -57,11 +60,11 @@ Parsed Number(std::string_view token) {
     const char* end = token.data() + token.size();
     const auto [ptr, ec] = ReadDouble(token.data(), end, parsed.value);
     if (token.empty() || ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-        parsed.problem = "ist keine Zahl";
+        parsed.problem = ShownText("ObservedCurve", "ist keine Zahl");
     } else if (ec == std::errc::result_out_of_range) {
-        parsed.problem = "liegt außerhalb des Zahlenbereichs";
+        parsed.problem = ShownText("ObservedCurve", "liegt außerhalb des Zahlenbereichs");
     } else if (!std::isfinite(parsed.value)) {   // "inf" and "nan" are read as numbers
-        parsed.problem = "ist keine endliche Zahl";
+        parsed.problem = ShownText("ObservedCurve", "ist keine endliche Zahl");
     }
     return parsed;
 }
@@ -75,39 +78,48 @@ struct Reader {
     // The problem with `line` (number `n`), or an empty string when it is taken in.
     std::string Take(std::size_t n, std::string_view line) {
         if (line.starts_with(kNameKey)) {
-            return haveName ? AtLine(n, "Die Angabe „galaxy:“ darf nur einmal vorkommen.")
+            return haveName ? AtLine(n, ShownText("ObservedCurve",
+                                                  "Die Angabe „galaxy:“ darf nur einmal vorkommen."))
                             : TakeName(n, Trimmed(line.substr(kNameKey.size())));
         }
         if (line.starts_with(kDistanceKey)) {
             if (haveDistance) {
-                return AtLine(n, "Die Angabe „distance_mpc:“ darf nur einmal vorkommen.");
+                return AtLine(n, ShownText("ObservedCurve",
+                                           "Die Angabe „distance_mpc:“ darf nur einmal vorkommen."));
             }
             if (!haveName) {
-                return AtLine(n, "Vor der Entfernung muss „galaxy: <Name>“ stehen.");
+                return AtLine(n, ShownText("ObservedCurve",
+                                           "Vor der Entfernung muss „galaxy: <Name>“ stehen."));
             }
             return TakeDistance(n, Trimmed(line.substr(kDistanceKey.size())));
         }
         if (!haveName) {
-            return AtLine(n, "Erwartet wird „galaxy: <Name>“, nicht " + Quoted(line) + ".");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve",
+                                                    "Erwartet wird „galaxy: <Name>“, nicht %1."),
+                                          {Quoted(line)}));
         }
         if (!haveDistance) {
-            return AtLine(n, "Erwartet wird „distance_mpc: <Zahl>“, nicht " + Quoted(line) + ".");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve",
+                                                    "Erwartet wird „distance_mpc: <Zahl>“, nicht %1."),
+                                          {Quoted(line)}));
         }
         return TakePoint(n, line);
     }
 
     std::string TakeName(std::size_t n, std::string_view name) {
         if (name.empty()) {
-            return AtLine(n, "Der Name der Galaxie fehlt.");
+            return AtLine(n, ShownText("ObservedCurve", "Der Name der Galaxie fehlt."));
         }
         if (name.size() > kMaxObservedNameBytes) {
-            return AtLine(n, "Der Name der Galaxie ist länger als " +
-                                 std::to_string(kMaxObservedNameBytes) + " Bytes.");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve",
+                                                    "Der Name der Galaxie ist länger als %1 Bytes."),
+                                          {std::to_string(kMaxObservedNameBytes)}));
         }
         for (const char c : name) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte < 0x20 || byte == 0x7F) {
-                return AtLine(n, "Der Name der Galaxie enthält ein Steuerzeichen.");
+                return AtLine(n, ShownText("ObservedCurve",
+                                           "Der Name der Galaxie enthält ein Steuerzeichen."));
             }
         }
         curve.name = std::string(name);
@@ -118,11 +130,13 @@ struct Reader {
     std::string TakeDistance(std::size_t n, std::string_view token) {
         const Parsed distance = Number(token);
         if (!distance.problem.empty()) {
-            return AtLine(n, "Die Entfernung " + Quoted(token) + " " + distance.problem + ".");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve", "Die Entfernung %1 %2."),
+                                          {Quoted(token), distance.problem}));
         }
         if (distance.value <= 0.0) {
-            return AtLine(n, "Die Entfernung muss größer als 0 Mpc sein, nicht " +
-                                 Quoted(token) + ".");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve",
+                                                    "Die Entfernung muss größer als 0 Mpc sein, nicht %1."),
+                                          {Quoted(token)}));
         }
         curve.distanceMpc = distance.value;
         haveDistance = true;
@@ -131,7 +145,8 @@ struct Reader {
 
     std::string TakePoint(std::size_t n, std::string_view line) {
         if (curve.points.size() == kMaxObservedPoints) {
-            return AtLine(n, "Mehr als " + std::to_string(kMaxObservedPoints) + " Messpunkte.");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve", "Mehr als %1 Messpunkte."),
+                                          {std::to_string(kMaxObservedPoints)}));
         }
         std::string_view tokens[kMassModelColumns];
         double values[kMassModelColumns] = {};
@@ -149,43 +164,51 @@ struct Reader {
                                          ? (count == kMassModelColumns ? kMassModelColumns : 3)
                                          : (curve.hasMassModel ? kMassModelColumns : 3);
         if (count != expected) {
-            return AtLine(n, std::to_string(count) + (count == 1 ? " Wert" : " Werte") + " statt " +
-                                 (expected == 3 ? "3 (Radius, Geschwindigkeit, Fehler)."
-                                                : "8 (Radius, Geschwindigkeit, Fehler, Gas, "
-                                                  "Scheibe, Bulge, Helligkeit von Scheibe und "
-                                                  "Bulge)."));
+            const std::string columns =
+                expected == 3 ? ShownText("ObservedCurve", "3 (Radius, Geschwindigkeit, Fehler).")
+                              : ShownText("ObservedCurve",
+                                          "8 (Radius, Geschwindigkeit, Fehler, Gas, Scheibe, "
+                                          "Bulge, Helligkeit von Scheibe und Bulge).");
+            return AtLine(n, ShownTextArg(count == 1 ? ShownText("ObservedCurve", "%1 Wert statt %2")
+                                                     : ShownText("ObservedCurve", "%1 Werte statt %2"),
+                                          {std::to_string(count), columns}));
         }
         for (std::size_t i = 0; i < count; ++i) {
             const Parsed value = Number(tokens[i]);
             if (!value.problem.empty()) {
-                return AtLine(n, Quoted(tokens[i]) + " " + value.problem + ".");
+                return AtLine(n, ShownTextArg(ShownText("ObservedCurve", "%1 %2."),
+                                              {Quoted(tokens[i]), value.problem}));
             }
             values[i] = value.value;
         }
         const ObservedPoint point{values[0], values[1], values[2], values[3],
                                   values[4], values[5], values[6], values[7]};
         if (point.radiusKpc <= 0.0) {
-            return AtLine(n, "Der Radius muss größer als 0 kpc sein, nicht " +
-                                 Quoted(tokens[0]) + ".");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve",
+                                                    "Der Radius muss größer als 0 kpc sein, nicht %1."),
+                                          {Quoted(tokens[0])}));
         }
         if (!curve.points.empty() && point.radiusKpc <= curve.points.back().radiusKpc) {
-            return AtLine(n, "Der Radius " + Quoted(tokens[0]) +
-                                 " ist nicht größer als der vorige (" +
-                                 Quoted(previousRadius) + ").");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve",
+                                                    "Der Radius %1 ist nicht größer als der vorige (%2)."),
+                                          {Quoted(tokens[0]), Quoted(previousRadius)}));
         }
         if (point.speedKmPerS < 0.0) {
-            return AtLine(n, "Die Geschwindigkeit " + Quoted(tokens[1]) +
-                                 " ist negativ.");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve", "Die Geschwindigkeit %1 ist negativ."),
+                                          {Quoted(tokens[1])}));
         }
         if (point.errorKmPerS <= 0.0) {
-            return AtLine(n, "Der Fehler muss größer als 0 km/s sein, nicht " +
-                                 Quoted(tokens[2]) + ".");
+            return AtLine(n, ShownTextArg(ShownText("ObservedCurve",
+                                                    "Der Fehler muss größer als 0 km/s sein, nicht %1."),
+                                          {Quoted(tokens[2])}));
         }
         // The components' speeds keep their sign (see the header); a brightness cannot be
         // negative.
         for (std::size_t i = 6; i < count; ++i) {
             if (values[i] < 0.0) {
-                return AtLine(n, "Die Flächenhelligkeit " + Quoted(tokens[i]) + " ist negativ.");
+                return AtLine(n, ShownTextArg(ShownText("ObservedCurve",
+                                                        "Die Flächenhelligkeit %1 ist negativ."),
+                                              {Quoted(tokens[i])}));
             }
         }
         curve.hasMassModel = count == kMassModelColumns;
@@ -196,17 +219,26 @@ struct Reader {
 
     // What is missing once the text has ended after `lines` lines.
     std::string Finish(std::size_t lines) const {
-        const std::string after = "Nach Zeile " + std::to_string(lines) + " endet der Text";
+        const std::string after = std::to_string(lines);
         if (!haveName) {
-            return after + " ohne die Angabe „galaxy: <Name>“.";
+            return ShownTextArg(ShownText("ObservedCurve", "Nach Zeile %1 endet der Text ohne die "
+                                                           "Angabe „galaxy: <Name>“."),
+                                {after});
         }
         if (!haveDistance) {
-            return after + " ohne die Angabe „distance_mpc: <Zahl>“.";
+            return ShownTextArg(ShownText("ObservedCurve", "Nach Zeile %1 endet der Text ohne die "
+                                                           "Angabe „distance_mpc: <Zahl>“."),
+                                {after});
         }
         if (curve.points.size() < kMinObservedPoints) {
-            return after + " mit " + std::to_string(curve.points.size()) +
-                   (curve.points.size() == 1 ? " Messpunkt" : " Messpunkten") +
-                   "; nötig sind mindestens " + std::to_string(kMinObservedPoints) + ".";
+            const std::string pattern =
+                curve.points.size() == 1
+                    ? ShownText("ObservedCurve", "Nach Zeile %1 endet der Text mit %2 Messpunkt; "
+                                                 "nötig sind mindestens %3.")
+                    : ShownText("ObservedCurve", "Nach Zeile %1 endet der Text mit %2 Messpunkten; "
+                                                 "nötig sind mindestens %3.");
+            return ShownTextArg(pattern, {after, std::to_string(curve.points.size()),
+                                          std::to_string(kMinObservedPoints)});
         }
         return {};
     }
@@ -216,11 +248,11 @@ struct Reader {
 
 std::variant<ObservedCurve, std::string> ParseObservedCurve(std::string_view text) {
     if (text.size() > kMaxObservedCurveBytes) {
-        return std::string("Der Text ist größer als ") +
-               std::to_string(kMaxObservedCurveBytes / 1024) + " KiB.";
+        return ShownTextArg(ShownText("ObservedCurve", "Der Text ist größer als %1 KiB."),
+                            {std::to_string(kMaxObservedCurveBytes / 1024)});
     }
     if (text.empty()) {
-        return std::string("Der Text ist leer.");
+        return ShownText("ObservedCurve", "Der Text ist leer.");
     }
     // Editors on Windows start UTF-8 with a byte-order mark; it is no part of the first line.
     if (text.starts_with("\xEF\xBB\xBF")) {

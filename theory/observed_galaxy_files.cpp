@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -16,25 +17,33 @@ namespace galaxy {
 
 namespace {
 
+// The context of the messages about the curves built into the program.
+struct ObservedGalaxyFiles {
+    Q_DECLARE_TR_FUNCTIONS(ObservedGalaxyFiles)
+};
+
 // The text of :/galaxies/<file>.txt; `what` names it in the message of a missing file.
-QByteArray ResourceText(std::string_view file, const std::string& what)
+QByteArray ResourceText(std::string_view file, const QString& what)
 {
     const QString path = QStringLiteral(":/galaxies/%1.txt")
                              .arg(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
     QFile resource(path);
     if (!resource.open(QIODevice::ReadOnly)) {
-        throw RunError(what + " fehlt im Programm.");
+        throw RunError(ObservedGalaxyFiles::tr("%1 fehlt im Programm.").arg(what).toStdString());
     }
     return resource.readAll();
 }
 
 ObservedCurve ReadCurve(std::string_view file)
 {
-    const std::string what = "Die Rotationskurve " + std::string(file);
+    const QString what = ObservedGalaxyFiles::tr("Die Rotationskurve %1")
+                             .arg(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
     const QByteArray text = ResourceText(file, what);
     auto parsed = ParseObservedCurve(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (const std::string* problem = std::get_if<std::string>(&parsed)) {
-        throw RunError(what + " ist beschädigt: " + *problem);
+        throw RunError(ObservedGalaxyFiles::tr("%1 ist beschädigt: %2")
+                           .arg(what, QString::fromStdString(*problem))
+                           .toStdString());
     }
     return std::move(std::get<ObservedCurve>(parsed));
 }
@@ -55,12 +64,14 @@ const ObservedCurve& ObservedGalaxyCurve(int index)
 const std::vector<CatalogueEntry>& ShippedGalaxyCatalogue()
 {
     static const std::vector<CatalogueEntry> catalogue = [] {
-        const std::string what = "Die Galaxientabelle SPARC_Lelli2016c";
+        const QString what = ObservedGalaxyFiles::tr("Die Galaxientabelle SPARC_Lelli2016c");
         const QByteArray text = ResourceText("SPARC_Lelli2016c", what);
         auto parsed = ParseGalaxyCatalogue(
             std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         if (const std::string* problem = std::get_if<std::string>(&parsed)) {
-            throw RunError(what + " ist beschädigt: " + *problem);
+            throw RunError(ObservedGalaxyFiles::tr("%1 ist beschädigt: %2")
+                               .arg(what, QString::fromStdString(*problem))
+                               .toStdString());
         }
         return std::move(std::get<std::vector<CatalogueEntry>>(parsed));
     }();

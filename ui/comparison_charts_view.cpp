@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -17,6 +18,11 @@
 namespace galaxy {
 
 namespace {
+
+// The context of the charts' texts.
+struct ComparisonCharts {
+    Q_DECLARE_TR_FUNCTIONS(ComparisonCharts)
+};
 
 constexpr int kFontPixels = 11;
 constexpr int kMarkerHalf = 2;
@@ -49,7 +55,7 @@ void Frame(QPainter& painter)
 void AxisTitles(QPainter& painter, const QString& across, const QString& up)
 {
     painter.setPen(Qt::black);
-    painter.drawText(QRect(kPlotLeft, kSmallChartHeight - 16, kPlotRight - kPlotLeft, 14),
+    painter.drawText(QRect(kPlotLeft, kSmallAxisTitleTop, kPlotRight - kPlotLeft, kSmallAxisTitleHeight),
                      Qt::AlignCenter, across);
     painter.save();
     painter.translate(12, (kPlotTop + kPlotBottom) / 2);
@@ -135,16 +141,19 @@ QString Number(double v)
 }
 
 // Shorter than on the fitting chart: the legend must leave the relation's upper end free.
-const QString kRelation = QStringLiteral("Relation (McGaugh et al. 2016)");
-const QString kOneToOne = QStringLiteral("1:1, nur sichtbare Masse");
+QString RelationText() { return ComparisonCharts::tr("Relation (McGaugh et al. 2016)"); }
+QString OneToOneText() { return ComparisonCharts::tr("1:1, nur sichtbare Masse"); }
 // The model's g_bar is the table's force: the stars beyond 0,444 kpc, times the density
 // correction K ("Hilfe → Wie das Programm misst").
-const QString kModelAcceleration = QStringLiteral("Modell: GravKraft (Sterne ab 0,444 kpc, mal K)");
-const QString kDynamical = QStringLiteral("Dynamische Masse v²R/G");
-const QString kVisible = QStringLiteral("Sichtbare Masse v_bar²R/G");
-const QString kModelVisible = QStringLiteral("Sichtbare Masse v²R/G: die Sterne (deckungsgleich)");
-const QString kStarsInside = QStringLiteral("Sterne im Zylinder R (flache Scheibe, tiefer)");
-const QString kGap = QStringLiteral("fehlende Masse");
+QString ModelAccelerationText()
+{
+    return ComparisonCharts::tr("Modell: GravKraft (Sterne ab 0,444 kpc, mal K)");
+}
+QString ObservedText(const QString& galaxyName)
+{
+    return ComparisonCharts::tr("%1 (beobachtet)").arg(galaxyName);
+}
+QString GapText() { return ComparisonCharts::tr("fehlende Masse"); }
 
 bool OfModel(std::span<const MassPoint> points)
 {
@@ -158,16 +167,18 @@ bool AnyMissing(std::span<const MassPoint> points)
 
 std::vector<Entry> MassEntries(std::span<const MassPoint> points, const QString& whose)
 {
-    std::vector<Entry> entries{
-        {kDynamical + QStringLiteral(" (") + whose + QStringLiteral(")"), Colour(kDynamicalColor),
-         Sample::Line}};
+    std::vector<Entry> entries{{ComparisonCharts::tr("Dynamische Masse v²R/G (%1)").arg(whose),
+                                Colour(kDynamicalColor), Sample::Line}};
     if (OfModel(points)) {
-        entries.push_back({kModelVisible, Colour(kVisibleColor), Sample::Line});
-        entries.push_back({kStarsInside, Colour(kVisibleColor), Sample::Thin});
+        entries.push_back({ComparisonCharts::tr("Sichtbare Masse v²R/G: die Sterne (deckungsgleich)"),
+                           Colour(kVisibleColor), Sample::Line});
+        entries.push_back({ComparisonCharts::tr("Sterne im Zylinder R (flache Scheibe, tiefer)"),
+                           Colour(kVisibleColor), Sample::Thin});
     } else {
-        entries.push_back({kVisible, Colour(kVisibleColor), Sample::Line});
+        entries.push_back({ComparisonCharts::tr("Sichtbare Masse v_bar²R/G"), Colour(kVisibleColor),
+                           Sample::Line});
     }
-    if (AnyMissing(points)) entries.push_back({kGap, Colour(kGapColor), Sample::Area});
+    if (AnyMissing(points)) entries.push_back({GapText(), Colour(kGapColor), Sample::Area});
     return entries;
 }
 
@@ -175,9 +186,9 @@ std::vector<Entry> MassEntries(std::span<const MassPoint> points, const QString&
 
 QStringList AccelerationChartLegend(bool withGalaxy, const QString& galaxyName, bool withModel)
 {
-    QStringList texts{kRelation, kOneToOne};
-    if (withGalaxy) texts << galaxyName + QStringLiteral(" (beobachtet)");
-    if (withModel) texts << kModelAcceleration;
+    QStringList texts{RelationText(), OneToOneText()};
+    if (withGalaxy) texts << ObservedText(galaxyName);
+    if (withModel) texts << ModelAccelerationText();
     return texts;
 }
 
@@ -191,13 +202,13 @@ QStringList MassChartLegend(std::span<const MassPoint> points, const QString& wh
 QString MassChartNote(bool ofModel)
 {
     return ofModel
-               ? QStringLiteral("Im Modell decken sich beide Kurven: Die Sterne sind seine ganze "
+               ? ComparisonCharts::tr("Im Modell decken sich beide Kurven: Die Sterne sind seine ganze "
                                 "Masse, ihre Kraft ergibt genau die gemessene Geschwindigkeit; "
                                 "eine echte Galaxie dreht außen schneller, als ihre sichtbare "
                                 "Masse erlaubt. Ein Stern zählt hier 1,509 Millionen M☉ "
                                 "(IAU-Sonnenmasse), in der „Gesamtmasse“ 1,5 Millionen runde "
                                 "Sonnen von 2·10³⁰ kg.")
-               : QStringLiteral("Beide Kurven mit derselben Formel v²R/G; schattiert nur, wo die "
+               : ComparisonCharts::tr("Beide Kurven mit derselben Formel v²R/G; schattiert nur, wo die "
                                 "dynamische Masse die sichtbare um mehr als ihren Messfehler "
                                 "übersteigt.");
 }
@@ -218,11 +229,14 @@ QRect DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QSt
     for (int e = -12; e <= -8; ++e) {
         const ChartPixel p = AccelerationPixel(std::pow(10.0, e), std::pow(10.0, e));
         const QString label = PowerOfTen(e);
-        painter.drawText(QRect(p.x - 25, kPlotBottom + 2, 50, 14), Qt::AlignCenter, label);
+        // Centred under its tick; the last one, at the plot's right edge, ends at the picture's.
+        const int overhang = std::max(0, p.x + 25 - kSmallChartWidth);
+        painter.drawText(QRect(p.x - 25 - overhang, kPlotBottom + 2, 50, 14),
+                         overhang > 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter, label);
         painter.drawText(QRect(kPlotLeft - 52, p.y - 7, 48, 14), Qt::AlignRight | Qt::AlignVCenter, label);
     }
-    AxisTitles(painter, QStringLiteral("g_bar durch die sichtbare Masse (m/s²)"),
-               QStringLiteral("g_obs, beobachtet: v²/R (m/s²)"));
+    AxisTitles(painter, ComparisonCharts::tr("g_bar durch die sichtbare Masse (m/s²)"),
+               ComparisonCharts::tr("g_obs, beobachtet: v²/R (m/s²)"));
     painter.setClipRect(kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop);
 
     painter.setPen(QPen(Colour(kOneToOneColor), 1, Qt::DashLine));
@@ -245,13 +259,12 @@ QRect DrawAccelerationChart(std::span<const AccelerationPoint> galaxy, const QSt
     }
     painter.setClipping(false);
     Frame(painter);
-    std::vector<Entry> entries{{kRelation, Colour(kRelationColor), Sample::Line},
-                               {kOneToOne, Colour(kOneToOneColor), Sample::Dashed}};
+    std::vector<Entry> entries{{RelationText(), Colour(kRelationColor), Sample::Line},
+                               {OneToOneText(), Colour(kOneToOneColor), Sample::Dashed}};
     if (!galaxyName.isEmpty()) {
-        entries.push_back({galaxyName + QStringLiteral(" (beobachtet)"), Colour(kObservedColor),
-                           Sample::Marker});
+        entries.push_back({ObservedText(galaxyName), Colour(kObservedColor), Sample::Marker});
     }
-    if (!model.empty()) entries.push_back({kModelAcceleration, Qt::red, Sample::Marker});
+    if (!model.empty()) entries.push_back({ModelAccelerationText(), Qt::red, Sample::Marker});
     return Legend(painter, entries);
 }
 
@@ -270,6 +283,7 @@ QRect DrawMassChart(std::span<const MassPoint> points, const QString& whose, QIm
         painter.drawText(QRect(kPlotLeft - 52, p.y - 7, 46, 14), Qt::AlignRight | Qt::AlignVCenter,
                          Number(axes.maxMass * k / 4));
     }
+    // Symbols and units, the same in every language.
     AxisTitles(painter, QStringLiteral("R (kpc)"), QStringLiteral("M(<R) in 10¹⁰ M☉"));
     painter.setClipRect(kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop);
 
@@ -301,10 +315,11 @@ QRect DrawMassChart(std::span<const MassPoint> points, const QString& whose, QIm
     // The label inside the gap where it is widest, under the curves drawn next.
     if (widest >= 0 && visible[widest].y() - dynamical[widest].y() > 20) {
         const int middle = (visible[widest].y() + dynamical[widest].y()) / 2;
-        const int width = painter.fontMetrics().horizontalAdvance(kGap);
+        const QString gap = GapText();
+        const int width = painter.fontMetrics().horizontalAdvance(gap);
         const int x = std::clamp(dynamical[widest].x() - width / 2, kPlotLeft + 2, kPlotRight - width - 2);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(x, middle - 7, width + 2, 14), Qt::AlignCenter, kGap);
+        painter.drawText(QRect(x, middle - 7, width + 2, 14), Qt::AlignCenter, gap);
     }
     if (points.size() >= 2) {
         painter.setBrush(Qt::NoBrush);

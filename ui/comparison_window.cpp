@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -38,6 +39,11 @@ namespace galaxy {
 
 namespace {
 
+// The context of the window's texts.
+struct ComparisonWindowText {
+    Q_DECLARE_TR_FUNCTIONS(ComparisonWindowText)
+};
+
 QString Utf8(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -62,7 +68,9 @@ QLineEdit* NewValueBox(const QString& name)
 }
 
 
-const char* const kQualityNames[] = {"", "hoch", "mittel", "niedrig"};
+const char* const kQualityNames[] = {"", QT_TRANSLATE_NOOP("ComparisonWindowText", "hoch"),
+                                     QT_TRANSLATE_NOOP("ComparisonWindowText", "mittel"),
+                                     QT_TRANSLATE_NOOP("ComparisonWindowText", "niedrig")};
 
 // The lines the result area shows without scrolling: a fit on a bound with its galaxy's name,
 // every value and the note that it no longer holds, at the window's opening width.
@@ -92,31 +100,33 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     : QWidget(parent, Qt::Tool), form_(form)
 {
     setObjectName(QStringLiteral("ComparisonWindow"));
-    setWindowTitle(QStringLiteral("Vergleich mit beobachteten Galaxien"));
+    setWindowTitle(ComparisonWindowText::tr("Vergleich mit beobachteten Galaxien"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    // Mnemonics apart from the menu bar's (D, G, A, U, H), whose keys reach a tool window too.
-    Kepler = new QCheckBox(QStringLiteral("&Kepler: Modellmasse im Zentrum"));
-    Kepler->setAccessibleDescription(QStringLiteral(
+    // Mnemonics apart from the menu bar's (D, G, A, U, H; in English F, E, G, V, A, H), whose
+    // keys reach a tool window too.
+    Kepler = new QCheckBox(ComparisonWindowText::tr("&Kepler: Modellmasse im Zentrum"));
+    Kepler->setAccessibleDescription(ComparisonWindowText::tr(
         "Zeichnet v = √(G·M/R) mit der Masse aller Modellsterne, gestrichelt in Orange."));
 
     Filter = new QLineEdit;
-    Filter->setPlaceholderText(QStringLiteral("Name, Typ oder Qualität eingeben …"));
-    Filter->setAccessibleName(QStringLiteral("Galaxien suchen"));
+    Filter->setPlaceholderText(ComparisonWindowText::tr("Name, Typ oder Qualität eingeben …"));
+    Filter->setAccessibleName(ComparisonWindowText::tr("Galaxien suchen"));
     Filter->setClearButtonEnabled(true);
-    auto* galaxyLabel = new QLabel(QStringLiteral("Be&obachtete Galaxie:"));
+    auto* galaxyLabel = new QLabel(ComparisonWindowText::tr("Be&obachtete Galaxie:"));
     galaxyLabel->setBuddy(Filter);
 
     Galaxies = new QTreeWidget;
     Galaxies->setRootIsDecorated(false);
     Galaxies->setUniformRowHeights(true);
-    Galaxies->setHeaderLabels({QStringLiteral("Galaxie"), QStringLiteral("Typ"),
-                               QStringLiteral("Entfernung (Mpc)"), QStringLiteral("Qualität")});
-    Galaxies->setAccessibleName(QStringLiteral("Beobachtete Galaxie aus der SPARC-Tabelle"));
-    Galaxies->setAccessibleDescription(QStringLiteral(
+    Galaxies->setHeaderLabels({ComparisonWindowText::tr("Galaxie"), ComparisonWindowText::tr("Typ"),
+                               ComparisonWindowText::tr("Entfernung (Mpc)"),
+                               ComparisonWindowText::tr("Qualität")});
+    Galaxies->setAccessibleName(ComparisonWindowText::tr("Beobachtete Galaxie aus der SPARC-Tabelle"));
+    Galaxies->setAccessibleDescription(ComparisonWindowText::tr(
         "Gemessene Rotationsgeschwindigkeiten und sichtbare Masse einer echten Galaxie, als "
         "Punkte mit Fehlerbalken und als Kurven."));
-    auto* none = new QTreeWidgetItem(Galaxies, {QStringLiteral("keine")});
+    auto* none = new QTreeWidgetItem(Galaxies, {ComparisonWindowText::tr("keine")});
     none->setData(0, kGalaxyNameRole, QString());
     // The three galaxies lessons have long used first, then the rest in SPARC's order.
     std::vector<const CatalogueEntry*> order;
@@ -128,50 +138,54 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
         GALAXY_ASSERT(entry != nullptr);
         const CatalogueEntry& e = *entry;
         auto* item = new QTreeWidgetItem(
-            Galaxies, {QString::fromStdString(GalaxyDisplayName(e.sparcName)), Utf8(HubbleTypeName(e.hubbleType)),
-                       ComparisonNumber(e.distanceMpc), QString::fromLatin1(kQualityNames[e.quality])});
+            Galaxies, {QString::fromStdString(GalaxyDisplayName(e.sparcName)),
+                       Utf8(HubbleTypeName(e.hubbleType)), ComparisonNumber(e.distanceMpc),
+                       ComparisonWindowText::tr(kQualityNames[e.quality])});
         item->setData(0, kGalaxyNameRole, QString::fromStdString(e.sparcName));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
     Galaxies->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Galaxies->setMaximumWidth(320);
     Galaxies->setMinimumHeight(150);
-    auto* source = new QLabel(QStringLiteral(
+    auto* source = new QLabel(ComparisonWindowText::tr(
         "Daten: SPARC, Lelli, McGaugh & Schombert 2016, AJ 152, 157 (CC BY 4.0); Qualität nach "
         "SPARC-Tabelle 1"));
     source->setWordWrap(true);
 
-    Visible = new QCheckBox(QStringLiteral("&Sichtbare Masse: Gas und Sterne"));
-    Visible->setAccessibleDescription(QStringLiteral(
+    Visible = new QCheckBox(ComparisonWindowText::tr("&Sichtbare Masse: Gas und Sterne"));
+    Visible->setAccessibleDescription(ComparisonWindowText::tr(
         "v_bar² = |Vgas|·Vgas + Υ_Scheibe·|Vdisk|·Vdisk + Υ_Bulge·|Vbul|·Vbul aus dem "
         "SPARC-Massenmodell der Galaxie"));
-    Components = new QCheckBox(QStringLiteral("Gas und Sterne &einzeln"));
-    Upsilon = NewSlider(0, kUpsilonSteps, QStringLiteral("Masse-Leuchtkraft-Verhältnis der Scheibe"),
-                        QStringLiteral("Υ der Sternscheibe in Sonnenmassen pro Sonnenleuchtkraft "
-                                       "bei 3,6 µm, 0,1 bis 1,5"));
-    UpsilonValue = NewValueBox(QStringLiteral("Υ der Scheibe in M☉/L☉"));
-    FitUpsilon = new QCheckBox(QStringLiteral("Υ mi&tanpassen"));
+    Components = new QCheckBox(ComparisonWindowText::tr("Gas und Sterne &einzeln"));
+    Upsilon = NewSlider(0, kUpsilonSteps,
+                        ComparisonWindowText::tr("Masse-Leuchtkraft-Verhältnis der Scheibe"),
+                        ComparisonWindowText::tr("Υ der Sternscheibe in Sonnenmassen pro "
+                                                 "Sonnenleuchtkraft bei 3,6 µm, 0,1 bis 1,5"));
+    UpsilonValue = NewValueBox(ComparisonWindowText::tr("Υ der Scheibe in M☉/L☉"));
+    FitUpsilon = new QCheckBox(ComparisonWindowText::tr("Υ mi&tanpassen"));
     FitUpsilon->setAccessibleDescription(
-        QStringLiteral("„Halo anpassen“ passt auch Υ der Scheibe an die Galaxie an."));
-    Relation = new QCheckBox(QStringLiteral("Beschleunigungs&relation (McGaugh et al. 2016)"));
-    Relation->setAccessibleDescription(QStringLiteral(
+        ComparisonWindowText::tr("„Halo anpassen“ passt auch Υ der Scheibe an die Galaxie an."));
+    Relation =
+        new QCheckBox(ComparisonWindowText::tr("Beschleunigungs&relation (McGaugh et al. 2016)"));
+    Relation->setAccessibleDescription(ComparisonWindowText::tr(
         "Die Geschwindigkeit v = √(g_obs·R) mit g_obs = g_bar / (1 − exp(−√(g_bar/g†))), "
         "g† = 1,2·10⁻¹⁰ m/s², aus der Beschleunigung durch die sichtbare Masse."));
 
-    Halo = new QGroupBox(QStringLiteral("Dunkle &Materie (Halo)"));
+    Halo = new QGroupBox(ComparisonWindowText::tr("Dunkle &Materie (Halo)"));
     Halo->setCheckable(true);
-    Halo->setAccessibleDescription(QStringLiteral(
+    Halo->setAccessibleDescription(ComparisonWindowText::tr(
         "Pseudo-isothermer Halo; gezeichnet werden der Halo allein (gestrichelt) und die "
         "Summe mit der Scheibe oder mit der sichtbaren Masse der Galaxie."));
-    HaloDensity = NewSlider(0, kGalaxyDensitySlider.steps, QStringLiteral("Zentrale Dichte des Halos"),
-                            QStringLiteral("ρ0 in Sonnenmassen pro Kubikparsec, 0,001 bis 1, "
-                                           "logarithmisch"));
-    HaloCore = NewSlider(0, kGalaxyCoreSlider.steps, QStringLiteral("Kernradius des Halos"),
-                         QStringLiteral("rc in Kiloparsec, 0,1 bis 50, logarithmisch"));
-    DensityValue = NewValueBox(QStringLiteral("Zentrale Dichte ρ0 in M☉/pc³"));
-    CoreValue = NewValueBox(QStringLiteral("Kernradius rc in kpc"));
-    FitHalo = new QPushButton(QStringLiteral("Halo an&passen"));
-    FitHalo->setAccessibleDescription(QStringLiteral(
+    HaloDensity = NewSlider(0, kGalaxyDensitySlider.steps,
+                            ComparisonWindowText::tr("Zentrale Dichte des Halos"),
+                            ComparisonWindowText::tr("ρ0 in Sonnenmassen pro Kubikparsec, "
+                                                     "0,001 bis 1, logarithmisch"));
+    HaloCore = NewSlider(0, kGalaxyCoreSlider.steps, ComparisonWindowText::tr("Kernradius des Halos"),
+                         ComparisonWindowText::tr("rc in Kiloparsec, 0,1 bis 50, logarithmisch"));
+    DensityValue = NewValueBox(ComparisonWindowText::tr("Zentrale Dichte ρ0 in M☉/pc³"));
+    CoreValue = NewValueBox(ComparisonWindowText::tr("Kernradius rc in kpc"));
+    FitHalo = new QPushButton(ComparisonWindowText::tr("Halo an&passen"));
+    FitHalo->setAccessibleDescription(ComparisonWindowText::tr(
         "Passt ρ0 und rc nach der Methode der kleinsten Quadrate an die gewählte Galaxie an, "
         "auf ihrer sichtbaren Masse und mit ihren Fehlern gewichtet; ohne Galaxie an die "
         "Messwerte, auf der Scheibe der Kurvenanpassung."));
@@ -181,8 +195,8 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     // Selectable by the keys too, so that the fitted values can be copied into notes without
     // a mouse: the heading's key gives the result the focus.
     FitResult->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FitResult->setAccessibleName(QStringLiteral("Ergebnis der Halo-Anpassung"));
-    FitResultHeading = new QLabel(QStringLiteral("Ergebn&is der Anpassung:"));
+    FitResult->setAccessibleName(ComparisonWindowText::tr("Ergebnis der Halo-Anpassung"));
+    FitResultHeading = new QLabel(ComparisonWindowText::tr("Ergebn&is der Anpassung:"));
     FitResultHeading->setBuddy(FitResult);
     // The result in an area of its own fixed height, scrolled when long: the controls keep
     // their places whatever the text says, and the heading keeps its room while hidden.
@@ -211,26 +225,26 @@ ComparisonWindow::ComparisonWindow(TForm1& form, QWidget* parent)
     haloLayout->addLayout(haloForm);
 
     auto* massForm = new QFormLayout;
-    massForm->addRow(QStringLiteral("Υ Scheibe (M☉/L☉)"), row(Upsilon, UpsilonValue));
+    massForm->addRow(ComparisonWindowText::tr("Υ Scheibe (M☉/L☉)"), row(Upsilon, UpsilonValue));
 
-    Hint = new QLabel(QStringLiteral(
+    Hint = new QLabel(ComparisonWindowText::tr(
         "Die Kurven erscheinen im Diagramm der Kurvenanpassung (Messmodus, Schaltfläche "
         "„Kurvenanpassung“) und gehen mit „Clipboard“, dem PNG-Bild und der Sitzung mit."));
     Hint->setWordWrap(true);
 
-    AccelerationChart = new ChartPicture(QStringLiteral("Diagramm der Beschleunigungen"));
-    MassChart = new ChartPicture(QStringLiteral("Diagramm der Masse innerhalb des Radius"));
+    AccelerationChart = new ChartPicture(ComparisonWindowText::tr("Diagramm der Beschleunigungen"));
+    MassChart = new ChartPicture(ComparisonWindowText::tr("Diagramm der Masse innerhalb des Radius"));
     Charts = new QTabWidget;
     // Keys of their own, so that the keyboard reaches both charts.
-    Charts->addTab(AccelerationChart, QStringLiteral("Besch&leunigungen"));
-    Charts->addTab(MassChart, QStringLiteral("Masse i&nnerhalb R"));
-    Charts->setAccessibleName(QStringLiteral("Diagramme des Vergleichs"));
+    Charts->addTab(AccelerationChart, ComparisonWindowText::tr("Besch&leunigungen"));
+    Charts->addTab(MassChart, ComparisonWindowText::tr("Masse i&nnerhalb R"));
+    Charts->setAccessibleName(ComparisonWindowText::tr("Diagramme des Vergleichs"));
     // The tab bar's own scroll buttons, which Qt names in English.
     Charts->tabBar()->setUsesScrollButtons(false);
     for (QToolButton* button : Charts->tabBar()->findChildren<QToolButton*>()) {
         button->setAccessibleName(button->objectName().contains(QLatin1String("Left"))
-                                      ? QStringLiteral("Vorige Registerkarte")
-                                      : QStringLiteral("Nächste Registerkarte"));
+                                      ? ComparisonWindowText::tr("Vorige Registerkarte")
+                                      : ComparisonWindowText::tr("Nächste Registerkarte"));
     }
 
     auto* controls = new QVBoxLayout;

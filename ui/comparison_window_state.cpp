@@ -11,6 +11,7 @@
 #include <span>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -31,6 +32,15 @@
 #include "ui/form1.h"
 
 namespace galaxy {
+
+namespace {
+
+// The context of the window's texts, as in comparison_window.cpp.
+struct ComparisonWindowText {
+    Q_DECLARE_TR_FUNCTIONS(ComparisonWindowText)
+};
+
+} // namespace
 
 void ComparisonWindow::ShowChoice()
 {
@@ -160,7 +170,7 @@ void ComparisonWindow::RefreshCharts()
                 form_.Model().starCount);
             profileOf_ = disc;
         }
-        DrawMassChart(ModelMasses(log, profile_), QStringLiteral("Messwerte im Modell"),
+        DrawMassChart(ModelMasses(log, profile_), ComparisonWindowText::tr("Messwerte im Modell"),
                       MassChart->Picture());
         MassNote->setText(MassChartNote(true));
     } else {

@@ -29,9 +29,9 @@ function fail(message) {
 
 async function main() {
     const browser = await launchChromium();
-    // A German school's browser: the program speaks German, as the Linux build beside it does.
-    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 },
-                                               locale: 'de-DE', acceptDownloads: true });
+    // A German school's browser: the program follows its language.
+    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, locale: 'de-DE',
+                                               acceptDownloads: true });
     await context.grantPermissions(['clipboard-read', 'clipboard-write'],
                                    { origin: new URL(url).origin });
     const page = await context.newPage();

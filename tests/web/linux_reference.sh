@@ -3,8 +3,6 @@
 # 2026, the info box closed, measuring, the same five presses, the session and the CSV saved
 # through the menu, the fitting panel) under a virtual X server at 100 %, its screens and files
 # written to the work folder. Each step waits for the screen to change and stay, or for its file.
-# A German desktop, as the browser's side is a German school's browser: German texts, and
-# numbers and the CSV as German regional settings write them.
 # Usage: linux_reference.sh <galaxy-rotation> <png_pixels> <work folder>
 set -eu
 program=$1
@@ -15,11 +13,12 @@ for tool in xvfb-run xdotool import; do
 done
 mkdir -p "$work" "$work/linux-config" "$work/linux-data" "$work/linux-runtime"
 chmod 700 "$work/linux-runtime"
-env -u LC_NUMERIC LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$work/linux-config" \
+# A German desktop, as the browser of the web side is a German one.
+env -u LC_ALL -u LC_NUMERIC -u LANGUAGE LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$work/linux-config" \
     XDG_DATA_HOME="$work/linux-data" XDG_RUNTIME_DIR="$work/linux-runtime" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
 program=$1; pixels=$2; work=$3
-"$program" --language de --seed 2026 --zoom 1 > "$work/linux-program.log" 2>&1 &
+"$program" --seed 2026 --zoom 1 > "$work/linux-program.log" 2>&1 &
 pid=$!
 shot() { import -window root "PNG24:$1"; }
 # settle NAME: waits until the screen differs from the last one kept and then stays the same

@@ -76,7 +76,7 @@ for script in setup uninstall; do
 done
 
 # --- the help on Windows --------------------------------------------------------------------------------
-help=$(wine "$build/$name/galaxy-rotation.exe" --help 2> /dev/null | tr -d '\r')
+help=$(wine "$build/$name/galaxy-rotation.exe" --language de --help 2> /dev/null | tr -d '\r')
 echo "$help" | grep -q '^Aufruf: galaxy-rotation' || fail "galaxy-rotation.exe --help printed no help"
 ! echo "$help" | grep -q 'Handbuchseite' || fail "the help on Windows points to a man page"
 echo "$help" | grep -q 'LIESMICH.txt' || fail "the help on Windows does not name LIESMICH.txt"
