@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "assets/picture_drawing.h"
@@ -11,6 +12,15 @@
 namespace galaxy {
 
 using namespace pictures;
+
+namespace {
+// The charts' captions, in the run's language. Each German caption fills its box; a shorter
+// translation keeps to the box's side next to its axis (the vertical axis's caption starts at
+// the axis, the horizontal axis's ends at its arrow), where the German one begins or ends.
+struct ChartPictures {
+    Q_DECLARE_TR_FUNCTIONS(ChartPictures)
+};
+} // namespace
 
 QImage MakeFittingChart(const ScreenScale& scale)
 {
@@ -48,10 +58,10 @@ QImage MakeFittingChart(const ScreenScale& scale)
         PlaceInk(image, ink, QRect(0, y - 3, 23, ink.height()), Align::End, Align::Start);
     }
 
-    FitLabel(image, QStringLiteral("Rotationsgeschwindigkeit (km/s)"), kSansFamily, true,
-             QRect(QPoint(33, 10), QPoint(279, 24)));
-    FitLabel(image, QStringLiteral("Abstand (kpc)"), kSansFamily, true,
-             QRect(QPoint(488, 397), QPoint(592, 411)));
+    FitLabel(image, ChartPictures::tr("Rotationsgeschwindigkeit (km/s)"), kSansFamily, true,
+             QRect(QPoint(33, 10), QPoint(279, 24)), 0, Align::Start);
+    FitLabel(image, ChartPictures::tr("Abstand (kpc)"), kSansFamily, true,
+             QRect(QPoint(488, 397), QPoint(592, 411)), 0, Align::End);
     return image.Image();
 }
 
@@ -67,12 +77,12 @@ QImage MakeRotationChart(const ScreenScale& scale)
     Stroke2(image, 369, 255, 359, 250, +1);
     Stroke2(image, 369, 256, 359, 261, -1);
 
-    FitLabel(image, QStringLiteral("Rotationsgeschwindigkeit"), kSansFamily, true,
-             QRect(QPoint(9, 7), QPoint(169, 19)));
+    FitLabel(image, ChartPictures::tr("Rotationsgeschwindigkeit"), kSansFamily, true,
+             QRect(QPoint(9, 7), QPoint(169, 19)), 0, Align::Start);
     // Its box would reach column 362, into the arrowhead's upper stroke (columns 359-363 in
     // these rows); the text stops two columns short of it so the two do not run together.
-    FitLabel(image, QStringLiteral("Entfernung vom Zentrum"), kSansFamily, false,
-             QRect(QPoint(239, 245), QPoint(356, 254)));
+    FitLabel(image, ChartPictures::tr("Entfernung vom Zentrum"), kSansFamily, false,
+             QRect(QPoint(239, 245), QPoint(356, 254)), 0, Align::End);
     return image.Image();
 }
 
@@ -94,10 +104,10 @@ QImage MakeDensityChart(const ScreenScale& scale)
     }
     FillBlack(image, 6, 228, 304, 229);
 
-    FitLabel(image, QStringLiteral("Dichte der Materie"), kSansFamily, true,
+    FitLabel(image, ChartPictures::tr("Dichte der Materie"), kSansFamily, true,
              QRect(QPoint(9, 38), QPoint(18, 148)), 1);
-    FitLabel(image, QStringLiteral("Abstand vom Zentrum"), kSansFamily, true,
-             QRect(QPoint(172, 235), QPoint(308, 244)));
+    FitLabel(image, ChartPictures::tr("Abstand vom Zentrum"), kSansFamily, true,
+             QRect(QPoint(172, 235), QPoint(308, 244)), 0, Align::End);
     return image.Image();
 }
 

@@ -1,5 +1,5 @@
-// The density formula (Image2) and the two info pictures (Image3, Image1): German text set with
-// QTextDocument at fixed pixel sizes, formulas set with the box typesetter.
+// The density formula (Image2) and the two info pictures (Image3, Image1): text in the run's
+// language set with QTextDocument at fixed pixel sizes, formulas set with the box typesetter.
 
 #include "assets/pictures.h"
 
@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
@@ -21,6 +22,10 @@ using namespace pictures;
 using namespace formula;
 
 namespace {
+
+struct InfoPictures {
+    Q_DECLARE_TR_FUNCTIONS(InfoPictures)
+};
 
 // Shorthands for building formulas in one style.
 struct Math {
@@ -212,6 +217,25 @@ private:
     int size_;
 };
 
+// A title with one stressed stretch marked <u>...</u>: the text before it, the stretch and the
+// text after it. Without a (complete) mark the whole title is the text before.
+struct TitleParts {
+    QString before;
+    QString stressed;
+    QString after;
+};
+
+TitleParts SplitStressed(const QString& title)
+{
+    const QString open = QStringLiteral("<u>");
+    const QString close = QStringLiteral("</u>");
+    const qsizetype start = title.indexOf(open);
+    const qsizetype end = start < 0 ? -1 : title.indexOf(close, start + open.size());
+    if (end < 0) return {title, {}, {}};
+    return {title.left(start), title.mid(start + open.size(), end - start - open.size()),
+            title.mid(end + close.size())};
+}
+
 } // namespace
 
 QImage MakeDensityFormula(const ScreenScale& scale)
@@ -242,8 +266,8 @@ QImage MakeDensityInfo(const ScreenScale& scale)
 
     int y = 10;
     y += DrawParagraph(image,
-                       QStringLiteral("Die Materie in der Galaxienscheibe ist nach der folgenden "
-                                      "<b>Dichtefunktion</b> verteilt:"),
+                       InfoPictures::tr("Die Materie in der Galaxienscheibe ist nach der "
+                                        "folgenden <b>Dichtefunktion</b> verteilt:"),
                        left, y, width, textSize);
 
     const BoxPtr formulaBox = DiscDensityFormula(23);
@@ -259,13 +283,13 @@ QImage MakeDensityInfo(const ScreenScale& scale)
         QString meaning;
     };
     Entry entries[] = {
-        {m.U(QStringLiteral("\u03A3")), QStringLiteral("Flächendichte der Masse")},
-        {m.I(QStringLiteral("r")), QStringLiteral("Abstand vom Galaxienzentrum")},
-        {m.I(QStringLiteral("z")), QStringLiteral("Höhe über der Mittelebene der Scheibe")},
+        {m.U(QStringLiteral("\u03A3")), InfoPictures::tr("Flächendichte der Masse")},
+        {m.I(QStringLiteral("r")), InfoPictures::tr("Abstand vom Galaxienzentrum")},
+        {m.I(QStringLiteral("z")), InfoPictures::tr("Höhe über der Mittelebene der Scheibe")},
         {m.Indexed(m.I(QStringLiteral("a")), QStringLiteral("r"), true),
-         QStringLiteral("Skalenlänge längs der Scheibe")},
+         InfoPictures::tr("Skalenlänge längs der Scheibe")},
         {m.Indexed(m.I(QStringLiteral("a")), QStringLiteral("z"), true),
-         QStringLiteral("Skalenlänge quer zur Scheibe,")},
+         InfoPictures::tr("Skalenlänge quer zur Scheibe,")},
     };
     const QFontMetricsF sansMetrics(sans);
     const int lineStep = 19;
@@ -283,11 +307,11 @@ QImage MakeDensityInfo(const ScreenScale& scale)
     // The fixed value of the last scale length, set as a small formula after its words.
     const int baseline = y + static_cast<int>(std::lround(sansMetrics.ascent()));
     painter.setFont(sans);
-    const QString fixedText = QStringLiteral("fest eingestellt: ");
+    const QString fixedText = InfoPictures::tr("fest eingestellt: ");
     painter.drawText(QPointF(left + 44, baseline), fixedText);
     const BoxPtr fixedValue =
         Seq(m.Indexed(m.I(QStringLiteral("a")), QStringLiteral("z"), true), m.Equals(),
-            Text(QStringLiteral("250 Parsec"), sans));
+            Text(InfoPictures::tr("250 Parsec"), sans));
     fixedValue->Draw(painter, left + 44 + sansMetrics.horizontalAdvance(fixedText), baseline);
     painter.end();
     return image.Image();
@@ -299,10 +323,15 @@ QImage MakeMainInfo(const ScreenScale& scale)
     const int margin = 24;
     const int visibleWidth = 968; // the control shows one column less than the picture holds
 
-    // Title: one bold line across the top, "ohne" underlined, as large as the width allows.
-    const QString before = QStringLiteral("Rotationsgeschwindigkeiten in einer Galaxienscheibe ");
-    const QString stressed = QStringLiteral("ohne");
-    const QString after = QStringLiteral(" Berücksichtigung Dunkler Materie");
+    // Title: one bold line across the top, its stressed word ("ohne") underlined, as large as
+    // the width allows.
+    const QString title = InfoPictures::tr(
+        "Rotationsgeschwindigkeiten in einer Galaxienscheibe <u>ohne</u> Berücksichtigung "
+        "Dunkler Materie");
+    const TitleParts parts = SplitStressed(title);
+    const QString& before = parts.before;
+    const QString& stressed = parts.stressed;
+    const QString& after = parts.after;
     int titleSize = 28;
     auto titleWidth = [&](int size) {
         const QFontMetricsF metrics(PixelFont(kSansFamily, size, true));
@@ -344,26 +373,26 @@ QImage MakeMainInfo(const ScreenScale& scale)
     // Ragged right reads better than justified lines in columns this narrow; soft hyphens
     // (&shy;) let the long compounds break so the right edge stays fairly even.
     Column left(image, margin, top, columnWidth, textSize);
-    left.Paragraph(QStringLiteral(
+    left.Paragraph(InfoPictures::tr(
                        "Das Programm berechnet ein einfaches Modell einer Galaxien&shy;scheibe, in "
                        "der die Dichte der Materie vom Zentrum nach außen exponen&shy;tiell "
                        "abnimmt. Die <b>Anfangs&shy;dichte</b> im Zentrum und die "
                        "<b>Skalen&shy;länge</b> – der Abstand, bei dem die Dichte auf 1/e der "
                        "Anfangs&shy;dichte gesunken ist – lassen sich verändern."),
                    paragraphGap);
-    left.Paragraph(QStringLiteral(
+    left.Paragraph(InfoPictures::tr(
                        "Das Programm erzeugt eine zufällige, mit der Dichte&shy;funktion "
                        "gewichtete Verteilung von einigen tausend Modell&shy;sternen, die als "
                        "gelbe Punkte dargestellt werden. Jeder Modell&shy;stern hat eine Masse von "
                        "1,5&nbsp;Millionen Sonnen&shy;massen."),
                    paragraphGap);
-    left.Paragraph(QStringLiteral(
+    left.Paragraph(InfoPictures::tr(
                        "Die Gravitations&shy;kräfte, die auf einen Stern wirken, bestimmen die "
                        "Geschwindigkeit, mit der er das Zentrum umläuft – die "
                        "<b>Rotations&shy;geschwindigkeit</b>:"),
                    0);
     left.Display(*OrbitSpeedFormula(formulaSize), 48, 10, 14);
-    left.Paragraph(QStringLiteral(
+    left.Paragraph(InfoPictures::tr(
                        "Um diese Kräfte zu ermitteln, setzen Sie mit dem Mauszeiger eine "
                        "<b>Probe&shy;masse</b> an eine beliebige Stelle der simulierten Galaxie. "
                        "Das Programm addiert die Kräfte aller Modell&shy;sterne auf die "
@@ -373,26 +402,27 @@ QImage MakeMainInfo(const ScreenScale& scale)
                        "Diagrammen dargestellt."),
                    0);
     Column right(image, margin + columnWidth + gutter, top, columnWidth, textSize);
-    right.Paragraph(QStringLiteral(
+    right.Paragraph(InfoPictures::tr(
                         "Die Mess&shy;punkte streuen etwas um eine glatte Kurve, weil die "
                         "simulierte Galaxie nur aus einigen tausend Modell&shy;sternen auf einem "
                         "groben Gitter besteht."),
                     paragraphGap);
-    right.Paragraph(QStringLiteral(
+    right.Paragraph(InfoPictures::tr(
                         "Durch die Messwerte lässt sich eine <b>theoretische Kurve</b> für eine "
                         "Scheibe mit exponen&shy;tieller Massen&shy;verteilung legen:"),
                     0);
     right.Display(*DiscCurveFormula(formulaSize - 2), -1, 12, 10);
     {
-        const BoxPtr argument = Seq(Text(QStringLiteral("mit"), PixelFont(kSansFamily, textSize)),
-                                    Space(12.0), BesselArgumentFormula(formulaSize - 2));
+        const BoxPtr argument =
+            Seq(Text(InfoPictures::tr("mit"), PixelFont(kSansFamily, textSize)), Space(12.0),
+                BesselArgumentFormula(formulaSize - 2));
         right.Display(*argument, -1, 6, 12);
     }
     const QString symbols =
-        QStringLiteral("Dabei sind %1, %2, %3 und %4 modifizierte Bessel-Funktionen erster und "
-                       "zweiter Art, %5 ist die Gravitations&shy;konstante, %6 die zentrale "
-                       "Flächen&shy;dichte der Scheibe und %7 die Skalen&shy;länge der "
-                       "Dichte&shy;funktion.")
+        InfoPictures::tr("Dabei sind %1, %2, %3 und %4 modifizierte Bessel-Funktionen erster "
+                         "und zweiter Art, %5 ist die Gravitations&shy;konstante, %6 die "
+                         "zentrale Flächen&shy;dichte der Scheibe und %7 die Skalen&shy;länge "
+                         "der Dichte&shy;funktion.")
             .arg(InlineMath(QStringLiteral("I"), QStringLiteral("0")),
                  InlineMath(QStringLiteral("K"), QStringLiteral("0")),
                  InlineMath(QStringLiteral("I"), QStringLiteral("1")),
@@ -401,12 +431,12 @@ QImage MakeMainInfo(const ScreenScale& scale)
                  InlineMath(QStringLiteral("\u03A3"), QStringLiteral("0"), false),
                  InlineMath(QStringLiteral("a")));
     right.Paragraph(symbols, paragraphGap);
-    right.Paragraph(QStringLiteral(
+    right.Paragraph(InfoPictures::tr(
                         "Stellen Sie die Parameter der Dichte mit den Schiebe&shy;reglern "
                         "passend ein, so finden Sie eine Kurve, die sich den simulierten "
                         "Mess&shy;werten gut anpasst."),
                     paragraphGap);
-    right.Paragraph(QStringLiteral(
+    right.Paragraph(InfoPictures::tr(
                         "So erzeugt das Programm Rotations&shy;kurven von Galaxien <b>ohne Dunkle "
                         "Materie</b>: Sie fallen nach außen deutlich ab. Die gemessenen "
                         "Rotations&shy;kurven von Spiral&shy;galaxien verlaufen dagegen nach außen "

@@ -356,13 +356,13 @@ void PlaceInk(Sheet& target, const Ink& ink, const QRect& box, Align horizontal,
 }
 
 void FitLabel(Sheet& target, const QString& text, const QString& family, bool bold,
-              const QRect& box, int quarterTurns)
+              const QRect& box, int quarterTurns, Align horizontal)
 {
     FittedText fitted = FitText(text, family, bold, box.size(), quarterTurns, /*maxPixelSize=*/40);
     if (fitted.ink.isNull()) {
         fitted.ink = RenderInk(text, fitted.font, quarterTurns);
     }
-    PlaceInk(target, Ink{fitted.ink, text, fitted.font, quarterTurns}, box, Align::Center,
+    PlaceInk(target, Ink{fitted.ink, text, fitted.font, quarterTurns}, box, horizontal,
              Align::Center);
 }
 

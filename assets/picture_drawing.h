@@ -94,8 +94,9 @@ enum class Align { Start, Center, End };
 // screen's size and centred where its 1× ink lies.
 void PlaceInk(Sheet& target, const Ink& ink, const QRect& box, Align horizontal, Align vertical);
 
-// Fits text to box (FitFont) and centres its ink in the box.
+// Fits text to box (FitFont) and centres its ink in the box; across, a text that does not fill
+// the box (a shorter translation) may keep to one side of it instead.
 void FitLabel(Sheet& target, const QString& text, const QString& family, bool bold,
-              const QRect& box, int quarterTurns = 0);
+              const QRect& box, int quarterTurns = 0, Align horizontal = Align::Center);
 
 } // namespace galaxy::pictures

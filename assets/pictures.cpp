@@ -1,6 +1,14 @@
 #include "assets/pictures.h"
 
+#include <QCoreApplication>
+
 namespace galaxy {
+
+namespace {
+struct PictureTexts {
+    Q_DECLARE_TR_FUNCTIONS(PictureTexts)
+};
+} // namespace
 
 QImage DrawPicture(Picture which, const pictures::ScreenScale& scale)
 {
@@ -13,6 +21,12 @@ QImage DrawPicture(Picture which, const pictures::ScreenScale& scale)
     case Picture::MainInfo: return MakeMainInfo(scale);
     }
     return {};
+}
+
+QString PictureLanguage()
+{
+    return PictureTexts::tr("de", "The code of the language the pictures are drawn in: the "
+                                  "translation's own (en)");
 }
 
 } // namespace galaxy

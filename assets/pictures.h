@@ -1,5 +1,6 @@
 #pragma once
-// The six fixed pictures of the main window, drawn by code at start-up.
+// The six fixed pictures of the main window, drawn by code at start-up. Their texts are in the
+// run's language: the translation installed in the application (QCoreApplication::translate).
 //
 // Each function returns a new QImage in QImage::Format_RGB32 of exactly the stated size, with the
 // default dots-per-metre (so every font pixel size holds whatever the screen's resolution).
@@ -14,6 +15,7 @@
 // A QGuiApplication must exist before any of these is called: text needs the font database.
 
 #include <QImage>
+#include <QString>
 
 #include "assets/screen_scale.h"
 
@@ -50,5 +52,10 @@ inline constexpr int kPictureCount = 6;
 // Draws the named picture with the function above; a value outside the enumeration gives a
 // null image.
 QImage DrawPicture(Picture which, const pictures::ScreenScale& scale = {});
+
+// The language the pictures' texts are drawn in under the translations installed now: "de", the
+// language they are written in, when none translates them, else the translation's own code
+// ("en"). The build stores a set of baked pictures under each (assets/baked_pictures.h).
+QString PictureLanguage();
 
 } // namespace galaxy

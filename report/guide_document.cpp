@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,11 +12,29 @@
 
 namespace galaxy {
 
-QString GuideSource(const QString& name)
+namespace {
+
+// The context of the guides' page footer in the translation.
+struct GuideTexts {
+    Q_DECLARE_TR_FUNCTIONS(GuideTexts)
+};
+
+} // namespace
+
+QString GuideSource(const QString& name, const QString& languageCode)
 {
-    QFile file(QStringLiteral(":/guide/%1.md").arg(name));
+    // German is the guides' own language; a translation stands beside it as <name>.<code>.md.
+    const QString suffix = languageCode == QLatin1String("de") ? QStringLiteral(".md")
+                                                               : QStringLiteral(".%1.md").arg(languageCode);
+    QFile file(QStringLiteral(":/guide/%1%2").arg(name, suffix));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
+}
+
+TeacherGuide TeacherGuideIn(const QString& languageCode)
+{
+    if (languageCode == QLatin1String("en")) return {kEnglishTeacherGuideTitle, kEnglishTeacherGuideFile};
+    return {kTeacherGuideTitle, kTeacherGuideFile};
 }
 
 std::vector<GuideSection> GuideSections(const QString& markdown)
@@ -75,7 +94,7 @@ QByteArray GuidePdf(const QString& markdown, const QString& title)
         painter.setFont(small);
         painter.drawText(QRectF(0, page.height() - footer * 0.6, page.width(), footer * 0.6),
                          Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 · Seite %2 von %3").arg(title).arg(i + 1).arg(pages));
+                         GuideTexts::tr("%1 · Seite %2 von %3").arg(title).arg(i + 1).arg(pages));
     }
     painter.end();
     return bytes;

@@ -1,5 +1,6 @@
 #include "report/page_flow.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QTextLayout>
@@ -10,6 +11,11 @@ namespace {
 
 constexpr double kFooterMm = 8.0;
 constexpr double kHeadingPoints = 12.5;
+
+// The context of the page's footer in the translation.
+struct PageFooter {
+    Q_DECLARE_TR_FUNCTIONS(PageFooter)
+};
 
 } // namespace
 
@@ -44,7 +50,7 @@ void PageFlow::Footer()
     painter_.drawText(QRectF(area_.left(), y, area_.width(), LineHeight(font)),
                       Qt::AlignLeft | Qt::AlignVCenter, footer_);
     painter_.drawText(QRectF(area_.left(), y, area_.width(), LineHeight(font)),
-                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1").arg(page_));
+                      Qt::AlignRight | Qt::AlignVCenter, PageFooter::tr("Seite %1").arg(page_));
 }
 
 void PageFlow::NewPage()

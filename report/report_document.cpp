@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -15,6 +16,11 @@
 namespace galaxy {
 
 namespace {
+
+// The context of the report's headings and captions in the translation.
+struct ReportPages {
+    Q_DECLARE_TR_FUNCTIONS(ReportPages)
+};
 
 using Pairs = std::vector<std::pair<QString, QString>>;
 
@@ -75,7 +81,7 @@ void Table(PageFlow& flow, const ReportContent& c)
     };
     const auto heading = [&] { row(c.headings, bold, true); };
     if (c.rows.empty()) {
-        flow.Paragraph(QStringLiteral("Es wurden keine Messungen aufgenommen."), font);
+        flow.Paragraph(ReportPages::tr("Es wurden keine Messungen aufgenommen."), font);
         return;
     }
     flow.Need(2 * h);
@@ -143,48 +149,48 @@ ReportPlacement PaintReport(QPagedPaintDevice& device, const ReportContent& c,
                             const LessonState& lesson, std::int32_t starCount)
 {
     QPainter painter(&device);
-    PageFlow flow(painter, device, QStringLiteral("Messprotokoll · Galaxie-Rotation"));
+    PageFlow flow(painter, device, ReportPages::tr("Messprotokoll · Galaxie-Rotation"));
     ReportPlacement placed;
     const QFont body = PageFlow::Font(10);
 
     HeaderBlock(flow, c);
-    flow.Heading(QStringLiteral("1  Die Modellscheibe"), flow.LineHeight(body) * 2);
+    flow.Heading(ReportPages::tr("1  Die Modellscheibe"), flow.LineHeight(body) * 2);
     flow.Lines(AsPairs(c.disc), flow.Mm(55));
-    flow.Heading(QStringLiteral("2  Messverfahren"), flow.LineHeight(body) * 3);
+    flow.Heading(ReportPages::tr("2  Messverfahren"), flow.LineHeight(body) * 3);
     flow.Paragraph(c.method.join(QLatin1Char(' ')), body);
-    flow.Heading(QStringLiteral("3  Messwerte"), flow.LineHeight(body) * 3);
+    flow.Heading(ReportPages::tr("3  Messwerte"), flow.LineHeight(body) * 3);
     Table(flow, c);
 
     const int rotationPercent = ChartPercent(flow, kRotationChartMm, kRotationChartWidth);
     const QImage rotation = RotationChartForPrint(lesson.log.Valid(), rotationPercent);
     // The heading stays with the first chart.
-    flow.Heading(QStringLiteral("4  Diagramme"),
+    flow.Heading(ReportPages::tr("4  Diagramme"),
                  rotation.height() * static_cast<double>(flow.Resolution()) / ChartDpi(flow) + flow.Mm(10));
-    placed.rotation = Chart(flow, rotation, QStringLiteral(
+    placed.rotation = Chart(flow, rotation, ReportPages::tr(
         "Abb. 1: Rotationsgeschwindigkeit über dem Abstand vom Zentrum, jede Messung ein roter Punkt."));
     const int fittingPercent = ChartPercent(flow, kFittingChartMm, kFittingChartWidth);
     const QImage fitting = FittingChartForPrint(lesson, starCount, fittingPercent);
-    placed.fitting = Chart(flow, fitting, QStringLiteral(
+    placed.fitting = Chart(flow, fitting, ReportPages::tr(
         "Abb. 2: Die Messpunkte mit der Rotationskurve einer dünnen exponentiellen Scheibe "
         "(schwarz) und dem Vergleich, wo einer gewählt ist."));
 
-    flow.Heading(QStringLiteral("5  Anpassung"), flow.LineHeight(body) * 3);
+    flow.Heading(ReportPages::tr("5  Anpassung"), flow.LineHeight(body) * 3);
     flow.Lines(AsPairs(c.curve), flow.Mm(70));
     if (c.fit.empty()) {
-        flow.Paragraph(QStringLiteral("Eine automatische Anpassung wurde nicht gemacht."), body);
+        flow.Paragraph(ReportPages::tr("Eine automatische Anpassung wurde nicht gemacht."), body);
     } else {
         flow.Skip(flow.Mm(1));
         flow.Lines(AsPairs(c.fit), flow.Mm(70));
     }
     if (c.comparison) {
-        flow.Heading(QStringLiteral("6  Vergleich mit einer beobachteten Galaxie"), flow.LineHeight(body) * 3);
+        flow.Heading(ReportPages::tr("6  Vergleich mit einer beobachteten Galaxie"), flow.LineHeight(body) * 3);
         flow.Lines(AsPairs(c.comparison->lines), flow.Mm(70));
         if (!c.comparison->source.isEmpty()) flow.Paragraph(c.comparison->source, PageFlow::Font(8.5));
         flow.Skip(flow.Mm(2));
         SmallChart(flow, c.comparison->accelerations, 110,
-                   QStringLiteral("Abb. 3: Beobachtete über sichtbarer Beschleunigung."));
+                   ReportPages::tr("Abb. 3: Beobachtete über sichtbarer Beschleunigung."));
         SmallChart(flow, c.comparison->masses, 110,
-                   QStringLiteral("Abb. 4: Sichtbare und dynamische Masse über dem Abstand."));
+                   ReportPages::tr("Abb. 4: Sichtbare und dynamische Masse über dem Abstand."));
     }
     // The box takes the rest of the page, and a page of its own where less than 7 cm are left.
     flow.Skip(flow.Mm(4));

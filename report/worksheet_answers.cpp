@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "basics/physics.h"
 #include "basics/rounding.h"
+#include "basics/shown_text.h"
 #include "model/galaxy_model.h"
 #include "model/generation.h"
 #include "theory/mass_model.h"
@@ -32,7 +35,11 @@ std::vector<WorksheetProbe> WorksheetProbes()
         const char* name;
         int dx, dy;
     };
-    static constexpr Direction kDirections[] = {{"rechts", 1, 0}, {"oben", 0, -1}, {"links", -1, 0}, {"unten", 0, 1}};
+    static constexpr Direction kDirections[] = {
+        {QT_TRANSLATE_NOOP("WorksheetDirections", "rechts"), 1, 0},
+        {QT_TRANSLATE_NOOP("WorksheetDirections", "oben"), 0, -1},
+        {QT_TRANSLATE_NOOP("WorksheetDirections", "links"), -1, 0},
+        {QT_TRANSLATE_NOOP("WorksheetDirections", "unten"), 0, 1}};
     static constexpr double kRadii[] = {1, 2, 3, 4, 6, 8, 10, 13, 16, 20, 25};
     std::vector<WorksheetProbe> probes;
     for (std::size_t i = 0; i < std::size(kRadii); ++i) {
@@ -66,7 +73,7 @@ WorksheetAnswers ComputeWorksheetAnswers(const GalaxyModel& shown, const DiscOri
         const ProbeState probe{ProbeXAt(p.pixelX), ProbeYAt(p.pixelY), ProbeRadiusAt(p.pixelX, p.pixelY),
                                p.pixelX, p.pixelY};
         const Measurement m = MeasureAtProbe(model, probe);
-        a.probes.push_back({p, m, RowTexts(static_cast<std::int32_t>(i + 1), m, ',')});
+        a.probes.push_back({p, m, RowTexts(static_cast<std::int32_t>(i + 1), m, ShownDecimalSeparator())});
         taken.push_back(m);
     }
     a.fastest = static_cast<std::size_t>(

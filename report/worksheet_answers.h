@@ -21,7 +21,8 @@ struct GalaxyModel;
 // Where a worksheet asks to measure: a radius along one of the four directions of the face-on
 // view, and the pixel of the view that lies there.
 struct WorksheetProbe {
-    std::string direction;  // "rechts", "oben", "links", "unten" of the centre
+    std::string direction;  // "rechts", "oben", "links", "unten" of the centre (German; the sheet
+                            // shows it in its language, context WorksheetDirections)
     double radiusKpc = 0;   // as the sheet names it
     int pixelX = 0;
     int pixelY = 0;
@@ -33,7 +34,8 @@ std::vector<WorksheetProbe> WorksheetProbes();
 struct ProbeAnswer {
     WorksheetProbe probe;
     Measurement measured;        // what a press at the pixel records
-    MeasurementRowTexts texts;   // and the window's table shows
+    MeasurementRowTexts texts;   // and the window's table shows, in the decimal separator of the
+                                 // program's language (the sheets' own)
 };
 
 struct GalaxyAnswer {

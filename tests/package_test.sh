@@ -40,6 +40,8 @@ for path in \
     /usr/share/doc/galaxy-rotation/changelog.gz \
     /usr/share/doc/galaxy-rotation/Anleitung.pdf \
     /usr/share/doc/galaxy-rotation/Handreichung-Lehrkraefte.pdf \
+    /usr/share/doc/galaxy-rotation/User-Guide.pdf \
+    /usr/share/doc/galaxy-rotation/Teachers-Guide.pdf \
     /usr/share/doc/galaxy-rotation/Installation-in-der-Schule.md.gz \
     /usr/share/galaxy-rotation/galaxies/NGC3198.txt \
     /usr/share/galaxy-rotation/galaxies/NGC2403.txt \

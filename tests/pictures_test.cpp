@@ -1,5 +1,6 @@
 // The six pictures: size, format, background, and the pixels the program's scales and the
 // window's overlapping controls rely on (axes, arrow tips, ticks, label boxes, hidden strips).
+// The pictures in English keep the same layout: the same checks hold with English texts.
 // Set GALAXY_PICTURES_DIR to a folder to have every picture saved there as PNG for a look.
 
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "assets/baked_pictures.h"
 #include "assets/pictures.h"
+#include "ui/program_language.h"
 
 namespace galaxy {
 namespace {
@@ -54,14 +56,20 @@ Check Ink(int l, int t, int r, int b) { return {Check::Ink, Box(l, t, r, b)}; }
 bool Dark(QRgb pixel) { return qGray(pixel) < 128; }
 
 struct PictureCase {
-    const char* name;
+    std::string name;
     std::function<QImage(const pictures::ScreenScale&)> make;
     QSize size;
     QRgb background;
     std::vector<Check> checks;
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+// Each case in both languages: the English ones are named with "_en".
+struct LanguageCase {
+    PictureCase picture;
+    Language language;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.picture.name; }
 
 std::vector<Check> FittingChartChecks()
 {
@@ -162,16 +170,29 @@ std::vector<PictureCase> Cases()
     };
 }
 
-class PictureTest : public ::testing::TestWithParam<PictureCase> {};
+std::vector<LanguageCase> CasesInBothLanguages()
+{
+    std::vector<LanguageCase> cases;
+    for (const Language language : {Language::German, Language::English}) {
+        for (PictureCase c : Cases()) {
+            if (language == Language::English) c.name += "_en";
+            cases.push_back({std::move(c), language});
+        }
+    }
+    return cases;
+}
+
+class PictureTest : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(PictureTest, MatchesItsLayout)
 {
-    const PictureCase& c = GetParam();
+    const PictureCase& c = GetParam().picture;
+    const ProgramLanguage language(GetParam().language, QLocale(QStringLiteral("en_GB")));
     const QImage image = c.make({});
     ASSERT_EQ(image.size(), c.size);
     ASSERT_EQ(image.format(), QImage::Format_RGB32);
     if (const QByteArray dir = qgetenv("GALAXY_PICTURES_DIR"); !dir.isEmpty()) {
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(c.name) +
+        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromStdString(c.name) +
                                                               QStringLiteral(".png")));
     }
     EXPECT_EQ(image.pixel(0, c.size.height() - 1), c.background);
@@ -218,29 +239,51 @@ TEST_P(PictureTest, MatchesItsLayout)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSix, PictureTest, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllSix, PictureTest, ::testing::ValuesIn(CasesInBothLanguages()),
+                         [](const auto& info) { return info.param.picture.name; });
 
-// The program shows the pictures as the build drew them: they must be today's drawings, pixel
-// for pixel, and stay read-only when a copy of one is drawn on.
-TEST(BakedPictures, AreThePicturesDrawnNow)
+// The program shows the pictures as the build drew them, in the run's language: they must be
+// today's drawings, pixel for pixel, and stay read-only when a copy of one is drawn on.
+TEST(BakedPictures, AreThePicturesDrawnNowInEachLanguage)
 {
+    ASSERT_EQ(BakedPictureLanguages(), QStringList({QStringLiteral("de"), QStringLiteral("en")}));
     // In the order of Picture; the six sizes differ, so a name paired with the wrong drawing
     // shows.
     const QSize sizes[kPictureCount] = {{600, 450}, {377, 264}, {338, 252},
                                         {125, 43},  {377, 242}, {969, 659}};
-    for (int i = 0; i < kPictureCount; ++i) {
-        SCOPED_TRACE(i);
-        const QImage baked = BakedPicture(static_cast<Picture>(i));
-        ASSERT_EQ(baked.format(), QImage::Format_RGB32);
-        EXPECT_EQ(baked.size(), sizes[i]);
-        EXPECT_TRUE(baked == DrawPicture(static_cast<Picture>(i)));
+    for (const Language language : {Language::German, Language::English}) {
+        const ProgramLanguage inForce(language, QLocale(QStringLiteral("en_GB")));
+        const QString code = LanguageCode(language);
+        ASSERT_EQ(PictureLanguage(), code);
+        for (int i = 0; i < kPictureCount; ++i) {
+            const auto which = static_cast<Picture>(i);
+            SCOPED_TRACE(::testing::Message() << code.toStdString() << " picture " << i);
+            const QImage baked = BakedPicture(which);
+            ASSERT_EQ(baked.format(), QImage::Format_RGB32);
+            EXPECT_EQ(baked.size(), sizes[i]);
+            EXPECT_TRUE(baked == DrawPicture(which));
+            EXPECT_EQ(baked.constBits(), BakedPicture(which, code).constBits());
+            EXPECT_EQ(BakedPictureIn(baked), which);
+        }
     }
+
+    // Every picture with words differs between the languages; the formula has none.
+    for (int i = 0; i < kPictureCount; ++i) {
+        const auto which = static_cast<Picture>(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(BakedPicture(which, QStringLiteral("de")) == BakedPicture(which, QStringLiteral("en")),
+                  which == Picture::DensityFormula);
+    }
+    // Without a translation in force the pictures are German.
+    EXPECT_EQ(BakedPicture(Picture::MainInfo).constBits(),
+              BakedPicture(Picture::MainInfo, QStringLiteral("de")).constBits());
 
     QImage copy = BakedPicture(Picture::DensityChart);
     copy.setPixel(0, 0, kBlack);
     EXPECT_EQ(BakedPicture(Picture::DensityChart).pixel(0, 0), kWhite);
+    EXPECT_EQ(BakedPictureIn(copy), std::nullopt);
     EXPECT_TRUE(BakedPicture(static_cast<Picture>(kPictureCount)).isNull());
+    EXPECT_TRUE(BakedPicture(Picture::MainInfo, QStringLiteral("fr")).isNull());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the window shows it and the header the class gave once; its pages render, and the charts on
 // them are the window's charts drawn at the page's resolution; 500 measurements run across
 // pages with the table's heading on each. The worksheets' answer keys are what a press at their
-// pixels gives.
+// pixels gives. An English run writes both in English, its numbers with a decimal point.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -20,6 +21,7 @@
 #include <cmath>
 
 #include "basics/number_format.h"
+#include "basics/shown_text.h"
 #include "measure/force_sum.h"
 #include "report/print_charts.h"
 #include "report/report_document.h"
@@ -30,6 +32,7 @@
 #include "ui/form1.h"
 #include "ui/handout_commands.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 #include "widgets/error_report.h"
 #include "widgets/surfaces.h"
 
@@ -101,14 +104,15 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         window_ = std::make_unique<MainWindow>(2026);
         MainWindow& w = *window_;
-        w.Dialogs().chooseFileToSave = [this](QWidget*, const QString&, const QString&, const FileKind&) {
+        w.Dialogs().chooseFileToSave = [this](QWidget*, const QString&, const QString& suggested, const FileKind&) {
+            suggested_ = suggested;
             return nextFile_;
         };
         w.Dialogs().showProblem = [this](QWidget*, const QString& m) { problems_ << m; };
         w.Dialogs().showResult = [this](QWidget*, const QString&, const QString& m) { results_ << m; };
         w.Handouts().Dialogs().askReportHeader = [this](QWidget*, const ReportHeader&) {
             ++headerQuestions_;
-            return std::optional<ReportHeader>(ReportHeader{"Anna Schmidt, Ben Öztürk", "10b", "4. Januar 2027", true});
+            return std::optional<ReportHeader>(header_);
         };
         w.Handouts().Dialogs().chooseFolder = [this](QWidget*, const QString&) { return folder_.path(); };
         w.resize(1100, 800);
@@ -150,43 +154,108 @@ protected:
 
     std::unique_ptr<MainWindow> window_;
     QTemporaryDir folder_;
-    QString nextFile_;
+    QString nextFile_, suggested_;
     QStringList problems_, results_, errors_;
     int headerQuestions_ = 0;
+    ReportHeader header_{"Anna Schmidt, Ben Öztürk", "10b", "4. Januar 2027", true};
     ErrorSink previousSink_;
 };
 
-TEST_F(ReportWindowTest, ThePdfHoldsTheHeaderAndEveryRowAsTheWindowShowsIt)
+// The same lesson's report and worksheets in each language the program speaks: German as the
+// desktop gives it (no language put in force, exactly as before), and English.
+struct LanguageCase {
+    const char* name;
+    std::optional<Language> language;
+    ReportHeader header;
+    std::vector<const char*> reportFields;  // the header's labels and values, the method, the box
+    const char* fitLabel;
+    const char* reportFile;                 // how the name suggested for the report begins
+    const char* measuringSheet;             // the worksheets' file names
+    const char* measuringKey;
+    const char* fittingKey;
+    const char* answerKey;                  // what only the teacher's copy says
+};
+
+const LanguageCase kLanguageCases[] = {
+    {"German", std::nullopt, {"Anna Schmidt, Ben Öztürk", "10b", "4. Januar 2027", true},
+     {"Anna Schmidt, Ben Öztürk", "10b", "4. Januar 2027", "Namen:", "Klasse / Kurs:", "Datum:", "Startwert",
+      "2026", "0,444 kpc", "Dichtekorrektur", "Auswertung und Deutung", "Galaxie-Rotation 0"},
+     "Σ0 der Anpassung", "Messprotokoll-",
+     "Arbeitsblatt-1-Messen-und-Deuten-Startwert-2026.pdf",
+     "Arbeitsblatt-1-Messen-und-Deuten-Startwert-2026-Lehrkraft.pdf",
+     "Arbeitsblatt-2-Anpassen-Startwert-2026-Lehrkraft.pdf", "Lösungen"},
+    {"English", Language::English, {"Anna Schmidt, Ben Öztürk", "10b", "4 January 2027", true},
+     {"Anna Schmidt, Ben Öztürk", "10b", "4 January 2027", "Names:", "Class / course:", "Date:", "Seed",
+      "2026", "0.444", "density correction", "Evaluation and interpretation", "Galaxy Rotation 0",
+      "Lab report: rotation curve of a disc galaxy", "Page 1"},
+     "Σ0 of the fit", "Lab-Report-",
+     "Worksheet-1-Measuring-and-Interpreting-Seed-2026.pdf",
+     "Worksheet-1-Measuring-and-Interpreting-Seed-2026-Teacher.pdf",
+     "Worksheet-2-Fitting-Seed-2026-Teacher.pdf", "Answer key"},
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
+
+class ReportLanguageTest : public ReportWindowTest, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    void SetUp() override
+    {
+        // In force before the window is made, as at the program's start.
+        if (GetParam().language) language_.emplace(*GetParam().language, QLocale(QStringLiteral("en_GB")));
+        header_ = GetParam().header;
+        ReportWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ReportWindowTest::TearDown();
+        language_.reset();
+    }
+
+    std::optional<ProgramLanguage> language_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportLanguageTest, ::testing::ValuesIn(kLanguageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ReportLanguageTest, ThePdfHoldsTheHeaderAndEveryRowAsTheWindowShowsIt)
 {
     REQUIRE_POPPLER();
     TeachALesson();
     nextFile_ = Path(QStringLiteral("protokoll.pdf"));
     ASSERT_TRUE(window_->Handouts().SaveReportPdf());
     const QString text = PagesOf(nextFile_).join(QLatin1Char('\n'));
-    for (const QString& field : {QStringLiteral("Anna Schmidt, Ben Öztürk"), QStringLiteral("10b"),
-                                 QStringLiteral("4. Januar 2027"), QStringLiteral("Startwert"),
-                                 QStringLiteral("2026"), QStringLiteral("0,444 kpc"),
-                                 QStringLiteral("Dichtekorrektur"), QStringLiteral("Auswertung und Deutung"),
-                                 QStringLiteral("Galaxie-Rotation 0")}) {
-        EXPECT_TRUE(text.contains(field)) << field.toStdString();
+    for (const char* field : GetParam().reportFields) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << field;
     }
     const TStringGrid& grid = *Form().StringGrid1;
     const QStringList lines = text.split(QLatin1Char('\n'));
+    // The table's heading as the window heads it.
+    const QStringList heading{grid.Cell(1, 0), grid.Cell(2, 0), grid.Cell(3, 0)};
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return line.simplified().endsWith(heading.join(QLatin1Char(' ')));
+    })) << heading.join(QLatin1Char(' ')).toStdString();
     for (int row = 1; row <= Form().Measurements().count; ++row) {
         const QStringList cells{grid.Cell(0, row), grid.Cell(1, row), grid.Cell(2, row), grid.Cell(3, row)};
         const auto found = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
             return line.simplified().split(QLatin1Char(' ')) == cells;
         });
         EXPECT_NE(found, lines.end()) << "row " << row << ": " << cells.join(QLatin1Char(' ')).toStdString();
+        // English writes its numbers with a decimal point, whatever the desktop's language.
+        if (GetParam().language == Language::English) {
+            EXPECT_TRUE(cells[1].contains(QLatin1Char('.')) && !cells[1].contains(QLatin1Char(','))) << cells[1].toStdString();
+        }
     }
     // The fit the lesson made, with the window's Σ0.
-    EXPECT_TRUE(text.contains(QStringLiteral("Σ0 der Anpassung")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().fitLabel)));
     EXPECT_TRUE(text.contains(QStringLiteral("RMS")));
 
     // Asked once: the next report takes the header as the lesson keeps it.
     ASSERT_TRUE(window_->Handouts().SaveReportPdf());
     EXPECT_EQ(headerQuestions_, 1);
     EXPECT_EQ(Form().Now().handouts.header.names, "Anna Schmidt, Ben Öztürk");
+    // The file name suggested is in the report's language too.
+    EXPECT_TRUE(QFileInfo(suggested_).fileName().startsWith(QString::fromUtf8(GetParam().reportFile)))
+        << suggested_.toStdString();
 }
 
 TEST_F(ReportWindowTest, AtOneToOneTheChartsAreTheWindowsCharts)
@@ -341,14 +410,14 @@ TEST_F(ReportWindowTest, FiveHundredMeasurementsRunAcrossPagesWithTheHeadingOnEa
     EXPECT_GE(withTable, 5);
 }
 
-TEST_F(ReportWindowTest, TheWorksheetsKeysAreWhatAPressThereGives)
+TEST_P(ReportLanguageTest, TheWorksheetsKeysAreWhatAPressThereGives)
 {
     TForm1& f = Form();
     f.Button9->click();
     // The sliders moved after the generation: a class setting up the disc has them at the disc's.
     f.ScrollBar3->SetPosition(200);
     ASSERT_TRUE(window_->Handouts().SaveWorksheetsTo(folder_.path()));
-    EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("Arbeitsblatt-*.pdf")}).size(), 6);
+    EXPECT_EQ(QDir(folder_.path()).entryList({QStringLiteral("*.pdf")}).size(), 6);
     const WorksheetAnswers key = ComputeWorksheetAnswers(f.Model(), f.Now().disc);
 
     f.ScrollBar3->SetPosition(f.Now().disc.densityPosition);
@@ -359,7 +428,8 @@ TEST_F(ReportWindowTest, TheWorksheetsKeysAreWhatAPressThereGives)
     for (std::size_t i = 0; i < pressed.size(); ++i) {
         EXPECT_EQ(pressed[i], key.probes[i].measured) << "probe " << i + 1;
         // The table row the window shows, with the key's texts.
-        EXPECT_EQ(f.StringGrid1->Cell(3, static_cast<int>(i + 1)).replace(QLatin1Char('.'), QLatin1Char(',')),
+        // The sheets write the decimal separator of their language, the window the desktop's.
+        EXPECT_EQ(f.StringGrid1->Cell(3, static_cast<int>(i + 1)).replace(QLatin1Char('.'), QLatin1Char(ShownDecimalSeparator())),
                   QString::fromStdString(key.probes[i].texts.speed));
     }
     // The fit the program makes through those presses is the key's.
@@ -370,14 +440,18 @@ TEST_F(ReportWindowTest, TheWorksheetsKeysAreWhatAPressThereGives)
 
     // The teacher's copy prints the key, the class's copy leaves it out.
     REQUIRE_POPPLER();
-    const QString student = PagesOf(Path(QStringLiteral("Arbeitsblatt-1-Messen-und-Deuten-Startwert-2026.pdf"))).join(QString());
-    const QString teacher = PagesOf(Path(QStringLiteral("Arbeitsblatt-1-Messen-und-Deuten-Startwert-2026-Lehrkraft.pdf"))).join(QString());
+    const QString student = PagesOf(Path(QString::fromUtf8(GetParam().measuringSheet))).join(QString());
+    const QString teacher = PagesOf(Path(QString::fromUtf8(GetParam().measuringKey))).join(QString());
     const QString speed = QString::fromStdString(key.probes[3].texts.speed);
     EXPECT_TRUE(teacher.contains(speed)) << speed.toStdString();
-    EXPECT_FALSE(student.contains(QStringLiteral("Lösungen")));
-    EXPECT_TRUE(teacher.contains(QStringLiteral("Lösungen")));
-    const QString fitting = PagesOf(Path(QStringLiteral("Arbeitsblatt-2-Anpassen-Startwert-2026-Lehrkraft.pdf"))).join(QString());
-    EXPECT_TRUE(fitting.contains(QString::fromStdString(FormatGeneral(key.fit.sigma0, ',', 3))));
+    const QString answerKey = QString::fromUtf8(GetParam().answerKey);
+    EXPECT_FALSE(student.contains(answerKey));
+    EXPECT_TRUE(teacher.contains(answerKey));
+    const QString fitting = PagesOf(Path(QString::fromUtf8(GetParam().fittingKey))).join(QString());
+    EXPECT_TRUE(fitting.contains(QString::fromStdString(FormatGeneral(key.fit.sigma0, ShownDecimalSeparator(), 3))));
+    if (GetParam().language == Language::English) {
+        EXPECT_TRUE(speed.contains(QLatin1Char('.'))) << speed.toStdString();
+    }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // hidden (the boxes show "?", the sliders rest and cannot move, the profile stays empty, the
 // report says "?"), a mistyped code is refused with a German message and changes nothing, and
 // the estimate is judged before the truth is shown; the code and whether it was solved are
-// kept by the session file.
+// kept by the session file. A program speaking English says all of it in English, its numbers
+// with a decimal point.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "ui/form1.h"
 #include "ui/handout_commands.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 #include "widgets/error_report.h"
 
 namespace galaxy {
@@ -160,6 +162,57 @@ TEST_F(RiddleWindowTest, TheSessionFileKeepsTheRiddleAndOpensItHiddenAgain)
     EXPECT_FALSE(other.Form().Now().handouts.riddle->solved);
     EXPECT_EQ(other.Form().Edit4->text(), QStringLiteral("?"));
     EXPECT_FALSE(other.Form().ScrollBar4->isEnabled());
+}
+
+// The same steps in a program speaking English (on a German desktop: the numbers follow the
+// language, not the desktop).
+class EnglishRiddleWindowTest : public RiddleWindowTest {
+protected:
+    void SetUp() override
+    {
+        english_.emplace(Language::English, QLocale(QStringLiteral("de_DE")));
+        RiddleWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        RiddleWindowTest::TearDown();
+        english_.reset();
+    }
+
+    std::optional<ProgramLanguage> english_;
+};
+
+TEST_F(EnglishRiddleWindowTest, TheStepsAreToldInEnglishWithDecimalPoints)
+{
+    ASSERT_TRUE(window_->Handouts().MakeRiddleCode());
+    ASSERT_EQ(results_.size(), 1);
+    for (const char* part : {"The code of the mystery galaxy is", "Σ0 = 2.15 kg/m²", "a = 4.8 kpc",
+                             "Galaxy → Mystery Galaxy…"}) {
+        EXPECT_TRUE(results_.back().contains(QString::fromUtf8(part))) << part << "\n" << results_.back().toStdString();
+    }
+    ASSERT_TRUE(window_->Handouts().EnterRiddleCode(QString::fromStdString(RiddleCode(kDisc))));
+    EXPECT_TRUE(results_.back().startsWith(QStringLiteral("The mystery galaxy "))) << results_.back().toStdString();
+    TForm1& f = Form();
+    const ReportContent hidden = MakeReportContent(f.Now(), f.Model(), QString(), '.');
+    const auto line = [](const ReportContent& r, const QString& label) {
+        for (const ReportLine& l : r.disc) {
+            if (l.label == label) return l.value;
+        }
+        return QString();
+    };
+    EXPECT_EQ(line(hidden, QStringLiteral("Central density Σ0")), QStringLiteral("? (mystery galaxy)"));
+    EXPECT_FALSE(window_->Handouts().SaveWorksheets());
+    ASSERT_EQ(problems_.size(), 1);
+    EXPECT_TRUE(problems_.front().startsWith(QStringLiteral("While the mystery galaxy is not solved"))) << problems_.front().toStdString();
+
+    ASSERT_TRUE(window_->Handouts().GiveRiddleEstimate({2.0, 5.0}));
+    for (const char* part : {"Your estimate: Σ0 = 2 kg/m², a = 5 kpc", "The mystery galaxy: Σ0 = 2.15 kg/m², a = 4.8 kpc",
+                             "Deviation: Σ0 by 6.98%, a by 4.17%."}) {
+        EXPECT_TRUE(results_.back().contains(QString::fromUtf8(part))) << part << "\n" << results_.back().toStdString();
+    }
+    const ReportContent solved = MakeReportContent(f.Now(), f.Model(), QString(), '.');
+    EXPECT_EQ(line(solved, QStringLiteral("Central density Σ0")), QStringLiteral("2.15 kg/m²"));
+    EXPECT_TRUE(line(solved, QStringLiteral("Mystery galaxy")).endsWith(QStringLiteral(" (solved)")));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include "assets/baked_pictures.h"
 #include "assets/picture_drawing.h"
+#include "ui/program_language.h"
 #include "ui/zoom.h"
 #include "widgets/probe_cross.h"
 #include "widgets/screen_grid.h"
@@ -199,6 +200,32 @@ TEST_P(ZoomedPictureTest, TheFittingChartsTextIsTheFontAtTheScreensSizeAndItsBar
 }
 
 INSTANTIATE_TEST_SUITE_P(FractionalZoom, ZoomedPictureTest, ::testing::ValuesIn(kFractionalSteps));
+
+// Drawn for the screen in the run's language: the pictures drawn at a zoom are kept, and one
+// kept in German must not be shown to an English run (nor the other way round).
+TEST_P(ZoomedPictureTest, IsDrawnInTheLanguageInForce)
+{
+    const int percent = GetParam();
+    const TScreenGrid grid(percent, kAt);
+    ApplyZoom(percent);
+    for (int i = 0; i < kPictureCount; ++i) {
+        const Picture which = static_cast<Picture>(i);
+        SCOPED_TRACE(i);
+        const QImage german = FixedPictureForScreen(BakedPicture(which), grid);
+        QImage english;
+        {
+            const ProgramLanguage inEnglish(Language::English, QLocale(QStringLiteral("en_GB")));
+            english = FixedPictureForScreen(BakedPicture(which), grid);
+            // The English baked picture is recognised as the same picture.
+            EXPECT_EQ(FixedPictureForScreen(BakedPicture(which, QStringLiteral("en")), grid),
+                      english);
+        }
+        EXPECT_EQ(english.size(), german.size());
+        // The formula has no words; every other picture reads differently.
+        EXPECT_EQ(english == german, which == Picture::DensityFormula);
+        EXPECT_EQ(FixedPictureForScreen(BakedPicture(which), grid), german);
+    }
+}
 
 // The box of the pixels of `colour` in an image.
 QRect BoxOf(const QImage& image, QRgb colour)

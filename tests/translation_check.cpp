@@ -35,10 +35,14 @@ std::multiset<QString> Placeholders(const QString& text)
     return found;
 }
 
-// "&Datei" has an accelerator; "&&" is an ampersand written out.
+// "&Datei" has an accelerator; "&&" is an ampersand written out, and "&shy;" or "&#173;" a
+// character of rich text (a hyphenation hint a translation need not keep).
 bool HasAccelerator(const QString& text)
 {
-    return text.count(QLatin1Char('&')) > 2 * text.count(QStringLiteral("&&"));
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|[A-Za-z]+);"));
+    QString plain = text;
+    plain.remove(entity);
+    return plain.count(QLatin1Char('&')) > 2 * plain.count(QStringLiteral("&&"));
 }
 
 QStringList Faults(const Message& m)

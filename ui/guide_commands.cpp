@@ -13,18 +13,24 @@
 #include "session/atomic_save.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 
 namespace galaxy {
 
 namespace {
 
+// The context of the guide commands' messages in the translation.
+struct GuideCommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(GuideCommandTexts)
+};
+
 // Where the packages put the PDF: the Debian package below share/doc, the Windows edition
 // beside the program.
-QString ShippedTeacherGuide()
+QString ShippedTeacherGuide(const QString& file)
 {
     const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& path : {program.filePath(QStringLiteral("../share/doc/galaxy-rotation/") + kTeacherGuideFile),
-                                program.filePath(kTeacherGuideFile)}) {
+    for (const QString& path : {program.filePath(QStringLiteral("../share/doc/galaxy-rotation/") + file),
+                                program.filePath(file)}) {
         if (QFileInfo(path).isFile()) return QFileInfo(path).absoluteFilePath();
     }
     return {};
@@ -42,12 +48,15 @@ void HandoutCommands::ShowGuide()
 
 bool HandoutCommands::OpenTeacherGuide()
 {
-    QString path = ShippedTeacherGuide();
+    // The guide in the language the program speaks.
+    const QString language = LanguageCode(RunningLanguage());
+    const TeacherGuide guide = TeacherGuideIn(language);
+    QString path = ShippedTeacherGuide(guide.file);
     if (path.isEmpty()) {
         // A program run from its build folder, or copied alone: the guide is written from the
         // text compiled into it.
-        path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(kTeacherGuideFile);
-        const QByteArray pdf = GuidePdf(GuideSource(QStringLiteral("handreichung")), kTeacherGuideTitle);
+        path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(guide.file);
+        const QByteArray pdf = GuidePdf(GuideSource(QStringLiteral("handreichung"), language), guide.title);
         if (const std::optional<QString> problem = SaveAtomically(path, pdf)) {
             window_.Dialogs().showProblem(&window_, *problem);
             return false;
@@ -55,8 +64,8 @@ bool HandoutCommands::OpenTeacherGuide()
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         window_.Dialogs().showProblem(
-            &window_, QStringLiteral("Die Handreichung „%1“ lässt sich nicht öffnen: Es ist kein "
-                                     "Programm zum Anzeigen von PDF-Dateien eingerichtet.")
+            &window_, GuideCommandTexts::tr("Die Handreichung „%1“ lässt sich nicht öffnen: Es ist kein "
+                                            "Programm zum Anzeigen von PDF-Dateien eingerichtet.")
                           .arg(QDir::toNativeSeparators(path)));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "ui/handout_commands.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -28,11 +29,17 @@ namespace galaxy {
 
 namespace {
 
-const FileKind kPdfKind{QStringLiteral("PDF-Dokumente"), QStringLiteral("pdf")};
+// The context of the report commands' texts in the translation.
+struct HandoutTexts {
+    Q_DECLARE_TR_FUNCTIONS(HandoutTexts)
+};
+
+// Made when asked for, in the language then in force.
+FileKind PdfKind() { return {HandoutTexts::tr("PDF-Dokumente"), QStringLiteral("pdf")}; }
 
 QString ProgramLine()
 {
-    return QStringLiteral("Galaxie-Rotation %1").arg(ProgramVersion());
+    return HandoutTexts::tr("Galaxie-Rotation %1").arg(ProgramVersion());
 }
 
 // The comparison window's acceleration and mass charts, as it draws them for the galaxy chosen
@@ -60,6 +67,8 @@ ReportContent LessonReport(TForm1& form)
 {
     ReportContent content =
         MakeReportContent(form.Now(), form.Model(), ProgramLine(), UserDecimalSeparator());
+    // The value columns headed as the window's table heads them, in the language it speaks.
+    for (int column = 1; column <= 3; ++column) content.headings[column] = form.StringGrid1->Cell(column, 0);
     AddComparisonCharts(content, form.Now());
     return content;
 }
@@ -104,9 +113,9 @@ bool HandoutCommands::SaveReportPdf()
 {
     if (!EnsureReportHeader()) return false;
     const QString suggested = QDir(FolderForFiles()).filePath(
-        QStringLiteral("Messprotokoll-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+        HandoutTexts::tr("Messprotokoll-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
     const QString path = window_.Dialogs().chooseFileToSave(
-        &window_, QStringLiteral("Messprotokoll als PDF speichern"), suggested, kPdfKind);
+        &window_, HandoutTexts::tr("Messprotokoll als PDF speichern"), suggested, PdfKind());
     return !path.isEmpty() && SaveReportPdfTo(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QDialog>
@@ -23,16 +24,22 @@
 
 #include "model/generation.h"
 #include "report/report_document.h"
+#include "ui/program_language.h"
 
 namespace galaxy {
 
 namespace {
 
+// The context of the dialogs' texts in the translation.
+struct HandoutDialogTexts {
+    Q_DECLARE_TR_FUNCTIONS(HandoutDialogTexts)
+};
+
 bool Run(QDialog& dialog, QFormLayout* form)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(HandoutDialogTexts::tr("Abbrechen"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
@@ -42,16 +49,18 @@ bool Run(QDialog& dialog, QFormLayout* form)
 std::optional<ReportHeader> AskHeader(QWidget* parent, const ReportHeader& current)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Kopf des Messprotokolls"));
+    dialog.setWindowTitle(HandoutDialogTexts::tr("Kopf des Messprotokolls"));
     auto* form = new QFormLayout(&dialog);
     auto* names = new QLineEdit(QString::fromStdString(current.names));
     auto* schoolClass = new QLineEdit(QString::fromStdString(current.schoolClass));
-    const QString today = QLocale(QLocale::German).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"));
+    // The date as the report's language writes it: "4. Januar 2027", "4 January 2027".
+    const QLocale dates = RunningLanguage() == Language::German ? QLocale(QLocale::German) : QLocale();
+    const QString today = dates.toString(QDate::currentDate(), HandoutDialogTexts::tr("d. MMMM yyyy"));
     auto* date = new QLineEdit(current.asked ? QString::fromStdString(current.date) : today);
     for (QLineEdit* e : {names, schoolClass, date}) e->setMaxLength(static_cast<int>(kLongestHeaderField / 2));
-    form->addRow(QStringLiteral("&Namen:"), names);
-    form->addRow(QStringLiteral("&Klasse / Kurs:"), schoolClass);
-    form->addRow(QStringLiteral("&Datum:"), date);
+    form->addRow(HandoutDialogTexts::tr("&Namen:"), names);
+    form->addRow(HandoutDialogTexts::tr("&Klasse / Kurs:"), schoolClass);
+    form->addRow(HandoutDialogTexts::tr("&Datum:"), date);
     if (!Run(dialog, form)) return std::nullopt;
     ReportHeader h;
     h.names = names->text().trimmed().toStdString();
@@ -64,15 +73,15 @@ std::optional<ReportHeader> AskHeader(QWidget* parent, const ReportHeader& curre
 RiddleStep ChooseStep(QWidget* parent, bool canEstimate)
 {
     QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Rätselgalaxie"));
+    box.setWindowTitle(HandoutDialogTexts::tr("Rätselgalaxie"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QStringLiteral(
+    box.setText(HandoutDialogTexts::tr(
         "Eine Rätselgalaxie ist eine Scheibe, deren Dichte verborgen ist. Die Lehrkraft erstellt "
         "einen Code, die Klasse gibt ihn ein, misst, passt die Kurve an und schätzt Σ0 und a."));
-    QPushButton* make = box.addButton(QStringLiteral("Code &erstellen …"), QMessageBox::ActionRole);
-    QPushButton* enter = box.addButton(QStringLiteral("Code ei&ngeben …"), QMessageBox::ActionRole);
-    QPushButton* estimate = canEstimate ? box.addButton(QStringLiteral("&Schätzung abgeben …"), QMessageBox::ActionRole) : nullptr;
-    box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* make = box.addButton(HandoutDialogTexts::tr("Code &erstellen …"), QMessageBox::ActionRole);
+    QPushButton* enter = box.addButton(HandoutDialogTexts::tr("Code ei&ngeben …"), QMessageBox::ActionRole);
+    QPushButton* estimate = canEstimate ? box.addButton(HandoutDialogTexts::tr("&Schätzung abgeben …"), QMessageBox::ActionRole) : nullptr;
+    box.addButton(HandoutDialogTexts::tr("Abbrechen"), QMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() == make) return RiddleStep::Make;
     if (box.clickedButton() == enter) return RiddleStep::Enter;
@@ -83,7 +92,7 @@ RiddleStep ChooseStep(QWidget* parent, bool canEstimate)
 std::optional<RiddleDisc> AskDisc(QWidget* parent, const RiddleDisc& suggested)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Rätselgalaxie erstellen"));
+    dialog.setWindowTitle(HandoutDialogTexts::tr("Rätselgalaxie erstellen"));
     auto* form = new QFormLayout(&dialog);
     auto* seed = new QSpinBox;
     seed->setRange(0, static_cast<int>(kLargestRiddleSeed));
@@ -100,9 +109,9 @@ std::optional<RiddleDisc> AskDisc(QWidget* parent, const RiddleDisc& suggested)
     scale->setSingleStep(0.01);
     scale->setValue(ScaleLengthAt(suggested.scaleLengthPosition));
     scale->setSuffix(QStringLiteral(" kpc"));
-    form->addRow(QStringLiteral("&Startwert:"), seed);
-    form->addRow(QStringLiteral("&Anfangsdichte Σ0:"), sigma);
-    form->addRow(QStringLiteral("S&kalenlänge a:"), scale);
+    form->addRow(HandoutDialogTexts::tr("&Startwert:"), seed);
+    form->addRow(HandoutDialogTexts::tr("&Anfangsdichte Σ0:"), sigma);
+    form->addRow(HandoutDialogTexts::tr("S&kalenlänge a:"), scale);
     if (!Run(dialog, form)) return std::nullopt;
     return RiddleDisc{static_cast<std::uint32_t>(seed->value()),
                       static_cast<int>(std::lround(sigma->value() * 100)),
@@ -112,8 +121,8 @@ std::optional<RiddleDisc> AskDisc(QWidget* parent, const RiddleDisc& suggested)
 std::optional<QString> AskCode(QWidget* parent)
 {
     bool ok = false;
-    const QString code = QInputDialog::getText(parent, QStringLiteral("Rätselgalaxie"),
-                                               QStringLiteral("Code der Rätselgalaxie:"),
+    const QString code = QInputDialog::getText(parent, HandoutDialogTexts::tr("Rätselgalaxie"),
+                                               HandoutDialogTexts::tr("Code der Rätselgalaxie:"),
                                                QLineEdit::Normal, QString(), &ok);
     if (!ok) return std::nullopt;
     return code;
@@ -122,7 +131,7 @@ std::optional<QString> AskCode(QWidget* parent)
 std::optional<RiddleEstimate> AskEstimate(QWidget* parent)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Schätzung der Rätselgalaxie"));
+    dialog.setWindowTitle(HandoutDialogTexts::tr("Schätzung der Rätselgalaxie"));
     auto* form = new QFormLayout(&dialog);
     auto* sigma = new QDoubleSpinBox;
     sigma->setRange(0.01, 4.0);
@@ -134,15 +143,15 @@ std::optional<RiddleEstimate> AskEstimate(QWidget* parent)
     scale->setDecimals(2);
     scale->setValue(3.0);
     scale->setSuffix(QStringLiteral(" kpc"));
-    form->addRow(QStringLiteral("&Anfangsdichte Σ0:"), sigma);
-    form->addRow(QStringLiteral("S&kalenlänge a:"), scale);
+    form->addRow(HandoutDialogTexts::tr("&Anfangsdichte Σ0:"), sigma);
+    form->addRow(HandoutDialogTexts::tr("S&kalenlänge a:"), scale);
     if (!Run(dialog, form)) return std::nullopt;
     return RiddleEstimate{sigma->value(), scale->value()};
 }
 
 QString ChooseFolder(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Ordner für die Arbeitsblätter"), folder);
+    return QFileDialog::getExistingDirectory(parent, HandoutDialogTexts::tr("Ordner für die Arbeitsblätter"), folder);
 }
 
 #if !defined(GALAXY_NO_PRINTING)
@@ -154,7 +163,7 @@ bool PreviewAndPrint(QWidget* parent, const std::function<void(QPrinter&)>& pain
                                                 kReportMarginsMm[2], kReportMarginsMm[3]),
                                       QPageLayout::Millimeter));
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Messprotokoll drucken"));
+    preview.setWindowTitle(HandoutDialogTexts::tr("Messprotokoll drucken"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* p) { paint(*p); });
     return preview.exec() == QDialog::Accepted;

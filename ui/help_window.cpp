@@ -1,21 +1,32 @@
 #include "ui/help_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QSplitter>
 #include <QTextBrowser>
 
 #include "report/guide_document.h"
+#include "ui/program_language.h"
 
 namespace galaxy {
+
+namespace {
+
+// The context of the help window's texts in the translation.
+struct HelpWindowTexts {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindowTexts)
+};
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), contents_(new QListWidget), text_(new QTextBrowser)
 {
-    setWindowTitle(QStringLiteral("Anleitung – Galaxie-Rotation"));
+    setWindowTitle(HelpWindowTexts::tr("Anleitung – Galaxie-Rotation"));
     setObjectName(QStringLiteral("HelpWindow"));
-    contents_->setAccessibleName(QStringLiteral("Inhalt"));
-    text_->setAccessibleName(QStringLiteral("Anleitung"));
+    contents_->setAccessibleName(HelpWindowTexts::tr("Inhalt"));
+    text_->setAccessibleName(HelpWindowTexts::tr("Anleitung"));
     text_->setOpenExternalLinks(true);
     auto* splitter = new QSplitter;
     splitter->addWidget(contents_);
@@ -23,7 +34,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     splitter->setStretchFactor(1, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
-    const std::vector<GuideSection> sections = GuideSections(GuideSource(QStringLiteral("anleitung")));
+    const std::vector<GuideSection> sections = GuideSections(GuideSource(QStringLiteral("anleitung"), LanguageCode(RunningLanguage())));
     for (const GuideSection& s : sections) {
         auto* item = new QListWidgetItem(s.title, contents_);
         item->setData(Qt::UserRole, s.markdown);

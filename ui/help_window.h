@@ -1,6 +1,7 @@
 #pragma once
-// "Hilfe → Anleitung": the German guide in a window of its own, its contents on the left and
-// the chosen section on the right. The text is docs/guide/anleitung.md, compiled in.
+// "Hilfe → Anleitung": the guide in a window of its own, its contents on the left and the
+// chosen section on the right. The text is docs/guide/anleitung.md compiled in, or its English
+// version anleitung.en.md where the program speaks English.
 
 #include <QWidget>
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "basics/number_format.h"
 #include "model/generation.h"
 #include "ui/form1.h"
@@ -16,6 +18,11 @@
 namespace galaxy {
 
 namespace {
+
+// The context of the riddle's messages in the translation.
+struct RiddleCommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(RiddleCommandTexts)
+};
 
 QString Number(double v) { return QString::fromStdString(FormatGeneral(v, UserDecimalSeparator(), 3)); }
 
@@ -54,8 +61,8 @@ bool HandoutCommands::MakeRiddleCode()
     if (!disc) return false;
     const std::string code = RiddleCode(*disc);
     window_.Dialogs().showResult(
-        &window_, QStringLiteral("Rätselgalaxie"),
-        QStringLiteral("Der Code der Rätselgalaxie ist\n\n%1\n\nDie Klasse gibt ihn unter "
+        &window_, RiddleCommandTexts::tr("Rätselgalaxie"),
+        RiddleCommandTexts::tr("Der Code der Rätselgalaxie ist\n\n%1\n\nDie Klasse gibt ihn unter "
                        "„Galaxie → Rätselgalaxie …“ ein. Σ0 = %2 kg/m² und a = %3 kpc bleiben "
                        "dort verborgen, bis die Schätzung abgegeben ist.")
             .arg(CodeForTheBoard(code), Number(RiddleSigma0(*disc)), Number(RiddleScaleKpc(*disc))));
@@ -67,7 +74,7 @@ bool HandoutCommands::EnterRiddleCode(const QString& typed)
     const RiddleReading read = ReadRiddleCode(typed.toStdString());
     if (!read.disc) {
         window_.Dialogs().showProblem(
-            &window_, QStringLiteral("Der Code wird nicht angenommen. %1")
+            &window_, RiddleCommandTexts::tr("Der Code wird nicht angenommen. %1")
                           .arg(QString::fromStdString(read.problem)));
         return false;
     }
@@ -88,8 +95,8 @@ bool HandoutCommands::EnterRiddleCode(const QString& typed)
     window_.Form().ShowLesson(s);
     window_.Kept().undo.clear();
     window_.Dialogs().showResult(
-        &window_, QStringLiteral("Rätselgalaxie"),
-        QStringLiteral("Die Rätselgalaxie %1 ist geladen; ihre Dichte ist verborgen. Messt die "
+        &window_, RiddleCommandTexts::tr("Rätselgalaxie"),
+        RiddleCommandTexts::tr("Die Rätselgalaxie %1 ist geladen; ihre Dichte ist verborgen. Messt die "
                        "Rotationskurve, passt die theoretische Kurve an und gebt dann unter "
                        "„Galaxie → Rätselgalaxie …“ eure Schätzung von Σ0 und a ab.")
             .arg(CodeForTheBoard(read.code)));
@@ -108,8 +115,8 @@ bool HandoutCommands::GiveRiddleEstimate(const RiddleEstimate& estimate)
     // The values shown again: boxes, sliders and the density profile.
     form.ShowLesson(form.Now());
     window_.Dialogs().showResult(
-        &window_, QStringLiteral("Rätselgalaxie gelöst"),
-        QStringLiteral("Urteil: %1\n\nEure Schätzung: Σ0 = %2 kg/m², a = %3 kpc\nDie Rätselgalaxie: "
+        &window_, RiddleCommandTexts::tr("Rätselgalaxie gelöst"),
+        RiddleCommandTexts::tr("Urteil: %1\n\nEure Schätzung: Σ0 = %2 kg/m², a = %3 kpc\nDie Rätselgalaxie: "
                        "Σ0 = %4 kg/m², a = %5 kpc\n\nAbweichung: Σ0 um %6 %, a um %7 %.")
             .arg(QString::fromStdString(v.grade), Number(estimate.sigma0), Number(estimate.scaleKpc),
                  Number(RiddleSigma0(truth)), Number(RiddleScaleKpc(truth)),

@@ -3,6 +3,7 @@
 
 #include "ui/handout_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,12 +16,21 @@
 
 namespace galaxy {
 
+namespace {
+
+// The context of the worksheet command's texts in the translation.
+struct WorksheetCommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(WorksheetCommandTexts)
+};
+
+} // namespace
+
 bool HandoutCommands::SaveWorksheets()
 {
     // A teacher's copy would give the hidden density away.
     if (window_.Form().DensityHidden()) {
         window_.Dialogs().showProblem(
-            &window_, QStringLiteral("Solange die Rätselgalaxie nicht gelöst ist, gibt es keine "
+            &window_, WorksheetCommandTexts::tr("Solange die Rätselgalaxie nicht gelöst ist, gibt es keine "
                                      "Arbeitsblätter: Ihre Lösungen verrieten die verborgene Dichte."));
         return false;
     }
@@ -41,8 +51,8 @@ bool HandoutCommands::SaveWorksheetsTo(const QString& folder)
     }
     window_.Kept().lastFolder = QFileInfo(folder).absoluteFilePath();
     window_.Dialogs().showResult(
-        &window_, QStringLiteral("Arbeitsblätter"),
-        QStringLiteral("Die drei Arbeitsblätter für den Startwert %1 und ihre Lösungen für die "
+        &window_, WorksheetCommandTexts::tr("Arbeitsblätter"),
+        WorksheetCommandTexts::tr("Die drei Arbeitsblätter für den Startwert %1 und ihre Lösungen für die "
                        "Lehrkraft (…-Lehrkraft.pdf) stehen im Ordner „%2“.")
             .arg(answers.disc.seed).arg(QDir::toNativeSeparators(folder)));
     return true;

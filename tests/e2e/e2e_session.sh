@@ -257,13 +257,63 @@ if [ "$tag" = plain ]; then
     settle
     shot kept
 fi
+if [ "$tag" = english ]; then
+    # The window's title as the desktop shows it, for the test to read.
+    main_window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+    xdotool getwindowname "$main_window" > "$work/$tag-title"
+    # "File" reached by its English letter, as an English-speaking user would: with the German
+    # menu, Alt+F opens nothing and the run stops here. Then "Save Session As…" and "Export
+    # Measurements (CSV)…" by theirs.
+    save_in_english() {
+        open_before=$(windows)
+        # The keyboard to the window (no window manager gives it back after a dialog): a press
+        # on the heading "Theoretische Kurve".
+        press 270 505
+        xdotool key alt+f
+        await "open menu \"File\"" has_windows $((open_before + 1))
+        [ -f "$work/$tag-file-menu.png" ] || { settle; shot "$tag-file-menu"; }
+        xdotool key "$1"
+        # A menu takes no keyboard focus from the window; the dialog does.
+        await "keyboard in the file dialog" keyboard_in_new_window
+        xdotool key ctrl+a type "$2"
+        xdotool key Return
+        await "file $3" test -s "$3"
+        await "file dialog closed" has_windows "$open_before"
+    }
+    # The keyboard in a window of the program other than its main window (a dialog).
+    keyboard_in_new_window() {
+        focused=$(xdotool getwindowfocus 2> /dev/null) || return 1
+        [ "$focused" != "$main_window" ] &&
+            xdotool search --all --onlyvisible --pid "$pid" | grep -qx "$focused"
+    }
+    save_in_english a "$work/lesson.galaxie" "$work/lesson.galaxie"
+    save_in_english e "$work/measurements" "$work/measurements.csv"
+    settle
+    shot "$tag-kept"
+fi
 press 547 556                       # "Clipboard"
 await "chart on the clipboard" clipboard_offers image/png
 xclip -selection clipboard -t TARGETS -o > "$work/$tag-targets"
 xclip -selection clipboard -t image/png -o > "$work/$tag-clipboard.png"
 # "ENDE": the program must end by itself, with code 0. It asks nothing when the session was
 # saved after the last measurement; otherwise the three are in no file, and it asks.
-if [ "$tag" = plain ]; then
+if [ "$tag" = english ]; then
+    # Saved in English, read by the German program: the same three measurements.
+    press 80 686
+    ends "$tag"
+    dx=$((LX - X))
+    dy=$((LY - Y))
+    xdotool mousemove 1279 1023
+    PROGRAM_LANGUAGE=de
+    start "$tag-in-german" "$work/lesson.galaxie"
+    LX=$((X + dx))
+    LY=$((Y + dy))
+    await "the lesson's dots in German" fitting_dots_are 3
+    settle
+    shot "$tag-in-german"
+    press 80 686
+    ends "$tag-in-german"
+elif [ "$tag" = plain ]; then
     press 80 686
     ends "$tag"
     dx=$((LX - X))

@@ -12,6 +12,10 @@
 #   recovered  a lesson killed in the middle and recovered at the next start
 #   zoomed     a 2560 × 1600 screen at 200 %: the same layout, each pixel a sharp 2 × 2 block,
 #              the same points measured to the same dots (against the screenshots of plain)
+#   english    the lesson on an English desktop, which the program follows: the English info
+#              picture, the menu reached by its English letters, the CSV written as English
+#              writes numbers, and the session it saved opened by the program in German
+#   english-title  the window title of the run english is the English one of the translation
 # Every step waits for what it must show (drive.sh), never for a fixed time.
 # Usage: e2e_test.sh <galaxy-rotation> <png_pixels> <folder of the runs> <run>
 set -eu
@@ -233,6 +237,35 @@ restored)
     [ -z "$(ls -A "$work/data-restored/galaxy-rotation/galaxy-rotation/recovery" 2> /dev/null)" ] ||
         fail "restored: a recovery file is left after the program ended normally"
     echo "end-to-end restored: a lesson restored over an opened file is not saved over it; the comparison window, its greyed box and a zoom from the menu survived"
+    ;;
+english)
+    # The desktop's language is the one it shows its own texts in (LANGUAGE before LANG).
+    session english LANG=en_GB.UTF-8 LANGUAGE=en_GB PROGRAM_LANGUAGE=
+    check english
+    grep -q '"galaxy-rotation-session"' "$work/lesson.galaxie" || fail "english: the session file is not a session"
+    [ -s "$work/measurements.csv" ] || fail "english: no CSV was exported (the dialog adds the ending .csv)"
+    # English numbers: a decimal point, and a comma between the four fields of every line.
+    tr -d '\r' < "$work/measurements.csv" | sed '1s/^\xef\xbb\xbf//' > "$work/measurements.txt"
+    rows=$(grep -c '^[0-9]' "$work/measurements.txt")
+    [ "$rows" -eq 3 ] || fail "english: the CSV holds $rows measurements, expected 3"
+    awk -F, '{ if (NF != 4) exit 1 } /^[0-9]/ { if ($2 !~ /^[0-9]+\.[0-9]+$/ || $4 !~ /^[0-9]+\.[0-9]+$/) exit 1 }' \
+        "$work/measurements.txt" || fail "english: the CSV is not written with decimal points and commas: $(cat "$work/measurements.txt")"
+    exit_code english-in-german
+    echo "end-to-end english: the lesson on an English desktop in English, its CSV in English numbers, its session read in German"
+    ;;
+english-title)
+    # The title the run english showed, against the translation of the German one (which the
+    # layout pads with spaces).
+    [ -s "$base/english/english-title" ] || fail "english-title: the run english recorded no title"
+    title=$(cat "$base/english/english-title")
+    german="Rotationsgeschwindigkeiten in einer Galaxienscheibe"
+    english=$(awk -v german="<source>$german *</source>" '
+        $0 ~ german { found = 1; next }
+        found && /<translation/ { sub(/.*<translation[^>]*>/, ""); sub(/<\/translation>.*/, ""); print; exit }
+        found && /<\/message>/ { exit }' "$here/../../translations/galaxy-rotation_en.ts")
+    [ -n "$english" ] || fail "english-title: the translation has no English for the title \"$german\""
+    [ "$title" = "$english" ] || fail "english-title: the window's title is \"$title\", not \"$english\""
+    echo "end-to-end english-title: the window's title is the English \"$english\""
     ;;
 zoomed)
     for f in plain-origin plain-measured.png plain-fitting.png; do

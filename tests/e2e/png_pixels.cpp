@@ -9,7 +9,8 @@
 //                                                       -> "same", or the first differing pixel
 //                                                          and exit status 1
 //   png_pixels find <png> main-info [<zoom>]          -> "X Y", where the main info box's
-//                                                          picture lies pixel for pixel (each
+//                                                          picture (German or English) lies
+//                                                          pixel for pixel (each
 //                                                          pixel a zoom × zoom block), or
 //                                                          exit status 1
 //   png_pixels sharp <png> <x> <y> <w> <h> <zoom>      -> "sharp" when every zoom × zoom block
@@ -28,6 +29,7 @@
 #include <QImage>
 #include <QString>
 
+#include "assets/baked_pictures.h"
 #include "assets/pictures.h"
 
 namespace {
@@ -165,14 +167,19 @@ int main(int argc, char** argv)
     } else if (command == "find" && (argc == 4 || argc == 5)
                && QString::fromLocal8Bit(argv[3]) == "main-info") {
         const int zoom = argc == 5 ? std::atoi(argv[4]) : 1;
-        // As the window shows it: its picture control, 968 x 655, cuts off the last column and
-        // the last four rows. Zoomed, each of its pixels must be a sharp block.
-        const QImage part = galaxy::DrawPicture(galaxy::Picture::MainInfo)
-                                .convertToFormat(QImage::Format_RGB32)
-                                .copy(0, 0, 968, 655)
-                                .scaled(968 * zoom, 655 * zoom, Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation);
-        const QPoint at = Find(Load(argv[2]), part);
+        const QImage screen = Load(argv[2]);
+        // As the window shows it, in whichever language the program speaks: its picture
+        // control, 968 x 655, cuts off the last column and the last four rows. Zoomed, each of
+        // its pixels must be a sharp block.
+        QPoint at(-1, -1);
+        for (const QString& language : galaxy::BakedPictureLanguages()) {
+            const QImage part = galaxy::BakedPicture(galaxy::Picture::MainInfo, language)
+                                    .copy(0, 0, 968, 655)
+                                    .scaled(968 * zoom, 655 * zoom, Qt::IgnoreAspectRatio,
+                                            Qt::FastTransformation);
+            at = Find(screen, part);
+            if (at.x() >= 0) break;
+        }
         if (at.x() < 0) {
             std::printf("not found\n");
             return 1;
