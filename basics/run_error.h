@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "basics/float_text.h"
+#include "basics/shown_text.h"
 
 namespace galaxy {
 
@@ -21,19 +22,19 @@ public:
 // Thrown by a 32-bit integer step whose result does not fit.
 class IntegerOverflow : public RunError {
 public:
-    IntegerOverflow() : RunError("Integerüberlauf") {}
+    IntegerOverflow() : RunError(ShownText("RunError", "Integerüberlauf")) {}
 };
 
 // Thrown by an index outside its table.
 class RangeError : public RunError {
 public:
-    RangeError() : RunError("Fehler bei Bereichsprüfung") {}
+    RangeError() : RunError(ShownText("RunError", "Fehler bei Bereichsprüfung")) {}
 };
 
 // Thrown by an invalid floating-point operation (0/0, square root of a negative number).
 class InvalidFloatOperation : public RunError {
 public:
-    InvalidFloatOperation() : RunError("Ungültige Gleitkommaoperation") {}
+    InvalidFloatOperation() : RunError(ShownText("RunError", "Ungültige Gleitkommaoperation")) {}
 };
 
 // Thrown by a core function given a number outside the range its header states: a slider
@@ -42,25 +43,32 @@ public:
 // Dichtereglers: -1 (erlaubt: 0 bis 2147483647)".
 class ValueOutOfRange : public RunError {
 public:
-    // quantity in German, with its article; allowed: the range in words.
+    // quantity in German, with its article, marked for translation in the context
+    // kValueQuantityContext (GALAXY_TEXT_NOOP) and shown translated; allowed: the range in words,
+    // already in the program's language.
     ValueOutOfRange(std::string_view quantity, double value, std::string_view allowed)
         : RunError(Message(quantity, value, allowed))
     {
     }
 
-    // A number as the message shows it: German decimal comma, up to 17 significant digits.
+    static constexpr char kValueQuantityContext[] = "ValueQuantity";
+
+    // A number as the message shows it: the language's decimal separator (a comma in German), up
+    // to 17 significant digits.
     static std::string Number(double value)
     {
         if (std::isnan(value)) {
-            return "keine Zahl (NaN)";
+            return ShownText("RunError", "keine Zahl (NaN)");
         }
         if (std::isinf(value)) {
-            return value < 0 ? "minus unendlich" : "unendlich";
+            return value < 0 ? ShownText("RunError", "minus unendlich")
+                             : ShownText("RunError", "unendlich");
         }
-        // Unlike printf, this ignores the C library's locale: the comma is put in below.
+        // Unlike printf, this ignores the C library's locale: the separator is put in below.
         std::string out = PreciseText(value, FloatStyle::General, 17);
+        const char decimal = ShownDecimalSeparator();
         for (char& c : out) {
-            c = c == '.' ? ',' : c;
+            c = c == '.' ? decimal : c;
         }
         return out;
     }
@@ -68,14 +76,9 @@ public:
 private:
     static std::string Message(std::string_view quantity, double value, std::string_view allowed)
     {
-        std::string text = "Ungültiger Wert für ";
-        text += quantity;
-        text += ": ";
-        text += Number(value);
-        text += " (erlaubt: ";
-        text += allowed;
-        text += ")";
-        return text;
+        return ShownTextArg(ShownText("RunError", "Ungültiger Wert für %1: %2 (erlaubt: %3)"),
+                            {ShownText(kValueQuantityContext, std::string(quantity).c_str()),
+                             Number(value), std::string(allowed)});
     }
 };
 
@@ -85,9 +88,10 @@ private:
 inline void RequireWithin(double value, double lowest, double highest, std::string_view quantity)
 {
     if (!(value >= lowest && value <= highest)) {
-        throw ValueOutOfRange(quantity, value,
-                              ValueOutOfRange::Number(lowest) + " bis " +
-                                  ValueOutOfRange::Number(highest));
+        throw ValueOutOfRange(
+            quantity, value,
+            ShownTextArg(ShownText("RunError", "%1 bis %2"),
+                         {ValueOutOfRange::Number(lowest), ValueOutOfRange::Number(highest)}));
     }
 }
 
@@ -96,7 +100,8 @@ inline void RequireFiniteFrom(double value, double lowest, std::string_view quan
 {
     if (!(value >= lowest && std::isfinite(value))) {
         throw ValueOutOfRange(quantity, value,
-                              "endliche Zahl ab " + ValueOutOfRange::Number(lowest));
+                              ShownTextArg(ShownText("RunError", "endliche Zahl ab %1"),
+                                           {ValueOutOfRange::Number(lowest)}));
     }
 }
 
@@ -104,7 +109,7 @@ inline void RequireFiniteFrom(double value, double lowest, std::string_view quan
 inline void RequireFinitePositive(double value, std::string_view quantity)
 {
     if (!(value > 0.0 && std::isfinite(value))) {
-        throw ValueOutOfRange(quantity, value, "endliche Zahl größer als 0");
+        throw ValueOutOfRange(quantity, value, ShownText("RunError", "endliche Zahl größer als 0"));
     }
 }
 
@@ -112,7 +117,7 @@ inline void RequireFinitePositive(double value, std::string_view quantity)
 inline void RequireFinite(double value, std::string_view quantity)
 {
     if (!std::isfinite(value)) {
-        throw ValueOutOfRange(quantity, value, "jede endliche Zahl");
+        throw ValueOutOfRange(quantity, value, ShownText("RunError", "jede endliche Zahl"));
     }
 }
 

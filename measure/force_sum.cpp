@@ -32,8 +32,8 @@ namespace {
 
 void RequireProbePlane(double probeX, double probeY)
 {
-    RequireFinite(probeX, "die x-Koordinate der Probe (m)");
-    RequireFinite(probeY, "die y-Koordinate der Probe (m)");
+    RequireFinite(probeX, GALAXY_TEXT_NOOP("ValueQuantity", "die x-Koordinate der Probe (m)"));
+    RequireFinite(probeY, GALAXY_TEXT_NOOP("ValueQuantity", "die y-Koordinate der Probe (m)"));
 }
 
 } // namespace
@@ -90,9 +90,11 @@ PlanePull SumPlanePull(std::span<const Int3> stars, double probeX, double probeY
 
 double DensityCorrection(double initialDensity, double scaleLength, double radius)
 {
-    RequireFiniteFrom(initialDensity, 0.0, "die Anfangsdichte (kg/m²)");
-    RequireFinitePositive(scaleLength, "die Skalenlänge (kpc)");
-    RequireFiniteFrom(radius, 0.0, "den Abstand der Probe vom Zentrum (m)");
+    RequireFiniteFrom(initialDensity, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Anfangsdichte (kg/m²)"));
+    RequireFinitePositive(scaleLength, GALAXY_TEXT_NOOP("ValueQuantity", "die Skalenlänge (kpc)"));
+    RequireFiniteFrom(radius, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "den Abstand der Probe vom Zentrum (m)"));
     const double falloff = std::exp(-(radius / kLatticeLength) / (9 * scaleLength));
     return 1 + kCorrectionCoefficient * initialDensity * kDensityRatio * falloff;
 }

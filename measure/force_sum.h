@@ -17,6 +17,7 @@
 #include "basics/physics.h"
 #include "model/galaxy_model.h"
 #include "basics/run_error.h"
+#include "basics/shown_text.h"
 #include "measure/measurement_log.h"
 
 namespace galaxy {
@@ -44,9 +45,10 @@ struct ProbeState {
 class ProbeAtCentre : public RunError {
 public:
     ProbeAtCentre()
-        : RunError("Im Mittelpunkt der Galaxie gibt es keine Richtung zum Zentrum, daher lässt "
-                   "sich dort keine Umlaufgeschwindigkeit berechnen. Bitte klicken Sie neben den "
-                   "Mittelpunkt.")
+        : RunError(ShownText("ForceSum",
+                             "Im Mittelpunkt der Galaxie gibt es keine Richtung zum Zentrum, daher "
+                             "lässt sich dort keine Umlaufgeschwindigkeit berechnen. Bitte klicken "
+                             "Sie neben den Mittelpunkt."))
     {
     }
 };

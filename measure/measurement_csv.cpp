@@ -4,6 +4,7 @@
 
 #include "basics/float_text.h"
 #include "basics/physics.h"
+#include "basics/shown_text.h"
 #include "measure/measurement_format.h"
 
 namespace galaxy {
@@ -64,7 +65,11 @@ std::string MeasurementCsv(std::span<const Measurement> entries, char decimalSep
 {
     const char separator = CsvFieldSeparator(decimalSeparator);
     std::string out = "\xEF\xBB\xBF";
-    AppendRow(out, {"Nr", kMeasurementHeadings[0], kMeasurementHeadings[1], kMeasurementHeadings[2]},
+    // The header in the program's language, for the people reading the sheet; nothing reads it
+    // back.
+    AppendRow(out,
+              {ShownText("MeasurementCsv", "Nr"), MeasurementHeading(0), MeasurementHeading(1),
+               MeasurementHeading(2)},
               separator);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Measurement& e = entries[i];

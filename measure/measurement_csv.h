@@ -2,7 +2,8 @@
 // The measurements as a CSV table for a spreadsheet (RFC 4180). Qt-free.
 //
 // UTF-8 with a byte-order mark, so that spreadsheets take the umlauts and the units as UTF-8; a
-// header row "Nr", "Abstand (kpc)", "GravKraft (N)", "v-Rot (km/s)"; then one row per entry:
+// header row "Nr", "Abstand (kpc)", "GravKraft (N)", "v-Rot (km/s)" (in English "No.",
+// "Radius (kpc)", "Grav. force (N)", "v-rot (km/s)"); then one row per entry:
 // its number from 1, the radius in kpc, the acceleration in m/s² (the table's force on 1 kg, N)
 // and the speed in km/s. Every number is written in the shortest form that reads back to exactly
 // the same double ("0,30000000000000004", "1,5E-10"), not rounded as the table shows it, so that

@@ -17,10 +17,18 @@ constexpr std::int32_t kChartZeroRow = 255;
 
 } // namespace
 
+std::string MeasurementHeading(int column)
+{
+    GALAXY_ASSERT(column >= 0 && column < 3);
+    return ShownText(kMeasurementHeadingsContext, kMeasurementHeadings[column]);
+}
+
 ChartPoint RotationChartPoint(double radius, double speed)
 {
-    RequireFiniteFrom(radius, 0.0, "den Radius des Messpunkts (m)");
-    RequireFiniteFrom(speed, 0.0, "die Geschwindigkeit des Messpunkts (km/s)");
+    RequireFiniteFrom(radius, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "den Radius des Messpunkts (m)"));
+    RequireFiniteFrom(
+        speed, 0.0, GALAXY_TEXT_NOOP("ValueQuantity", "die Geschwindigkeit des Messpunkts (km/s)"));
     return {Nearest(kChartPixelsPerMetre * radius),
             CheckedSub(kChartZeroRow, Nearest(kChartPixelsPerKmPerS * speed))};
 }
@@ -28,9 +36,12 @@ ChartPoint RotationChartPoint(double radius, double speed)
 MeasurementRowTexts RowTexts(std::int32_t number, const Measurement& m, char decimalSeparator)
 {
     GALAXY_ASSERT(number >= 1 && number <= kMeasurementCapacity);
-    RequireFiniteFrom(m.radius, 0.0, "den Radius der Messung (m)");
-    RequireFiniteFrom(m.acceleration, 0.0, "die Beschleunigung der Messung (m/s²)");
-    RequireFiniteFrom(m.speed, 0.0, "die Geschwindigkeit der Messung (km/s)");
+    RequireFiniteFrom(m.radius, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "den Radius der Messung (m)"));
+    RequireFiniteFrom(m.acceleration, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Beschleunigung der Messung (m/s²)"));
+    RequireFiniteFrom(m.speed, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Geschwindigkeit der Messung (km/s)"));
     return {
         std::to_string(number),
         FormatFixed(m.radius / kMetresPerKpc, 3, 2, decimalSeparator),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "basics/shown_text.h"
 #include "measure/force_sum.h"
 
 namespace galaxy {
@@ -25,9 +26,15 @@ ChartPoint RotationChartPoint(double radius, double speed);
 // (asserted: the log's count); the measurement's radius, acceleration and speed finite and at
 // least 0, else ValueOutOfRange.
 // The headings of the table's three value columns, as the window, the CSV and the report write
-// them.
-inline constexpr const char* kMeasurementHeadings[3] = {"Abstand (kpc)", "GravKraft (N)",
-                                                         "v-Rot (km/s)"};
+// them: in German here, shown through MeasurementHeading.
+inline constexpr const char* kMeasurementHeadings[3] = {
+    GALAXY_TEXT_NOOP("MeasurementHeadings", "Abstand (kpc)"),
+    GALAXY_TEXT_NOOP("MeasurementHeadings", "GravKraft (N)"),
+    GALAXY_TEXT_NOOP("MeasurementHeadings", "v-Rot (km/s)")};
+inline constexpr char kMeasurementHeadingsContext[] = "MeasurementHeadings";
+
+// Heading `column` (0..2) of kMeasurementHeadings in the program's language.
+std::string MeasurementHeading(int column);
 
 struct MeasurementRowTexts {
     std::string number;

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "basics/run_error.h"
+#include "basics/shown_text.h"
 
 namespace galaxy {
 
@@ -34,9 +35,10 @@ struct Measurement {
 class MeasurementLogFull : public RunError {
 public:
     MeasurementLogFull()
-        : RunError("Es können höchstens 500 Messpunkte aufgenommen werden. Diese Messung wurde "
-                   "nicht mehr eingetragen. Mit \"Mess- punkte und Tabelle löschen\" beginnen Sie "
-                   "eine neue Messreihe.")
+        : RunError(ShownText("MeasurementLog",
+                             "Es können höchstens 500 Messpunkte aufgenommen werden. Diese Messung "
+                             "wurde nicht mehr eingetragen. Mit \"Mess- punkte und Tabelle "
+                             "löschen\" beginnen Sie eine neue Messreihe."))
     {
     }
 };

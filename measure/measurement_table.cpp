@@ -58,7 +58,7 @@ void SetMeasurementColumnWidths(TStringGrid& grid)
 void WriteMeasurementHeadings(TStringGrid& grid)
 {
     for (int column = 1; column <= 3; ++column) {
-        grid.SetCell(column, 0, QString::fromUtf8(kMeasurementHeadings[column - 1]));
+        grid.SetCell(column, 0, QString::fromStdString(MeasurementHeading(column - 1)));
     }
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 void RequirePreviewHeight(double previewHeight)
 {
-    RequireWithin(previewHeight, 0.0, kMaxPreviewHeight, "die Höhe der Dichtevorschau");
+    RequireWithin(previewHeight, 0.0, kMaxPreviewHeight,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Höhe der Dichtevorschau"));
 }
 
 } // namespace
@@ -20,7 +21,7 @@ void RequirePreviewHeight(double previewHeight)
 double PreviewHeight(int densitySliderPosition)
 {
     RequireWithin(densitySliderPosition, 0, kMaxPreviewDensityPosition,
-                  "die Position des Dichtereglers");
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Dichtereglers"));
     return densitySliderPosition * 1.02;
 }
 

@@ -23,21 +23,25 @@ constexpr int kHighestHeight = 20;        // y of the last layer (index 40), alw
 
 void SetInitialDensityFromPosition(GalaxyModel& m, int position)
 {
-    RequireWithin(position, 0, INT_MAX, "die Position des Dichtereglers");
+    RequireWithin(position, 0, INT_MAX,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Dichtereglers"));
     m.initialDensity = InitialDensityAt(position);
     m.peakProbability = kPeakProbabilityFactor * m.initialDensity / kPeakProbabilityDivisor;
 }
 
 void SetScaleLengthFromPosition(GalaxyModel& m, int position)
 {
-    RequireWithin(position, 1, INT_MAX, "die Position des Skalenlängenreglers");
+    RequireWithin(position, 1, INT_MAX,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Skalenlängenreglers"));
     m.scaleLength = ScaleLengthAt(position);
 }
 
 void RequireGenerationParameters(const GalaxyModel& m)
 {
-    RequireFinitePositive(m.scaleLength, "die Skalenlänge (kpc)");
-    RequireFiniteFrom(m.peakProbability, 0.0, "die Spitzenwahrscheinlichkeit");
+    RequireFinitePositive(m.scaleLength,
+                          GALAXY_TEXT_NOOP("ValueQuantity", "die Skalenlänge (kpc)"));
+    RequireFiniteFrom(m.peakProbability, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Spitzenwahrscheinlichkeit"));
 }
 
 CellProbability::CellProbability(const GalaxyModel& m)
@@ -183,7 +187,8 @@ void GenerateGalaxy(GalaxyModel& m, RandomStream& rng)
 
 ModelSummary Summary(const GalaxyModel& m, char decimalSeparator)
 {
-    RequireWithin(m.starCount, 0, kStarCapacity, "die Sternzahl");
+    RequireWithin(m.starCount, 0, kStarCapacity,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Sternzahl"));
     return ModelSummary{
         std::to_string(m.starCount),
         FormatFixed(m.starCount * kStarMass / kBillionSuns, 4, 1, decimalSeparator),

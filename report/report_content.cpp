@@ -148,7 +148,7 @@ ReportContent MakeReportContent(const LessonState& lesson, const GalaxyModel& mo
     r.disc = DiscLines(lesson, model, decimalSeparator);
     r.method = MethodSentences();
     r.headings[0] = ReportTexts::tr("Nr");
-    for (int i = 0; i < 3; ++i) r.headings[i + 1] = QString::fromUtf8(kMeasurementHeadings[i]);
+    for (int i = 0; i < 3; ++i) r.headings[i + 1] = QString::fromStdString(MeasurementHeading(i));
     const auto taken = lesson.log.Valid();
     r.rows.reserve(taken.size());
     for (std::size_t i = 0; i < taken.size(); ++i) {

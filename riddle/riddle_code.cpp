@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basics/run_error.h"
+#include "basics/shown_text.h"
 #include "model/generation.h"
 
 namespace galaxy {
@@ -78,10 +79,12 @@ double RiddleScaleKpc(const RiddleDisc& disc) { return ScaleLengthAt(disc.scaleL
 
 std::string RiddleCode(const RiddleDisc& disc)
 {
-    RequireWithin(disc.seed, 0, kLargestRiddleSeed, "den Startwert der Rätselgalaxie");
-    RequireWithin(disc.densityPosition, 1, kMaxDensityPosition, "die Position des Dichtereglers");
+    RequireWithin(disc.seed, 0, kLargestRiddleSeed,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "den Startwert der Rätselgalaxie"));
+    RequireWithin(disc.densityPosition, 1, kMaxDensityPosition,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Dichtereglers"));
     RequireWithin(disc.scaleLengthPosition, kMinScaleLengthPosition, kMaxScaleLengthPosition,
-                  "die Position des Skalenlängenreglers");
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Skalenlängenreglers"));
     const std::uint64_t plain =
         std::uint64_t{disc.seed} |
         std::uint64_t(disc.densityPosition) << kSeedBits |
@@ -105,25 +108,29 @@ RiddleReading ReadRiddleCode(std::string_view typed)
         if (c == ' ' || c == '-' || c == '\t') continue;
         kept += c;
     }
-    if (kept.empty()) return Refused("Bitte einen Code eingeben.");
+    if (kept.empty()) return Refused(ShownText("RiddleCode", "Bitte einen Code eingeben."));
     if (kept.size() != kRiddleCodeLength) {
-        return Refused("Der Code muss " + std::to_string(kRiddleCodeLength) + " Zeichen haben, "
-                       "dieser hat " + std::to_string(kept.size()) + ".");
+        return Refused(
+            ShownTextArg(ShownText("RiddleCode", "Der Code muss %1 Zeichen haben, dieser hat %2."),
+                         {std::to_string(kRiddleCodeLength), std::to_string(kept.size())}));
     }
     unsigned digits[kDataLength];
     std::string written;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const std::optional<unsigned> d = DigitOf(kept[i]);
         if (!d) {
-            return Refused("Das Zeichen „" + kept.substr(i, 1) + "“ kommt in keinem Code vor "
-                           "(erlaubt sind Ziffern und Buchstaben außer I, L, O und U).");
+            return Refused(ShownTextArg(ShownText("RiddleCode",
+                                                  "Das Zeichen „%1“ kommt in keinem Code vor "
+                                                  "(erlaubt sind Ziffern und Buchstaben außer I, "
+                                                  "L, O und U)."),
+                                        {kept.substr(i, 1)}));
         }
         if (i < kDataLength) digits[i] = *d;
         written += kAlphabet[*d];
     }
     if (CheckValue(digits) != DigitOf(kept.back())) {
-        return Refused("Der Code ist vertippt: Das Prüfzeichen passt nicht. Bitte genau "
-                       "abschreiben.");
+        return Refused(ShownText("RiddleCode", "Der Code ist vertippt: Das Prüfzeichen passt "
+                                               "nicht. Bitte genau abschreiben."));
     }
     std::uint64_t mixed = 0;
     for (unsigned d : digits) mixed = mixed * kBase + d;
@@ -134,7 +141,9 @@ RiddleReading ReadRiddleCode(std::string_view typed)
     const std::uint64_t scale = plain >> (kSeedBits + kDensityBits);
     if (disc.densityPosition < 1 || disc.densityPosition > kMaxDensityPosition ||
         scale > std::uint64_t(kMaxScaleLengthPosition - kMinScaleLengthPosition)) {
-        return Refused("Der Code gehört zu keiner Rätselgalaxie. Bitte genau abschreiben.");
+        return Refused(ShownText("RiddleCode",
+                                 "Der Code gehört zu keiner Rätselgalaxie. Bitte genau "
+                                 "abschreiben."));
     }
     disc.scaleLengthPosition = static_cast<int>(scale) + kMinScaleLengthPosition;
     RiddleReading r;
@@ -146,15 +155,21 @@ RiddleReading ReadRiddleCode(std::string_view typed)
 RiddleVerdict JudgeRiddleEstimate(double sigma0Estimate, double scaleEstimateKpc,
                                   double sigma0Truth, double scaleTruthKpc)
 {
-    RequireFinitePositive(sigma0Estimate, "den geschätzten Wert von Σ0");
-    RequireFinitePositive(scaleEstimateKpc, "die geschätzte Skalenlänge");
-    RequireFinitePositive(sigma0Truth, "den Wert von Σ0 der Rätselgalaxie");
-    RequireFinitePositive(scaleTruthKpc, "die Skalenlänge der Rätselgalaxie");
+    RequireFinitePositive(sigma0Estimate,
+                          GALAXY_TEXT_NOOP("ValueQuantity", "den geschätzten Wert von Σ0"));
+    RequireFinitePositive(scaleEstimateKpc,
+                          GALAXY_TEXT_NOOP("ValueQuantity", "die geschätzte Skalenlänge"));
+    RequireFinitePositive(sigma0Truth,
+                          GALAXY_TEXT_NOOP("ValueQuantity", "den Wert von Σ0 der Rätselgalaxie"));
+    RequireFinitePositive(scaleTruthKpc,
+                          GALAXY_TEXT_NOOP("ValueQuantity", "die Skalenlänge der Rätselgalaxie"));
     RiddleVerdict v;
     v.sigma0ErrorPercent = std::abs(sigma0Estimate - sigma0Truth) / sigma0Truth * 100.0;
     v.scaleErrorPercent = std::abs(scaleEstimateKpc - scaleTruthKpc) / scaleTruthKpc * 100.0;
     const double worse = std::max(v.sigma0ErrorPercent, v.scaleErrorPercent);
-    v.grade = worse <= 10.0 ? "Sehr gut" : worse <= 25.0 ? "Gut" : "Noch nicht";
+    v.grade = worse <= 10.0   ? ShownText("RiddleCode", "Sehr gut")
+              : worse <= 25.0 ? ShownText("RiddleCode", "Gut")
+                              : ShownText("RiddleCode", "Noch nicht");
     return v;
 }
 

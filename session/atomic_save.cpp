@@ -1,5 +1,6 @@
 #include "session/atomic_save.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,20 +21,25 @@ namespace galaxy {
 
 namespace {
 
+// The phrases of why a file could not be saved, in the program's language.
+struct SafeSaveText {
+    Q_DECLARE_TR_FUNCTIONS(SafeSaveText)
+};
+
 QString Failure(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2.")
+    return SafeSaveText::tr("Die Datei %1 konnte nicht gespeichert werden: %2.")
         .arg(QuotedFileName(path), reason);
 }
 
 QString OtherReason(const QSaveFile& file)
 {
-    return QStringLiteral("Fehler beim Schreiben (%1)").arg(file.errorString());
+    return SafeSaveText::tr("Fehler beim Schreiben (%1)").arg(file.errorString());
 }
 
 QString FullReason()
 {
-    return QStringLiteral("der Datenträger ist voll oder die Datei zu groß");
+    return SafeSaveText::tr("der Datenträger ist voll oder die Datei zu groß");
 }
 
 bool DeviceFull(int cause)
@@ -57,17 +63,17 @@ std::optional<QString> FolderReason(const QString& folder)
     if (::stat(name.constData(), &status) != 0) {
         const int cause = errno;
         if (cause == ENOENT) {
-            return QStringLiteral("der Ordner %1 existiert nicht")
+            return SafeSaveText::tr("der Ordner %1 existiert nicht")
                 .arg(QuotedText(QDir::toNativeSeparators(folder)));
         }
         if (cause == EACCES || cause == EPERM) {
-            return QStringLiteral("keine Berechtigung, einen Ordner auf dem Weg dorthin zu "
-                                  "öffnen");
+            return SafeSaveText::tr("keine Berechtigung, einen Ordner auf dem Weg dorthin zu "
+                                    "öffnen");
         }
         return PathErrorPhrase(cause);
     }
     if (!S_ISDIR(status.st_mode)) {
-        return QStringLiteral("%1 ist kein Ordner")
+        return SafeSaveText::tr("%1 ist kein Ordner")
             .arg(QuotedText(QDir::toNativeSeparators(folder)));
     }
     struct statvfs system {};
@@ -76,7 +82,7 @@ std::optional<QString> FolderReason(const QString& folder)
     }
 #else
     if (!QFileInfo(folder).isDir()) {
-        return QStringLiteral("der Ordner %1 existiert nicht")
+        return SafeSaveText::tr("der Ordner %1 existiert nicht")
             .arg(QuotedText(QDir::toNativeSeparators(folder)));
     }
 #endif
@@ -105,7 +111,7 @@ QString OpenFailureReason(const QString& path, const QSaveFile& file, int cause)
 {
     const QFileInfo target(path);
     if (target.isDir()) {
-        return QStringLiteral("dort liegt ein Ordner mit diesem Namen");
+        return SafeSaveText::tr("dort liegt ein Ordner mit diesem Namen");
     }
     if (const std::optional<QString> reason = FolderReason(target.absolutePath())) {
         return *reason;
@@ -114,13 +120,13 @@ QString OpenFailureReason(const QString& path, const QSaveFile& file, int cause)
         return PathErrorPhrase(EROFS);
     }
     if (target.exists() && !target.isWritable()) {
-        return QStringLiteral("keine Schreibberechtigung für die Datei");
+        return SafeSaveText::tr("keine Schreibberechtigung für die Datei");
     }
     if (cause == ENAMETOOLONG || cause == ELOOP || cause == ENOTDIR) {
         return PathErrorPhrase(cause);
     }
     if (cause == EACCES || cause == EPERM || !QFileInfo(target.absolutePath()).isWritable()) {
-        return QStringLiteral("keine Schreibberechtigung für den Ordner");
+        return SafeSaveText::tr("keine Schreibberechtigung für den Ordner");
     }
     if (DeviceFull(cause)) {
         return FullReason();
@@ -158,7 +164,7 @@ std::optional<QString> SaveAtomically(const QString& path, const QByteArray& byt
     if (!file.commit()) {
         const int renameCause = errno;
         if (renameCause == EACCES || renameCause == EPERM) {
-            return Failure(path, QStringLiteral("keine Schreibberechtigung für den Ordner"));
+            return Failure(path, SafeSaveText::tr("keine Schreibberechtigung für den Ordner"));
         }
         return Failure(path, DeviceFull(renameCause) ? FullReason() : OtherReason(file));
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "basics/shown_text.h"
 #include "riddle/riddle_code.h"
 
 namespace galaxy {
@@ -29,14 +30,18 @@ bool IsUtf8(const std::string& text)
     return true;
 }
 
-std::optional<std::string> FieldProblem(const std::string& value, const char* name)
+// `name` is the field's caption as the report's header shows it, in quotes.
+std::optional<std::string> FieldProblem(const std::string& value, const std::string& name)
 {
     if (value.size() > kLongestHeaderField) {
-        return std::string("Kopfzeile des Messprotokolls: ") + name + " ist länger als " +
-               std::to_string(kLongestHeaderField) + " Zeichen";
+        return ShownTextArg(ShownText("LessonHandouts",
+                                      "Kopfzeile des Messprotokolls: %1 ist länger als %2 Zeichen"),
+                            {name, std::to_string(kLongestHeaderField)});
     }
     if (!IsUtf8(value)) {
-        return std::string("Kopfzeile des Messprotokolls: ") + name + " ist kein gültiger Text";
+        return ShownTextArg(
+            ShownText("LessonHandouts", "Kopfzeile des Messprotokolls: %1 ist kein gültiger Text"),
+            {name});
     }
     return std::nullopt;
 }
@@ -56,17 +61,26 @@ std::string WithinHeaderField(std::string text)
 std::optional<std::string> HandoutsProblem(const LessonHandouts& h, std::uint32_t /*seed*/,
                                            int densityPosition, int scaleLengthPosition)
 {
-    if (auto p = FieldProblem(h.header.names, "„Namen“")) return p;
-    if (auto p = FieldProblem(h.header.schoolClass, "„Klasse / Kurs“")) return p;
-    if (auto p = FieldProblem(h.header.date, "„Datum“")) return p;
+    if (auto p = FieldProblem(h.header.names, ShownText("LessonHandouts", "„Namen“"))) return p;
+    if (auto p =
+            FieldProblem(h.header.schoolClass, ShownText("LessonHandouts", "„Klasse / Kurs“"))) {
+        return p;
+    }
+    if (auto p = FieldProblem(h.header.date, ShownText("LessonHandouts", "„Datum“"))) return p;
     if (!h.riddle) return std::nullopt;
     const RiddleReading read = ReadRiddleCode(h.riddle->code);
-    if (!read.disc) return "Rätselgalaxie: " + read.problem;
-    if (read.code != h.riddle->code) return std::string("Rätselgalaxie: der Code ist nicht in seiner Schreibweise");
+    if (!read.disc) {
+        return ShownTextArg(ShownText("LessonHandouts", "Rätselgalaxie: %1"), {read.problem});
+    }
+    if (read.code != h.riddle->code) {
+        return ShownText("LessonHandouts",
+                         "Rätselgalaxie: der Code ist nicht in seiner Schreibweise");
+    }
     // The seed may have moved on ("Galaxie neu berechnen"); the hidden density may not.
     if (read.disc->densityPosition != densityPosition ||
         read.disc->scaleLengthPosition != scaleLengthPosition) {
-        return std::string("Rätselgalaxie: der Code gehört nicht zur Scheibe der Sitzung");
+        return ShownText("LessonHandouts",
+                         "Rätselgalaxie: der Code gehört nicht zur Scheibe der Sitzung");
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "session/program_settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -8,6 +9,15 @@
 #include "session/regular_file.h"
 
 namespace galaxy {
+
+namespace {
+
+// The phrases of settings that are not read, in the program's language.
+struct ProgramSettingsText {
+    Q_DECLARE_TR_FUNCTIONS(ProgramSettingsText)
+};
+
+} // namespace
 
 QString ProgramSettingsPath(const QString& organization, const QString& application)
 {
@@ -25,7 +35,8 @@ ProgramSettings::ProgramSettings(const QString& path, Place place)
     PathFound found = ExamineWithoutOpening(path);
     if (found.kind == PathFound::Regular && QFileInfo(path).size() > kMaxSettingsFileBytes) {
         found.kind = PathFound::Other;
-        found.problem = QStringLiteral("Die Datei ist größer als %1 KiB").arg(kMaxSettingsFileBytes / 1024);
+        found.problem = ProgramSettingsText::tr("Die Datei ist größer als %1 KiB")
+                            .arg(kMaxSettingsFileBytes / 1024);
     }
     if (found.kind == PathFound::Regular || found.kind == PathFound::Absent) {
         if (place == Place::Native) {
@@ -37,9 +48,9 @@ ProgramSettings::ProgramSettings(const QString& path, Place place)
         }
         return;
     }
-    problem_ = QStringLiteral("Die Einstellungen %1 werden nicht gelesen und nicht "
-                              "überschrieben: %2. Das Programm beginnt mit seinen "
-                              "Voreinstellungen.")
+    problem_ = ProgramSettingsText::tr("Die Einstellungen %1 werden nicht gelesen und nicht "
+                                       "überschrieben: %2. Das Programm beginnt mit seinen "
+                                       "Voreinstellungen.")
                    .arg(QuotedText(QDir::toNativeSeparators(path)), found.problem);
     scratch_ = std::make_unique<QTemporaryDir>();
     // Without a scratch folder (none writable), an empty name: QSettings then keeps the values

@@ -1,11 +1,17 @@
 #include "session/quoted_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace galaxy {
 
 namespace {
+
+// The quotation marks of the program's language around a value.
+struct QuotedTextMarks {
+    Q_DECLARE_TR_FUNCTIONS(QuotedTextMarks)
+};
 
 bool Shown(char32_t c)
 {
@@ -28,7 +34,7 @@ QString Escape(char32_t c)
 
 QString QuotedText(QStringView text)
 {
-    QString out = QStringLiteral("„");
+    QString out;
     int shown = 0;
     for (qsizetype i = 0; i < text.size();) {
         // One code point: a pair of surrogates together, a lone one by itself.
@@ -49,8 +55,8 @@ QString QuotedText(QStringView text)
         shown += width;
         i += units;
     }
-    out += QStringLiteral("“");
-    return out;
+    //: The quotation marks around a value from outside (a file's name, a typed text) in messages.
+    return QuotedTextMarks::tr("„%1“").arg(out);
 }
 
 QString QuotedFileName(const QString& path)

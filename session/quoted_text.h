@@ -17,14 +17,15 @@ namespace galaxy {
 // message shows; a longer value is cut and ends in "…".
 inline constexpr int kQuotedTextLimit = 60;
 
-// `text` between German quotation marks „…“, with
+// `text` between the quotation marks of the program's language („…“ in German, “…” in English),
+// with
 //  - every control character (U+0000–U+001F, U+007F–U+009F, so also the line breaks and the
 //    tab), the line and paragraph separators U+2028 and U+2029, the bidirectional marks and
 //    controls U+200E, U+200F, U+202A–U+202E, U+2066–U+2069 and U+061C, and any surrogate
 //    without its partner written as "[U+XXXX]", four or more hex digits;
 //  - everything after the first kQuotedTextLimit characters left out and "…" put in its place.
 // The cut never falls inside a surrogate pair or an escape. Reads no more of `text` than it
-// shows, so a megabyte costs no more than sixty characters. The empty text gives „“.
+// shows, so a megabyte costs no more than sixty characters. The empty text gives „“ (“”).
 //
 // The result is meant for plain text (Qt::PlainText): it does not escape '<' or '&', which a
 // plain-text label shows as they stand.

@@ -1,5 +1,6 @@
 #include "session/recovery_scan.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,11 @@
 namespace galaxy {
 
 namespace {
+
+// The phrases of a damaged recovery file, in the program's language.
+struct RecoveryScanText {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryScanText)
+};
 
 const QString kSavedAsKey = QStringLiteral("savedAs");
 
@@ -94,12 +100,14 @@ QString MoveAside(const QString& path, const QString& problem)
     const QString aside = AsideName(path);
     const QString folder = QuotedText(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
     if (QFile::rename(path, aside)) {
-        return QStringLiteral("Eine Sicherung einer früheren Stunde ließ sich nicht lesen und liegt "
-                              "nun als %1 im Ordner %2. %3")
+        return RecoveryScanText::tr(
+                   "Eine Sicherung einer früheren Stunde ließ sich nicht lesen und liegt "
+                   "nun als %1 im Ordner %2. %3")
             .arg(QuotedText(QFileInfo(aside).fileName()), folder, problem);
     }
-    return QStringLiteral("Eine Sicherung einer früheren Stunde ließ sich nicht lesen und bleibt "
-                          "im Ordner %1. %2")
+    return RecoveryScanText::tr(
+               "Eine Sicherung einer früheren Stunde ließ sich nicht lesen und bleibt "
+               "im Ordner %1. %2")
         .arg(folder, problem);
 }
 

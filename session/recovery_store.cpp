@@ -24,6 +24,11 @@ namespace galaxy {
 
 namespace {
 
+// The phrases of a lesson that cannot be kept for recovery, in the program's language.
+struct RecoveryStoreText {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryStoreText)
+};
+
 QString LockPath(const QString& file)
 {
     return file + QStringLiteral(".lock");
@@ -145,9 +150,10 @@ std::optional<QString> RecoveryStore::Claim()
         return std::nullopt;
     }
     if (!QDir().mkpath(folder_) || !QFileInfo(folder_).isDir()) {
-        problem_ = QStringLiteral("Der Ordner %1 für die Sicherung der Stunde kann nicht angelegt "
+        problem_ =
+            RecoveryStoreText::tr("Der Ordner %1 für die Sicherung der Stunde kann nicht angelegt "
                                   "werden.")
-                       .arg(FolderForMessage(folder_));
+                .arg(FolderForMessage(folder_));
         return problem_;
     }
     const QString pid = QString::number(QCoreApplication::applicationPid());
@@ -176,10 +182,11 @@ std::optional<QString> RecoveryStore::Claim()
         }
     }
     const QString reason = error == QLockFile::PermissionError
-                               ? QStringLiteral("keine Schreibberechtigung für den Ordner")
-                               : QStringLiteral("die Sperrdatei lässt sich nicht anlegen");
-    problem_ = QStringLiteral("Im Ordner %1 kann keine Sicherung der Stunde angelegt werden: %2.")
-                   .arg(FolderForMessage(folder_), reason);
+                               ? RecoveryStoreText::tr("keine Schreibberechtigung für den Ordner")
+                               : RecoveryStoreText::tr("die Sperrdatei lässt sich nicht anlegen");
+    problem_ =
+        RecoveryStoreText::tr("Im Ordner %1 kann keine Sicherung der Stunde angelegt werden: %2.")
+            .arg(FolderForMessage(folder_), reason);
     return problem_;
 }
 
@@ -204,8 +211,8 @@ bool RecoveryStore::Flush()
 {
     if (!lock_) {
         if (!problem_) {
-            problem_ = QStringLiteral("Die Stunde wird nicht für den Fall eines Absturzes "
-                                      "gesichert: es gibt keine Datei dafür.");
+            problem_ = RecoveryStoreText::tr("Die Stunde wird nicht für den Fall eines Absturzes "
+                                             "gesichert: es gibt keine Datei dafür.");
         }
         return false;
     }
@@ -361,9 +368,10 @@ void RecoveryStore::Record(std::uint64_t seq, const std::optional<QString>& prob
     recorded_ = seq;
     const bool wasFine = !problem_;
     if (problem) {
-        problem_ = QStringLiteral("Die Stunde kann nicht für den Fall eines Absturzes gesichert "
+        problem_ =
+            RecoveryStoreText::tr("Die Stunde kann nicht für den Fall eines Absturzes gesichert "
                                   "werden. %1")
-                       .arg(*problem);
+                .arg(*problem);
     } else {
         problem_.reset();
     }

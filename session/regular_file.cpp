@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX)
@@ -16,14 +17,19 @@ namespace galaxy {
 
 namespace {
 
+// The phrases of why a file cannot be read, in the program's language.
+struct FileAccessText {
+    Q_DECLARE_TR_FUNCTIONS(FileAccessText)
+};
+
 #if defined(Q_OS_UNIX)
 QString KindPhrase(mode_t mode)
 {
-    if (S_ISDIR(mode)) return QStringLiteral("Das ist ein Ordner, keine Datei");
-    if (S_ISFIFO(mode)) return QStringLiteral("Das ist eine benannte Pipe (FIFO), keine Datei");
-    if (S_ISSOCK(mode)) return QStringLiteral("Das ist ein Socket, keine Datei");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("Das ist ein Gerät, keine Datei");
-    return QStringLiteral("Das ist keine gewöhnliche Datei");
+    if (S_ISDIR(mode)) return FileAccessText::tr("Das ist ein Ordner, keine Datei");
+    if (S_ISFIFO(mode)) return FileAccessText::tr("Das ist eine benannte Pipe (FIFO), keine Datei");
+    if (S_ISSOCK(mode)) return FileAccessText::tr("Das ist ein Socket, keine Datei");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return FileAccessText::tr("Das ist ein Gerät, keine Datei");
+    return FileAccessText::tr("Das ist keine gewöhnliche Datei");
 }
 #endif
 
@@ -33,23 +39,24 @@ QString PathErrorPhrase(int cause, bool onFile)
 {
     switch (cause) {
     case ENOENT:
-        return QStringLiteral("Die Datei gibt es nicht (mehr)");
+        return FileAccessText::tr("Die Datei gibt es nicht (mehr)");
     case EACCES:
     case EPERM:
-        return onFile ? QStringLiteral("keine Leseberechtigung für die Datei")
-                      : QStringLiteral("keine Berechtigung, einen Ordner auf dem Weg zur Datei "
-                                       "zu öffnen");
+        return onFile ? FileAccessText::tr("keine Leseberechtigung für die Datei")
+                      : FileAccessText::tr("keine Berechtigung, einen Ordner auf dem Weg zur Datei "
+                                           "zu öffnen");
     case ELOOP:
-        return QStringLiteral("Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine "
-                              "Schleife");
+        return FileAccessText::tr(
+            "Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine "
+            "Schleife");
     case ENAMETOOLONG:
-        return QStringLiteral("Der Name ist zu lang für das Dateisystem");
+        return FileAccessText::tr("Der Name ist zu lang für das Dateisystem");
     case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+        return FileAccessText::tr("Ein Teil des Pfades ist kein Ordner");
     case EROFS:
-        return QStringLiteral("der Datenträger ist schreibgeschützt");
+        return FileAccessText::tr("der Datenträger ist schreibgeschützt");
     default:
-        return QStringLiteral("Die Datei lässt sich nicht öffnen (%1)")
+        return FileAccessText::tr("Die Datei lässt sich nicht öffnen (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(cause)));
     }
 }
@@ -78,8 +85,8 @@ PathFound ExamineWithoutOpening(const QString& path)
     } else if (info.isFile()) {
         found.kind = PathFound::Regular;
     } else {
-        found.problem = info.isDir() ? QStringLiteral("Das ist ein Ordner, keine Datei")
-                                     : QStringLiteral("Das ist keine gewöhnliche Datei");
+        found.problem = info.isDir() ? FileAccessText::tr("Das ist ein Ordner, keine Datei")
+                                     : FileAccessText::tr("Das ist keine gewöhnliche Datei");
     }
 #endif
     return found;
@@ -92,10 +99,10 @@ PathFound ExamineForReading(const QString& path, qint64 maxBytes)
     const qint64 size = QFileInfo(path).size();
     if (size > maxBytes) {
         found.kind = PathFound::Other;
-        found.problem = QStringLiteral("Die Datei ist größer als %1 KiB").arg(maxBytes / 1024);
+        found.problem = FileAccessText::tr("Die Datei ist größer als %1 KiB").arg(maxBytes / 1024);
     } else if (size == 0) {
         found.kind = PathFound::Other;
-        found.problem = QStringLiteral("Die Datei ist leer oder nennt keine Größe");
+        found.problem = FileAccessText::tr("Die Datei ist leer oder nennt keine Größe");
     }
     return found;
 }
@@ -124,19 +131,20 @@ std::variant<std::unique_ptr<QFile>, QString> OpenRegularFile(const QString& pat
     if (!known || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return known ? KindPhrase(status.st_mode)
-                     : QStringLiteral("Das ist keine gewöhnliche Datei");
+                     : FileAccessText::tr("Das ist keine gewöhnliche Datei");
     }
     // Left non-blocking: most regular files ignore it, but some that the system calls regular
     // (/proc/kmsg) would hold a read for ever, and fail at once instead.
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return QStringLiteral("Die Datei lässt sich nicht öffnen (%1)").arg(file->errorString());
+        return FileAccessText::tr("Die Datei lässt sich nicht öffnen (%1)")
+            .arg(file->errorString());
     }
 #else
     if (!file->open(QIODevice::ReadOnly)) {
         return file->error() == QFileDevice::PermissionsError
                    ? PathErrorPhrase(EACCES, true)
-                   : QStringLiteral("Die Datei lässt sich nicht öffnen (%1)")
+                   : FileAccessText::tr("Die Datei lässt sich nicht öffnen (%1)")
                          .arg(file->errorString());
     }
 #endif

@@ -10,6 +10,7 @@
 #include "basics/number_format.h"
 #include "basics/physics.h"
 #include "basics/run_error.h"
+#include "basics/shown_text.h"
 #include "measure/force_sum.h"
 #include "measure/measurement_log.h"
 #include "model/disc_seed.h"
@@ -50,9 +51,14 @@ DensityEnds LargestDensityAndScale()
     return {model.initialDensity, model.scaleLength};
 }
 
+// The context of this file's phrases; the sliders' names are looked up in it where they are
+// shown.
+constexpr char kContext[] = "SessionCheck";
+
 std::string PixelText(const Measurement& m)
 {
-    return "Bildpunkt (" + std::to_string(m.pixelX) + ", " + std::to_string(m.pixelY) + ")";
+    return ShownTextArg(ShownText("SessionCheck", "Bildpunkt (%1, %2)"),
+                        {std::to_string(m.pixelX), std::to_string(m.pixelY)});
 }
 
 // Checked pixel first: ProbeRadiusAt throws for a press far off the view, and a radius is only
@@ -60,77 +66,92 @@ std::string PixelText(const Measurement& m)
 std::optional<std::string> MeasurementProblem(const Measurement& m)
 {
     if (m.pixelX < 0 || m.pixelX >= kViewWidth || m.pixelY < 0 || m.pixelY >= kViewHeight) {
-        return PixelText(m) + " liegt außerhalb der Ansicht";
+        return ShownTextArg(ShownText("SessionCheck", "%1 liegt außerhalb der Ansicht"),
+                            {PixelText(m)});
     }
     if (m.pixelX == kProbeCentrePixel && m.pixelY == kProbeCentrePixel) {
-        return PixelText(m) + " ist der Mittelpunkt, dort ist keine Messung möglich";
+        return ShownTextArg(
+            ShownText("SessionCheck", "%1 ist der Mittelpunkt, dort ist keine Messung möglich"),
+            {PixelText(m)});
     }
     if (m.radius != ProbeRadiusAt(m.pixelX, m.pixelY)) {
-        return "Abstand " + SessionNumberText(m.radius) + " m passt nicht zum " +
-               PixelText(m);
+        return ShownTextArg(ShownText("SessionCheck", "Abstand %1 m passt nicht zum %2"),
+                            {SessionNumberText(m.radius), PixelText(m)});
     }
     if (!(std::isfinite(m.acceleration) && m.acceleration >= 0.0)) {
-        return "Beschleunigung " + SessionNumberText(m.acceleration) +
-               " m/s² ist keine endliche Zahl ab 0";
+        return ShownTextArg(
+            ShownText("SessionCheck", "Beschleunigung %1 m/s² ist keine endliche Zahl ab 0"),
+            {SessionNumberText(m.acceleration)});
     }
     const double largest = LargestPossibleAcceleration(m.radius);
     if (m.acceleration > largest) {
-        return "Beschleunigung " + SessionNumberText(m.acceleration) +
-               " m/s² ist größer als jede, die eine Scheibe des Programms dort ergeben kann "
-               "(höchstens " + FormatGeneral(largest, ',', 3) + " m/s²)";
+        return ShownTextArg(ShownText("SessionCheck",
+                                      "Beschleunigung %1 m/s² ist größer als jede, die eine "
+                                      "Scheibe des Programms dort ergeben kann (höchstens %2 "
+                                      "m/s²)"),
+                            {SessionNumberText(m.acceleration),
+                             FormatGeneral(largest, ShownDecimalSeparator(), 3)});
     }
     // The force sum's terms and their sums lie far above the smallest normal double (see
     // LargestPossibleAcceleration): a pull this small is no result of it.
     if (m.acceleration > 0.0 && m.acceleration < std::numeric_limits<double>::min()) {
-        return "Beschleunigung " + SessionNumberText(m.acceleration) +
-               " m/s² ist kleiner als jede, die Sterne der Scheibe ergeben können, und nicht 0";
+        return ShownTextArg(ShownText("SessionCheck",
+                                      "Beschleunigung %1 m/s² ist kleiner als jede, die Sterne "
+                                      "der Scheibe ergeben können, und nicht 0"),
+                            {SessionNumberText(m.acceleration)});
     }
     if (!(std::isfinite(m.speed) && m.speed >= 0.0)) {
-        return "Geschwindigkeit " + SessionNumberText(m.speed) +
-               " km/s ist keine endliche Zahl ab 0";
+        return ShownTextArg(
+            ShownText("SessionCheck", "Geschwindigkeit %1 km/s ist keine endliche Zahl ab 0"),
+            {SessionNumberText(m.speed)});
     }
     // Also what keeps the speed's pixel on both charts within an int.
     if (!(m.speed < kSpeedOfLightKmPerS)) {
-        return "Geschwindigkeit " + SessionNumberText(m.speed) +
-               " km/s ist nicht kleiner als die Lichtgeschwindigkeit (" +
-               SessionNumberText(kSpeedOfLightKmPerS) + " km/s)";
+        return ShownTextArg(ShownText("SessionCheck",
+                                      "Geschwindigkeit %1 km/s ist nicht kleiner als die "
+                                      "Lichtgeschwindigkeit (%2 km/s)"),
+                            {SessionNumberText(m.speed), SessionNumberText(kSpeedOfLightKmPerS)});
     }
     const double expected = MeasuredSpeed(m.radius, m.acceleration);
     if (!(std::fabs(m.speed - expected) <= kSpeedUlps * std::numeric_limits<double>::epsilon() *
                                                expected)) {
-        return "Geschwindigkeit " + SessionNumberText(m.speed) +
-               " km/s passt nicht zu Beschleunigung und Abstand: √(a·R) ergibt " +
-               SessionNumberText(expected) + " km/s";
+        return ShownTextArg(ShownText("SessionCheck",
+                                      "Geschwindigkeit %1 km/s passt nicht zu Beschleunigung und "
+                                      "Abstand: √(a·R) ergibt %2 km/s"),
+                            {SessionNumberText(m.speed), SessionNumberText(expected)});
     }
     return std::nullopt;
 }
 
 // Checked, and so named in the messages, in this order.
 constexpr SessionIntField kIntFields[] = {
-    {"disc", "densityPosition", "Dichteregler bei der Erzeugung der Scheibe", 0,
+    {"disc", "densityPosition",
+     GALAXY_TEXT_NOOP("SessionCheck", "Dichteregler bei der Erzeugung der Scheibe"), 0,
      kMaxDensityPosition, [](Session& s) -> int& { return s.discDensityPosition; }},
-    {"disc", "scaleLengthPosition", "Skalenlängenregler bei der Erzeugung der Scheibe",
+    {"disc", "scaleLengthPosition",
+     GALAXY_TEXT_NOOP("SessionCheck", "Skalenlängenregler bei der Erzeugung der Scheibe"),
      kMinScaleLengthPosition, kMaxScaleLengthPosition,
      [](Session& s) -> int& { return s.discScaleLengthPosition; }},
-    {"sliders", "rotationVertical", "Drehregler senkrecht", -kRotationLimit, kRotationLimit,
-     [](Session& s) -> int& { return s.rotationVertical; }},
-    {"sliders", "rotationHorizontal", "Drehregler waagrecht", -kRotationLimit, kRotationLimit,
-     [](Session& s) -> int& { return s.rotationHorizontal; }},
-    {"sliders", "density", "Dichteregler", 0, kMaxDensityPosition,
+    {"sliders", "rotationVertical", GALAXY_TEXT_NOOP("SessionCheck", "Drehregler senkrecht"),
+     -kRotationLimit, kRotationLimit, [](Session& s) -> int& { return s.rotationVertical; }},
+    {"sliders", "rotationHorizontal", GALAXY_TEXT_NOOP("SessionCheck", "Drehregler waagrecht"),
+     -kRotationLimit, kRotationLimit, [](Session& s) -> int& { return s.rotationHorizontal; }},
+    {"sliders", "density", GALAXY_TEXT_NOOP("SessionCheck", "Dichteregler"), 0, kMaxDensityPosition,
      [](Session& s) -> int& { return s.densityPosition; }},
-    {"sliders", "scaleLength", "Skalenlängenregler", kMinScaleLengthPosition,
-     kMaxScaleLengthPosition, [](Session& s) -> int& { return s.scaleLengthPosition; }},
-    {"sliders", "curveDensity", "Dichteregler der Anpassung", 0, kMaxCurveDensityPosition,
-     [](Session& s) -> int& { return s.curveDensityPosition; }},
-    {"sliders", "curveScale", "Skalenregler der Anpassung", 0, kMaxCurveScalePosition,
-     [](Session& s) -> int& { return s.curveScalePosition; }},
+    {"sliders", "scaleLength", GALAXY_TEXT_NOOP("SessionCheck", "Skalenlängenregler"),
+     kMinScaleLengthPosition, kMaxScaleLengthPosition,
+     [](Session& s) -> int& { return s.scaleLengthPosition; }},
+    {"sliders", "curveDensity", GALAXY_TEXT_NOOP("SessionCheck", "Dichteregler der Anpassung"), 0,
+     kMaxCurveDensityPosition, [](Session& s) -> int& { return s.curveDensityPosition; }},
+    {"sliders", "curveScale", GALAXY_TEXT_NOOP("SessionCheck", "Skalenregler der Anpassung"), 0,
+     kMaxCurveScalePosition, [](Session& s) -> int& { return s.curveScalePosition; }},
     // Version 1 kept the halo at the linear sliders of before; session_file.cpp converts them.
-    {kComparisonGroup, "densityStep", "Dichteregler des Halos", 0, kGalaxyDensitySlider.steps,
-     [](Session& s) -> int& { return s.comparison.densityStep; }, 2},
-    {kComparisonGroup, "coreStep", "Kernradiusregler des Halos", 0, kGalaxyCoreSlider.steps,
-     [](Session& s) -> int& { return s.comparison.coreStep; }, 2},
-    {kComparisonGroup, "upsilonStep", "Regler für Υ der Scheibe", 0, kUpsilonSteps,
-     [](Session& s) -> int& { return s.comparison.upsilonStep; }, 2},
+    {kComparisonGroup, "densityStep", GALAXY_TEXT_NOOP("SessionCheck", "Dichteregler des Halos"), 0,
+     kGalaxyDensitySlider.steps, [](Session& s) -> int& { return s.comparison.densityStep; }, 2},
+    {kComparisonGroup, "coreStep", GALAXY_TEXT_NOOP("SessionCheck", "Kernradiusregler des Halos"),
+     0, kGalaxyCoreSlider.steps, [](Session& s) -> int& { return s.comparison.coreStep; }, 2},
+    {kComparisonGroup, "upsilonStep", GALAXY_TEXT_NOOP("SessionCheck", "Regler für Υ der Scheibe"),
+     0, kUpsilonSteps, [](Session& s) -> int& { return s.comparison.upsilonStep; }, 2},
 };
 
 constexpr SessionBoolField kBoolFields[] = {
@@ -152,16 +173,15 @@ constexpr SessionBoolField kBoolFields[] = {
 
 std::span<const SessionIntField> SessionIntFields() { return kIntFields; }
 
-std::optional<std::string> SliderPositionProblem(std::string_view slider, int position,
-                                                 int lowest, int highest)
+std::optional<std::string> SliderPositionProblem(const char* slider, int position, int lowest,
+                                                 int highest)
 {
     if (position >= lowest && position <= highest) {
         return std::nullopt;
     }
-    std::string text(slider);
-    text += ": Stellung " + std::to_string(position) + " liegt außerhalb von " +
-            std::to_string(lowest) + " bis " + std::to_string(highest);
-    return text;
+    return ShownTextArg(ShownText("SessionCheck", "%1: Stellung %2 liegt außerhalb von %3 bis %4"),
+                        {ShownText(kContext, slider), std::to_string(position),
+                         std::to_string(lowest), std::to_string(highest)});
 }
 std::span<const SessionBoolField> SessionBoolFields() { return kBoolFields; }
 
@@ -184,8 +204,9 @@ std::string SessionNumberText(double value)
     const double magnitude = std::fabs(value);
     const bool fixed = magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e15);
     std::string out = ShortestText(value, fixed ? FloatStyle::Fixed : FloatStyle::Scientific);
+    const char decimal = ShownDecimalSeparator();
     for (char& c : out) {
-        c = c == '.' ? ',' : c == 'e' ? 'E' : c;
+        c = c == '.' ? decimal : c == 'e' ? 'E' : c;
     }
     return out;
 }
@@ -193,8 +214,9 @@ std::string SessionNumberText(double value)
 std::optional<std::string> SessionProblem(const Session& s)
 {
     if (s.seed > kLargestDiscSeed) {
-        return "Startwert der Scheibe: " + std::to_string(s.seed) +
-               " liegt über dem größten erlaubten Wert " + std::to_string(kLargestDiscSeed);
+        return ShownTextArg(ShownText("SessionCheck", "Startwert der Scheibe: %1 liegt über dem "
+                                                      "größten erlaubten Wert %2"),
+                            {std::to_string(s.seed), std::to_string(kLargestDiscSeed)});
     }
     for (const SessionIntField& field : SessionIntFields()) {
         if (auto problem = SliderPositionProblem(field.name, field.Of(s), field.lowest, field.highest)) {
@@ -202,22 +224,29 @@ std::optional<std::string> SessionProblem(const Session& s)
         }
     }
     if (const std::string& name = s.comparison.galaxyName; !name.empty() && !IsSparcGalaxy(name)) {
-        return "Die verglichene Galaxie „" + name + "“ gibt es in der SPARC-Tabelle nicht";
+        return ShownTextArg(ShownText("SessionCheck",
+                                      "Die verglichene Galaxie „%1“ gibt es in der SPARC-Tabelle "
+                                      "nicht"),
+                            {name});
     }
     if (s.measurements.size() > static_cast<std::size_t>(kMeasurementCapacity)) {
-        return std::to_string(s.measurements.size()) + " Messungen, höchstens " +
-               std::to_string(kMeasurementCapacity) + " sind möglich";
+        return ShownTextArg(
+            ShownText("SessionCheck", "%1 Messungen, höchstens %2 sind möglich"),
+            {std::to_string(s.measurements.size()), std::to_string(kMeasurementCapacity)});
     }
     if (!s.measuring && !s.measurements.empty()) {
-        return "Messungen gibt es nur im Messmodus, die Sitzung steht aber in der 3D-Ansicht";
+        return ShownText("SessionCheck",
+                         "Messungen gibt es nur im Messmodus, die Sitzung steht aber in der "
+                         "3D-Ansicht");
     }
     if (!s.measuring && s.fittingPanelOpen) {
-        return "Die Anpassung kann nur im Messmodus geöffnet sein, die Sitzung steht aber in der "
-               "3D-Ansicht";
+        return ShownText("SessionCheck", "Die Anpassung kann nur im Messmodus geöffnet sein, die "
+                                         "Sitzung steht aber in der 3D-Ansicht");
     }
     for (std::size_t i = 0; i < s.measurements.size(); ++i) {
         if (auto problem = MeasurementProblem(s.measurements[i])) {
-            return "Messung " + std::to_string(i + 1) + ": " + *problem;
+            return ShownTextArg(ShownText("SessionCheck", "Messung %1: %2"),
+                                {std::to_string(i + 1), *problem});
         }
     }
     return HandoutsProblem(s.handouts, s.seed, s.discDensityPosition, s.discScaleLengthPosition);

@@ -109,14 +109,15 @@ std::optional<std::string> SessionProblem(const Session& s);
 double LargestPossibleAcceleration(double radius);
 
 // A number as the session's phrases show it: the shortest text that reads back to exactly that
-// double, with a decimal comma, in powers of ten only below 1e-5 and from 1e15 on ("300000",
-// "0,1", "1,5E-10", "keine Zahl (NaN)"), so that a damaged value is shown as it stands in the
-// file.
+// double, with the decimal separator of the program's language (a comma in German), in powers of
+// ten only below 1e-5 and from 1e15 on ("300000", "0,1", "1,5E-10", "keine Zahl (NaN)"), so that a
+// damaged value is shown as it stands in the file.
 std::string SessionNumberText(double value);
 
 // The phrase of a slider's position outside lowest..highest ("Dichteregler: Stellung 401 liegt
-// außerhalb von 0 bis 400"), or nothing inside; `slider` is its German name.
-std::optional<std::string> SliderPositionProblem(std::string_view slider, int position,
-                                                 int lowest, int highest);
+// außerhalb von 0 bis 400"), or nothing inside; `slider` is its German name, marked for
+// translation in the context "SessionCheck" (as the fields' names are), and shown translated.
+std::optional<std::string> SliderPositionProblem(const char* slider, int position, int lowest,
+                                                 int highest);
 
 } // namespace galaxy

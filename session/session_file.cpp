@@ -1,5 +1,6 @@
 #include "session/session_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +27,11 @@ namespace galaxy {
 
 namespace {
 
+// The phrases of a refused session file, in the program's language.
+struct SessionFileText {
+    Q_DECLARE_TR_FUNCTIONS(SessionFileText)
+};
+
 constexpr QLatin1String kMode3d("3d");
 constexpr QLatin1String kModeMeasuring("measuring");
 
@@ -36,7 +42,7 @@ QString Quoted(const QString& text) { return QuotedText(text); }
 QString NumberText(double value) { return QString::fromStdString(SessionNumberText(value)); }
 
 static_assert(kMaxSessionFileBytes == 1024 * 1024, "the phrase below names the limit");
-QString SizeLimitPhrase() { return QStringLiteral("Die Datei ist größer als 1 MiB"); }
+QString SizeLimitPhrase() { return SessionFileText::tr("Die Datei ist größer als 1 MiB"); }
 
 // What ends the reading at the first problem; caught in SessionFromJson alone.
 struct Refusal {
@@ -50,17 +56,17 @@ struct Place {
     QString prefix;  // "Messung 3: " or nothing
     QString parent;  // "disc." or nothing
 
-    QString Entry(const char* key) const
-    {
-        return prefix + QStringLiteral("Der Eintrag ") + Quoted(parent + QLatin1String(key));
-    }
+    // The entry's path, quoted, for a phrase's %1.
+    QString Key(const char* key) const { return Quoted(parent + QLatin1String(key)); }
+    // The phrase said of an entry, after its measurement's prefix.
+    QString Said(const QString& phrase) const { return prefix + phrase; }
 };
 
 QJsonValue Member(const QJsonObject& object, const char* key, const Place& at)
 {
     const auto found = object.constFind(QLatin1String(key));
     if (found == object.constEnd()) {
-        Refuse(at.Entry(key) + QStringLiteral(" fehlt"));
+        Refuse(at.Said(SessionFileText::tr("Der Eintrag %1 fehlt").arg(at.Key(key))));
     }
     return found.value();
 }
@@ -69,11 +75,12 @@ double ReadNumber(const QJsonObject& object, const char* key, const Place& at)
 {
     const QJsonValue value = Member(object, key, at);
     if (!value.isDouble()) {
-        Refuse(at.Entry(key) + QStringLiteral(" muss eine Zahl sein"));
+        Refuse(at.Said(SessionFileText::tr("Der Eintrag %1 muss eine Zahl sein").arg(at.Key(key))));
     }
     const double number = value.toDouble();
     if (!std::isfinite(number)) {
-        Refuse(at.Entry(key) + QStringLiteral(" ist keine endliche Zahl"));
+        Refuse(at.Said(
+            SessionFileText::tr("Der Eintrag %1 ist keine endliche Zahl").arg(at.Key(key))));
     }
     // -0 becomes 0: the program never records a negative zero, and the writer could not keep one.
     return number + 0.0;
@@ -85,20 +92,25 @@ std::int64_t ReadInteger(const QJsonObject& object, const char* key, const Place
 {
     const QJsonValue value = Member(object, key, at);
     if (!value.isDouble()) {
-        Refuse(at.Entry(key) + QStringLiteral(" muss eine ganze Zahl sein"));
+        Refuse(at.Said(
+            SessionFileText::tr("Der Eintrag %1 muss eine ganze Zahl sein").arg(at.Key(key))));
     }
     const double number = value.toDouble();
     if (!std::isfinite(number)) {
-        Refuse(at.Entry(key) + QStringLiteral(" ist keine endliche Zahl"));
+        Refuse(at.Said(
+            SessionFileText::tr("Der Eintrag %1 ist keine endliche Zahl").arg(at.Key(key))));
     }
     if (number != std::trunc(number)) {
-        Refuse(at.Entry(key) + QStringLiteral(" muss eine ganze Zahl sein, nicht ") +
-               NumberText(number));
+        Refuse(at.Said(SessionFileText::tr("Der Eintrag %1 muss eine ganze Zahl sein, "
+                                           "nicht %2")
+                           .arg(at.Key(key), NumberText(number))));
     }
     // Both bounds are exact doubles here (at most 2^32 in size).
     if (number < static_cast<double>(lowest) || number > static_cast<double>(highest)) {
-        Refuse(at.Entry(key) + QStringLiteral(" liegt mit ") + NumberText(number) +
-               QStringLiteral(" außerhalb von %1 bis %2").arg(lowest).arg(highest));
+        Refuse(at.Said(SessionFileText::tr("Der Eintrag %1 liegt mit %2 außerhalb von %3 "
+                                           "bis %4")
+                           .arg(at.Key(key), NumberText(number), QString::number(lowest),
+                                QString::number(highest))));
     }
     return static_cast<std::int64_t>(number);
 }
@@ -112,7 +124,8 @@ bool ReadBool(const QJsonObject& object, const char* key, const Place& at)
 {
     const QJsonValue value = Member(object, key, at);
     if (!value.isBool()) {
-        Refuse(at.Entry(key) + QStringLiteral(" muss true oder false sein"));
+        Refuse(at.Said(
+            SessionFileText::tr("Der Eintrag %1 muss true oder false sein").arg(at.Key(key))));
     }
     return value.toBool();
 }
@@ -121,7 +134,9 @@ QString ReadString(const QJsonObject& object, const char* key, const Place& at)
 {
     const QJsonValue value = Member(object, key, at);
     if (!value.isString()) {
-        Refuse(at.Entry(key) + QStringLiteral(" muss ein Text in Anführungszeichen sein"));
+        Refuse(at.Said(SessionFileText::tr("Der Eintrag %1 muss ein Text in "
+                                           "Anführungszeichen sein")
+                           .arg(at.Key(key))));
     }
     return value.toString();
 }
@@ -130,7 +145,8 @@ QJsonObject ReadObject(const QJsonObject& object, const char* key, const Place& 
 {
     const QJsonValue value = Member(object, key, at);
     if (!value.isObject()) {
-        Refuse(at.Entry(key) + QStringLiteral(" muss ein Objekt {…} sein"));
+        Refuse(at.Said(
+            SessionFileText::tr("Der Eintrag %1 muss ein Objekt {…} sein").arg(at.Key(key))));
     }
     return value.toObject();
 }
@@ -139,7 +155,8 @@ QJsonArray ReadArray(const QJsonObject& object, const char* key, const Place& at
 {
     const QJsonValue value = Member(object, key, at);
     if (!value.isArray()) {
-        Refuse(at.Entry(key) + QStringLiteral(" muss eine Liste […] sein"));
+        Refuse(at.Said(
+            SessionFileText::tr("Der Eintrag %1 muss eine Liste […] sein").arg(at.Key(key))));
     }
     return value.toArray();
 }
@@ -148,33 +165,33 @@ QString ParseErrorReason(const QJsonParseError& error)
 {
     switch (error.error) {
     case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("ein Objekt {…} ist nicht abgeschlossen");
+        return SessionFileText::tr("ein Objekt {…} ist nicht abgeschlossen");
     case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("ein Doppelpunkt fehlt");
+        return SessionFileText::tr("ein Doppelpunkt fehlt");
     case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("eine Liste […] ist nicht abgeschlossen");
+        return SessionFileText::tr("eine Liste […] ist nicht abgeschlossen");
     case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("ein Komma fehlt");
+        return SessionFileText::tr("ein Komma fehlt");
     case QJsonParseError::IllegalValue:
-        return QStringLiteral("ungültiger Wert");
+        return SessionFileText::tr("ungültiger Wert");
     case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("die Datei endet mitten in einer Zahl");
+        return SessionFileText::tr("die Datei endet mitten in einer Zahl");
     case QJsonParseError::IllegalNumber:
-        return QStringLiteral("ungültige oder nicht endliche Zahl");
+        return SessionFileText::tr("ungültige oder nicht endliche Zahl");
     case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("ungültige Escape-Sequenz");
+        return SessionFileText::tr("ungültige Escape-Sequenz");
     case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("ungültiges UTF-8");
+        return SessionFileText::tr("ungültiges UTF-8");
     case QJsonParseError::UnterminatedString:
-        return QStringLiteral("ein Text ist nicht abgeschlossen");
+        return SessionFileText::tr("ein Text ist nicht abgeschlossen");
     case QJsonParseError::MissingObject:
-        return QStringLiteral("ein Objekt {…} fehlt");
+        return SessionFileText::tr("ein Objekt {…} fehlt");
     case QJsonParseError::DeepNesting:
-        return QStringLiteral("zu tief verschachtelt");
+        return SessionFileText::tr("zu tief verschachtelt");
     case QJsonParseError::DocumentTooLarge:
-        return QStringLiteral("zu groß");
+        return SessionFileText::tr("zu groß");
     case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("weitere Zeichen nach dem Ende");
+        return SessionFileText::tr("weitere Zeichen nach dem Ende");
     default:
         return error.errorString();
     }
@@ -182,17 +199,16 @@ QString ParseErrorReason(const QJsonParseError& error)
 
 QString ParseErrorPhrase(const QJsonParseError& error)
 {
-    return QStringLiteral("Die Datei ist kein gültiges JSON: %1 (bei Byte %2)")
-        .arg(ParseErrorReason(error))
-        .arg(error.offset);
+    return SessionFileText::tr("Die Datei ist kein gültiges JSON: %1 (bei Byte %2)")
+        .arg(ParseErrorReason(error), QString::number(error.offset));
 }
 
 Measurement ReadMeasurement(const QJsonValue& value, qsizetype index)
 {
     if (!value.isObject()) {
-        Refuse(QStringLiteral("Messung %1 ist kein Objekt {…}").arg(index + 1));
+        Refuse(SessionFileText::tr("Messung %1 ist kein Objekt {…}").arg(index + 1));
     }
-    const QString prefix = QStringLiteral("Messung %1: ").arg(index + 1);
+    const QString prefix = SessionFileText::tr("Messung %1: ").arg(index + 1);
     const QJsonObject object = value.toObject();
     const Place at{prefix, {}};
     Measurement m;
@@ -211,10 +227,11 @@ constexpr char kGalaxyKey[] = "galaxy";
 
 [[noreturn]] void RefuseGalaxy(const QString& galaxy)
 {
-    Refuse(QStringLiteral("Die Galaxie %1 liegt dem Programm nicht bei").arg(Quoted(galaxy)));
+    Refuse(SessionFileText::tr("Die Galaxie %1 liegt dem Programm nicht bei").arg(Quoted(galaxy)));
 }
 
-// A version-1 position, checked as SessionProblem checked it when the field was a session's.
+// A version-1 position, checked as SessionProblem checked it when the field was a session's;
+// `name` is one of the fields' names (session.cpp), translated there.
 int ReadVersion1Position(const QJsonObject& object, const char* key, const Place& at,
                          const char* name, int lowest, int highest)
 {
@@ -252,7 +269,7 @@ Session ReadSession(const QByteArray& json)
         Refuse(SizeLimitPhrase());
     }
     if (json.trimmed().isEmpty()) {
-        Refuse(QStringLiteral("Die Datei ist leer"));
+        Refuse(SessionFileText::tr("Die Datei ist leer"));
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -260,25 +277,26 @@ Session ReadSession(const QByteArray& json)
         Refuse(ParseErrorPhrase(error));
     }
     if (!document.isObject()) {
-        Refuse(QStringLiteral("Die Datei enthält kein JSON-Objekt {…}"));
+        Refuse(SessionFileText::tr("Die Datei enthält kein JSON-Objekt {…}"));
     }
     const QJsonObject root = document.object();
     const Place top;
 
     const QString format = ReadString(root, "format", top);
     if (format != QLatin1String(kSessionFormatName)) {
-        Refuse(QStringLiteral("Die Datei ist keine Sitzung dieses Programms (Format %1 statt %2)")
-                   .arg(Quoted(format), Quoted(QString::fromLatin1(kSessionFormatName))));
+        Refuse(
+            SessionFileText::tr("Die Datei ist keine Sitzung dieses Programms (Format %1 statt %2)")
+                .arg(Quoted(format), Quoted(QString::fromLatin1(kSessionFormatName))));
     }
     const int version = ReadInt(root, "version", top);
     if (version > kSessionFormatVersion) {
-        Refuse(QStringLiteral("Die Sitzung stammt aus einer neueren Programmversion "
-                              "(Formatversion %1); sie lässt sich nur mit einer neueren Version "
-                              "dieses Programms öffnen")
+        Refuse(SessionFileText::tr("Die Sitzung stammt aus einer neueren Programmversion "
+                                   "(Formatversion %1); sie lässt sich nur mit einer neueren "
+                                   "Version dieses Programms öffnen")
                    .arg(version));
     }
     if (version < kFirstSessionFormatVersion) {
-        Refuse(QStringLiteral("Unbekannte Formatversion %1").arg(version));
+        Refuse(SessionFileText::tr("Unbekannte Formatversion %1").arg(version));
     }
 
     Session s;
@@ -307,7 +325,7 @@ Session ReadSession(const QByteArray& json)
         if (topLevel) {
             const QString mode = ReadString(root, "mode", top);
             if (mode != kMode3d && mode != kModeMeasuring) {
-                Refuse(QStringLiteral("Der Eintrag „mode“ muss %1 oder %2 sein, nicht %3")
+                Refuse(SessionFileText::tr("Der Eintrag „mode“ muss %1 oder %2 sein, nicht %3")
                            .arg(Quoted(QString(kMode3d)), Quoted(QString(kModeMeasuring)),
                                 Quoted(mode)));
             }
@@ -325,9 +343,9 @@ Session ReadSession(const QByteArray& json)
 
     const QJsonArray measurements = ReadArray(root, "measurements", top);
     if (measurements.size() > kMeasurementCapacity) {
-        Refuse(QStringLiteral("Die Sitzung enthält %1 Messungen, höchstens %2 sind möglich")
-                   .arg(measurements.size())
-                   .arg(kMeasurementCapacity));
+        Refuse(
+            SessionFileText::tr("Die Sitzung enthält %1 Messungen, höchstens %2 sind möglich")
+                .arg(QString::number(measurements.size()), QString::number(kMeasurementCapacity)));
     }
     s.measurements.reserve(static_cast<std::size_t>(measurements.size()));
     for (qsizetype i = 0; i < measurements.size(); ++i) {
@@ -344,7 +362,7 @@ Session ReadSession(const QByteArray& json)
 
 QString ReadFailure(const QString& path, const QString& phrase)
 {
-    return QStringLiteral("Die Sitzung %1 kann nicht geöffnet werden: %2.")
+    return SessionFileText::tr("Die Sitzung %1 kann nicht geöffnet werden: %2.")
         .arg(QuotedFileName(path), phrase);
 }
 
@@ -428,8 +446,9 @@ std::variant<Session, QString> ReadSessionFile(const QString& path)
     // enough to know it is too much.
     const QByteArray bytes = file.read(kMaxSessionFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        return ReadFailure(path, QStringLiteral("Die Datei lässt sich nicht lesen (%1)")
-                                     .arg(file.errorString()));
+        return ReadFailure(
+            path,
+            SessionFileText::tr("Die Datei lässt sich nicht lesen (%1)").arg(file.errorString()));
     }
     auto result = SessionFromJson(bytes);
     if (const QString* problem = std::get_if<QString>(&result)) {

@@ -1,25 +1,33 @@
 #include "session/session_file_handouts.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 
 namespace galaxy {
 
 namespace {
 
+// The phrases of a refused report header or riddle in a session file, in the program's language.
+struct SessionFileHandoutsText {
+    Q_DECLARE_TR_FUNCTIONS(SessionFileHandoutsText)
+};
+
 constexpr char kReportGroup[] = "report";
 constexpr char kRiddleGroup[] = "riddle";
 
-QString WrongType(const char* group, const char* key, const char* type)
+// `type` is the phrase of what the entry must be, already in the program's language.
+QString WrongType(const char* group, const char* key, const QString& type)
 {
-    return QStringLiteral("Der Eintrag „%1.%2“ muss %3 sein")
-        .arg(QLatin1String(group), QLatin1String(key), QString::fromUtf8(type));
+    return SessionFileHandoutsText::tr("Der Eintrag „%1.%2“ muss %3 sein")
+        .arg(QLatin1String(group), QLatin1String(key), type);
 }
 
 std::optional<QString> ReadText(const QJsonObject& object, const char* group, const char* key,
                                 std::string& into)
 {
     const QJsonValue v = object.value(QLatin1String(key));
-    if (!v.isString()) return WrongType(group, key, "ein Text in Anführungszeichen");
+    if (!v.isString())
+        return WrongType(group, key, SessionFileHandoutsText::tr("ein Text in Anführungszeichen"));
     into = v.toString().toStdString();
     return std::nullopt;
 }
@@ -47,7 +55,8 @@ std::optional<QString> ReadHandouts(const QJsonObject& root, LessonHandouts& h)
     if (root.contains(QLatin1String(kReportGroup))) {
         const QJsonValue group = root.value(QLatin1String(kReportGroup));
         if (!group.isObject()) {
-            return QStringLiteral("Der Eintrag „%1“ muss ein Objekt {…} sein").arg(QLatin1String(kReportGroup));
+            return SessionFileHandoutsText::tr("Der Eintrag „%1“ muss ein Objekt {…} sein")
+                .arg(QLatin1String(kReportGroup));
         }
         const QJsonObject o = group.toObject();
         if (auto p = ReadText(o, kReportGroup, "names", h.header.names)) return p;
@@ -58,13 +67,16 @@ std::optional<QString> ReadHandouts(const QJsonObject& root, LessonHandouts& h)
     if (root.contains(QLatin1String(kRiddleGroup))) {
         const QJsonValue group = root.value(QLatin1String(kRiddleGroup));
         if (!group.isObject()) {
-            return QStringLiteral("Der Eintrag „%1“ muss ein Objekt {…} sein").arg(QLatin1String(kRiddleGroup));
+            return SessionFileHandoutsText::tr("Der Eintrag „%1“ muss ein Objekt {…} sein")
+                .arg(QLatin1String(kRiddleGroup));
         }
         const QJsonObject o = group.toObject();
         RiddleState riddle;
         if (auto p = ReadText(o, kRiddleGroup, "code", riddle.code)) return p;
         const QJsonValue solved = o.value(QStringLiteral("solved"));
-        if (!solved.isBool()) return WrongType(kRiddleGroup, "solved", "true oder false");
+        if (!solved.isBool())
+            return WrongType(kRiddleGroup, "solved",
+                             SessionFileHandoutsText::tr("true oder false"));
         riddle.solved = solved.toBool();
         h.riddle = riddle;
     }

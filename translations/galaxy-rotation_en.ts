@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>BrowserClipboardText</name>
+    <message>
+        <source>Der Browser lässt diese Seite keine Bilder in die Zwischenablage kopieren: Das geht nur, wenn die Seite über https:// oder von diesem Rechner (localhost) geladen wurde. Speichern Sie das Diagramm stattdessen mit „Datei“ › „Diagramm speichern (PNG) …“.</source>
+        <translation>The browser does not let this page copy pictures to the clipboard: that only works when the page was loaded over https:// or from this computer (localhost). Save the chart with “File” › “Save Chart (PNG)…” instead.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserDialogsText</name>
+    <message>
+        <source>%1
+
+OK: speichern (als Download)
+Abbrechen: nicht speichern</source>
+        <translation>%1
+
+OK: save (as a download)
+Cancel: do not save</translation>
+    </message>
+    <message>
+        <source>Die Messungen verwerfen?
+
+OK: verwerfen
+Abbrechen: zurück zum Programm</source>
+        <translation>Discard the measurements?
+
+OK: discard
+Cancel: back to the program</translation>
+    </message>
+    <message>
+        <source>Das Programm wurde beendet, ohne dass 1 Messung gespeichert war.</source>
+        <translation>The program was closed while 1 measurement was not saved.</translation>
+    </message>
+    <message>
+        <source>Das Programm wurde beendet, ohne dass %1 Messungen gespeichert waren.</source>
+        <translation>The program was closed while %1 measurements were not saved.</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?
+
+%1 (zuletzt gesichert %2)
+
+OK: wiederherstellen
+Abbrechen: nicht diese</source>
+        <translation>The last lesson was not saved. Recover it?
+
+%1 (last kept %2)
+
+OK: recover
+Cancel: not this one</translation>
+    </message>
+    <message>
+        <source>Die übrigen nicht gespeicherten Stunden für den nächsten Start aufheben?
+
+OK: aufheben
+Abbrechen: verwerfen</source>
+        <translation>Keep the other unsaved lessons for the next start?
+
+OK: keep
+Cancel: discard</translation>
+    </message>
+    <message>
+        <source>%1
+
+OK: unter neuem Namen speichern (als Download)
+Abbrechen: weitere Wahl</source>
+        <translation>%1
+
+OK: save under a new name (as a download)
+Cancel: more choices</translation>
+    </message>
+    <message>
+        <source>%1 wirklich durch die %2 jetzigen Messungen ersetzen?
+
+OK: ersetzen
+Abbrechen: nicht ersetzen</source>
+        <translation>Really replace %1 with the %2 current measurements?
+
+OK: replace
+Cancel: do not replace</translation>
+    </message>
+    <message>
+        <source>Startwert der Galaxie (0 bis %1).
+Der gleiche Startwert ergibt bei gleicher Anfangsdichte und Skalenlänge auf jedem Rechner dieselbe Galaxie.</source>
+        <translation>Seed of the galaxy (0 to %1).
+The same seed with the same central density and scale length gives the same galaxy on every computer.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Startwert: erlaubt sind die ganzen Zahlen von 0 bis %2.</source>
+        <translation>“%1” is not a seed: whole numbers from 0 to %2 are allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserFilesText</name>
+    <message>
+        <source>Die gewählte Datei konnte nicht gelesen werden: Der Browser hat nicht genug Speicher frei.</source>
+        <translation>The chosen file could not be read: the browser does not have enough free memory.</translation>
+    </message>
+</context>
+<context>
     <name>BrowserHandouts</name>
     <message>
         <source>„%1“ ist keine erlaubte Zahl: erlaubt sind %2 bis %3.</source>
@@ -518,6 +621,76 @@ Scale length a in kpc:</translation>
     </message>
 </context>
 <context>
+    <name>FileAccessText</name>
+    <message>
+        <source>Das ist ein Ordner, keine Datei</source>
+        <translation>This is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>Das ist eine benannte Pipe (FIFO), keine Datei</source>
+        <translation>This is a named pipe (FIFO), not a file</translation>
+    </message>
+    <message>
+        <source>Das ist ein Socket, keine Datei</source>
+        <translation>This is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>Das ist ein Gerät, keine Datei</source>
+        <translation>This is a device, not a file</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei</source>
+        <translation>This is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht (mehr)</source>
+        <translation>The file does not exist (any more)</translation>
+    </message>
+    <message>
+        <source>keine Leseberechtigung für die Datei</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung, einen Ordner auf dem Weg zur Datei zu öffnen</source>
+        <translation>no permission to open a folder on the way to the file</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine Schleife</source>
+        <translation>The symbolic links on the way to the file form a loop</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem</source>
+        <translation>The name is too long for the file system</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner</source>
+        <translation>Part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the drive is write-protected</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1)</source>
+        <translation>The file cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 KiB</source>
+        <translation>The file is larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer oder nennt keine Größe</source>
+        <translation>The file is empty or does not give its size</translation>
+    </message>
+</context>
+<context>
+    <name>ForceSum</name>
+    <message>
+        <source>Im Mittelpunkt der Galaxie gibt es keine Richtung zum Zentrum, daher lässt sich dort keine Umlaufgeschwindigkeit berechnen. Bitte klicken Sie neben den Mittelpunkt.</source>
+        <translation>At the centre of the galaxy there is no direction towards the centre, so no orbital speed can be calculated there. Please click next to the centre.</translation>
+    </message>
+</context>
+<context>
     <name>GalaxyCatalogue</name>
     <message>
         <source>Zeile %1 der Galaxientabelle: %2</source>
@@ -798,6 +971,41 @@ Scale length a in kpc:</translation>
     </message>
 </context>
 <context>
+    <name>LessonHandouts</name>
+    <message>
+        <source>Kopfzeile des Messprotokolls: %1 ist länger als %2 Zeichen</source>
+        <translation>Header of the lab report: %1 is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>Kopfzeile des Messprotokolls: %1 ist kein gültiger Text</source>
+        <translation>Header of the lab report: %1 is not valid text</translation>
+    </message>
+    <message>
+        <source>„Namen“</source>
+        <translation>“Names”</translation>
+    </message>
+    <message>
+        <source>„Klasse / Kurs“</source>
+        <translation>“Class / course”</translation>
+    </message>
+    <message>
+        <source>„Datum“</source>
+        <translation>“Date”</translation>
+    </message>
+    <message>
+        <source>Rätselgalaxie: %1</source>
+        <translation>Mystery galaxy: %1</translation>
+    </message>
+    <message>
+        <source>Rätselgalaxie: der Code ist nicht in seiner Schreibweise</source>
+        <translation>Mystery galaxy: the code is not in its standard spelling</translation>
+    </message>
+    <message>
+        <source>Rätselgalaxie: der Code gehört nicht zur Scheibe der Sitzung</source>
+        <translation>Mystery galaxy: the code does not belong to the session&apos;s disc</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Automatisch</source>
@@ -934,6 +1142,35 @@ Scale length a in kpc:</translation>
     <message>
         <source>Protokoll&amp;kopf ändern …</source>
         <translation>Change Report &amp;Header…</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementCsv</name>
+    <message>
+        <source>Nr</source>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementHeadings</name>
+    <message>
+        <source>Abstand (kpc)</source>
+        <translation>Radius (kpc)</translation>
+    </message>
+    <message>
+        <source>GravKraft (N)</source>
+        <translation>Grav. force (N)</translation>
+    </message>
+    <message>
+        <source>v-Rot (km/s)</source>
+        <translation>v-rot (km/s)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementLog</name>
+    <message>
+        <source>Es können höchstens 500 Messpunkte aufgenommen werden. Diese Messung wurde nicht mehr eingetragen. Mit &quot;Mess- punkte und Tabelle löschen&quot; beginnen Sie eine neue Messreihe.</source>
+        <translation>At most 500 data points can be recorded. This measurement was not added. &quot;Clear points and table&quot; starts a new series of measurements.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1336,63 @@ Scale length a in kpc:</translation>
         <source>de</source>
         <comment>The code of the language the pictures are drawn in: the translation&apos;s own (en)</comment>
         <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettingsText</name>
+    <message>
+        <source>Die Datei ist größer als %1 KiB</source>
+        <translation>The file is larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen %1 werden nicht gelesen und nicht überschrieben: %2. Das Programm beginnt mit seinen Voreinstellungen.</source>
+        <translation>The settings %1 are neither read nor overwritten: %2. The program starts with its default settings.</translation>
+    </message>
+</context>
+<context>
+    <name>QuotedTextMarks</name>
+    <message>
+        <source>„%1“</source>
+        <extracomment>The quotation marks around a value from outside (a file&apos;s name, a typed text) in messages.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryScanText</name>
+    <message>
+        <source>Eine Sicherung einer früheren Stunde ließ sich nicht lesen und liegt nun als %1 im Ordner %2. %3</source>
+        <translation>A backup of an earlier lesson could not be read and is now in the folder %2 as %1. %3</translation>
+    </message>
+    <message>
+        <source>Eine Sicherung einer früheren Stunde ließ sich nicht lesen und bleibt im Ordner %1. %2</source>
+        <translation>A backup of an earlier lesson could not be read and stays in the folder %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStoreText</name>
+    <message>
+        <source>Der Ordner %1 für die Sicherung der Stunde kann nicht angelegt werden.</source>
+        <translation>The folder %1 for the lesson&apos;s backup cannot be created.</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung für den Ordner</source>
+        <translation>no permission to write to the folder</translation>
+    </message>
+    <message>
+        <source>die Sperrdatei lässt sich nicht anlegen</source>
+        <translation>the lock file cannot be created</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 kann keine Sicherung der Stunde angelegt werden: %2.</source>
+        <translation>No backup of the lesson can be created in the folder %1: %2.</translation>
+    </message>
+    <message>
+        <source>Die Stunde wird nicht für den Fall eines Absturzes gesichert: es gibt keine Datei dafür.</source>
+        <translation>The lesson is not backed up in case of a crash: there is no file for it.</translation>
+    </message>
+    <message>
+        <source>Die Stunde kann nicht für den Fall eines Absturzes gesichert werden. %1</source>
+        <translation>The lesson cannot be backed up in case of a crash. %1</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1606,41 @@ Scale length a in kpc:</translation>
     </message>
 </context>
 <context>
+    <name>RiddleCode</name>
+    <message>
+        <source>Bitte einen Code eingeben.</source>
+        <translation>Please enter a code.</translation>
+    </message>
+    <message>
+        <source>Der Code muss %1 Zeichen haben, dieser hat %2.</source>
+        <translation>The code must have %1 characters; this one has %2.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ kommt in keinem Code vor (erlaubt sind Ziffern und Buchstaben außer I, L, O und U).</source>
+        <translation>The character “%1” does not occur in any code (digits and letters except I, L, O and U are allowed).</translation>
+    </message>
+    <message>
+        <source>Der Code ist vertippt: Das Prüfzeichen passt nicht. Bitte genau abschreiben.</source>
+        <translation>The code has a typing error: the check character does not match. Please copy it exactly.</translation>
+    </message>
+    <message>
+        <source>Der Code gehört zu keiner Rätselgalaxie. Bitte genau abschreiben.</source>
+        <translation>The code does not belong to any mystery galaxy. Please copy it exactly.</translation>
+    </message>
+    <message>
+        <source>Sehr gut</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Noch nicht</source>
+        <translation>Not yet</translation>
+    </message>
+</context>
+<context>
     <name>RiddleCommandTexts</name>
     <message>
         <source>Rätselgalaxie</source>
@@ -1354,6 +1683,499 @@ Your estimate: Σ0 = %2 kg/m², a = %3 kpc
 The mystery galaxy: Σ0 = %4 kg/m², a = %5 kpc
 
 Deviation: Σ0 by %6%, a by %7%.</translation>
+    </message>
+</context>
+<context>
+    <name>RunError</name>
+    <message>
+        <source>Integerüberlauf</source>
+        <translation>Integer overflow</translation>
+    </message>
+    <message>
+        <source>Fehler bei Bereichsprüfung</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>Ungültige Gleitkommaoperation</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>keine Zahl (NaN)</source>
+        <translation>not a number (NaN)</translation>
+    </message>
+    <message>
+        <source>minus unendlich</source>
+        <translation>minus infinity</translation>
+    </message>
+    <message>
+        <source>unendlich</source>
+        <translation>infinity</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert für %1: %2 (erlaubt: %3)</source>
+        <translation>Invalid value for %1: %2 (allowed: %3)</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>endliche Zahl ab %1</source>
+        <translation>finite number from %1</translation>
+    </message>
+    <message>
+        <source>endliche Zahl größer als 0</source>
+        <translation>finite number greater than 0</translation>
+    </message>
+    <message>
+        <source>jede endliche Zahl</source>
+        <translation>any finite number</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSaveText</name>
+    <message>
+        <source>Die Datei %1 konnte nicht gespeichert werden: %2.</source>
+        <translation>The file %1 could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben (%1)</source>
+        <translation>Error while writing (%1)</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist voll oder die Datei zu groß</source>
+        <translation>the drive is full or the file is too large</translation>
+    </message>
+    <message>
+        <source>der Ordner %1 existiert nicht</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung, einen Ordner auf dem Weg dorthin zu öffnen</source>
+        <translation>no permission to open a folder on the way there</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>dort liegt ein Ordner mit diesem Namen</source>
+        <translation>there is a folder with this name</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung für die Datei</source>
+        <translation>no permission to write to the file</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung für den Ordner</source>
+        <translation>no permission to write to the folder</translation>
+    </message>
+</context>
+<context>
+    <name>SessionCheck</name>
+    <message>
+        <source>Bildpunkt (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb der Ansicht</source>
+        <translation>%1 lies outside the view</translation>
+    </message>
+    <message>
+        <source>%1 ist der Mittelpunkt, dort ist keine Messung möglich</source>
+        <translation>%1 is the centre, no measurement is possible there</translation>
+    </message>
+    <message>
+        <source>Abstand %1 m passt nicht zum %2</source>
+        <translation>Distance %1 m does not match %2</translation>
+    </message>
+    <message>
+        <source>Beschleunigung %1 m/s² ist keine endliche Zahl ab 0</source>
+        <translation>Acceleration %1 m/s² is not a finite number from 0</translation>
+    </message>
+    <message>
+        <source>Beschleunigung %1 m/s² ist größer als jede, die eine Scheibe des Programms dort ergeben kann (höchstens %2 m/s²)</source>
+        <translation>Acceleration %1 m/s² is larger than any that a disc of the program can give there (at most %2 m/s²)</translation>
+    </message>
+    <message>
+        <source>Beschleunigung %1 m/s² ist kleiner als jede, die Sterne der Scheibe ergeben können, und nicht 0</source>
+        <translation>Acceleration %1 m/s² is smaller than any that stars of the disc can give, and not 0</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit %1 km/s ist keine endliche Zahl ab 0</source>
+        <translation>Speed %1 km/s is not a finite number from 0</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit %1 km/s ist nicht kleiner als die Lichtgeschwindigkeit (%2 km/s)</source>
+        <translation>Speed %1 km/s is not less than the speed of light (%2 km/s)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit %1 km/s passt nicht zu Beschleunigung und Abstand: √(a·R) ergibt %2 km/s</source>
+        <translation>Speed %1 km/s does not match acceleration and distance: √(a·R) gives %2 km/s</translation>
+    </message>
+    <message>
+        <source>Dichteregler bei der Erzeugung der Scheibe</source>
+        <translation>Density slider when the disc was made</translation>
+    </message>
+    <message>
+        <source>Skalenlängenregler bei der Erzeugung der Scheibe</source>
+        <translation>Scale length slider when the disc was made</translation>
+    </message>
+    <message>
+        <source>Drehregler senkrecht</source>
+        <translation>Vertical rotation slider</translation>
+    </message>
+    <message>
+        <source>Drehregler waagrecht</source>
+        <translation>Horizontal rotation slider</translation>
+    </message>
+    <message>
+        <source>Dichteregler</source>
+        <translation>Density slider</translation>
+    </message>
+    <message>
+        <source>Skalenlängenregler</source>
+        <translation>Scale length slider</translation>
+    </message>
+    <message>
+        <source>Dichteregler der Anpassung</source>
+        <translation>Density slider of the fit</translation>
+    </message>
+    <message>
+        <source>Skalenregler der Anpassung</source>
+        <translation>Scale slider of the fit</translation>
+    </message>
+    <message>
+        <source>Dichteregler des Halos</source>
+        <translation>Density slider of the halo</translation>
+    </message>
+    <message>
+        <source>Kernradiusregler des Halos</source>
+        <translation>Core radius slider of the halo</translation>
+    </message>
+    <message>
+        <source>Regler für Υ der Scheibe</source>
+        <translation>Slider for the disc&apos;s Υ</translation>
+    </message>
+    <message>
+        <source>%1: Stellung %2 liegt außerhalb von %3 bis %4</source>
+        <translation>%1: position %2 lies outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>Startwert der Scheibe: %1 liegt über dem größten erlaubten Wert %2</source>
+        <translation>Seed of the disc: %1 is above the largest allowed value %2</translation>
+    </message>
+    <message>
+        <source>Die verglichene Galaxie „%1“ gibt es in der SPARC-Tabelle nicht</source>
+        <translation>The compared galaxy “%1” is not in the SPARC table</translation>
+    </message>
+    <message>
+        <source>%1 Messungen, höchstens %2 sind möglich</source>
+        <translation>%1 measurements, at most %2 are possible</translation>
+    </message>
+    <message>
+        <source>Messungen gibt es nur im Messmodus, die Sitzung steht aber in der 3D-Ansicht</source>
+        <translation>Measurements exist only in measuring mode, but the session is in the 3D view</translation>
+    </message>
+    <message>
+        <source>Die Anpassung kann nur im Messmodus geöffnet sein, die Sitzung steht aber in der 3D-Ansicht</source>
+        <translation>The fit can only be open in measuring mode, but the session is in the 3D view</translation>
+    </message>
+    <message>
+        <source>Messung %1: %2</source>
+        <translation>Measurement %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionFileHandoutsText</name>
+    <message>
+        <source>Der Eintrag „%1.%2“ muss %3 sein</source>
+        <translation>The entry “%1.%2” must be %3</translation>
+    </message>
+    <message>
+        <source>ein Text in Anführungszeichen</source>
+        <translation>a text in quotation marks</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ muss ein Objekt {…} sein</source>
+        <translation>The entry “%1” must be an object {…}</translation>
+    </message>
+    <message>
+        <source>true oder false</source>
+        <translation>true or false</translation>
+    </message>
+</context>
+<context>
+    <name>SessionFileText</name>
+    <message>
+        <source>Die Datei ist größer als 1 MiB</source>
+        <translation>The file is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 fehlt</source>
+        <translation>The entry %1 is missing</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 muss eine Zahl sein</source>
+        <translation>The entry %1 must be a number</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 ist keine endliche Zahl</source>
+        <translation>The entry %1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 muss eine ganze Zahl sein</source>
+        <translation>The entry %1 must be a whole number</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 muss eine ganze Zahl sein, nicht %2</source>
+        <translation>The entry %1 must be a whole number, not %2</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 liegt mit %2 außerhalb von %3 bis %4</source>
+        <translation>The entry %1 is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 muss true oder false sein</source>
+        <translation>The entry %1 must be true or false</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 muss ein Text in Anführungszeichen sein</source>
+        <translation>The entry %1 must be a text in quotation marks</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 muss ein Objekt {…} sein</source>
+        <translation>The entry %1 must be an object {…}</translation>
+    </message>
+    <message>
+        <source>Der Eintrag %1 muss eine Liste […] sein</source>
+        <translation>The entry %1 must be a list […]</translation>
+    </message>
+    <message>
+        <source>ein Objekt {…} ist nicht abgeschlossen</source>
+        <translation>an object {…} is not closed</translation>
+    </message>
+    <message>
+        <source>ein Doppelpunkt fehlt</source>
+        <translation>a colon is missing</translation>
+    </message>
+    <message>
+        <source>eine Liste […] ist nicht abgeschlossen</source>
+        <translation>a list […] is not closed</translation>
+    </message>
+    <message>
+        <source>ein Komma fehlt</source>
+        <translation>a comma is missing</translation>
+    </message>
+    <message>
+        <source>ungültiger Wert</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>die Datei endet mitten in einer Zahl</source>
+        <translation>the file ends in the middle of a number</translation>
+    </message>
+    <message>
+        <source>ungültige oder nicht endliche Zahl</source>
+        <translation>invalid or infinite number</translation>
+    </message>
+    <message>
+        <source>ungültige Escape-Sequenz</source>
+        <translation>invalid escape sequence</translation>
+    </message>
+    <message>
+        <source>ungültiges UTF-8</source>
+        <translation>invalid UTF-8</translation>
+    </message>
+    <message>
+        <source>ein Text ist nicht abgeschlossen</source>
+        <translation>a text is not closed</translation>
+    </message>
+    <message>
+        <source>ein Objekt {…} fehlt</source>
+        <translation>an object {…} is missing</translation>
+    </message>
+    <message>
+        <source>zu tief verschachtelt</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>zu groß</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>weitere Zeichen nach dem Ende</source>
+        <translation>more characters after the end</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges JSON: %1 (bei Byte %2)</source>
+        <translation>The file is not valid JSON: %1 (at byte %2)</translation>
+    </message>
+    <message>
+        <source>Messung %1 ist kein Objekt {…}</source>
+        <translation>Measurement %1 is not an object {…}</translation>
+    </message>
+    <message>
+        <source>Messung %1: </source>
+        <translation>Measurement %1: </translation>
+    </message>
+    <message>
+        <source>Die Galaxie %1 liegt dem Programm nicht bei</source>
+        <translation>The galaxy %1 does not come with the program</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält kein JSON-Objekt {…}</source>
+        <translation>The file does not contain a JSON object {…}</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Sitzung dieses Programms (Format %1 statt %2)</source>
+        <translation>The file is not a session of this program (format %1 instead of %2)</translation>
+    </message>
+    <message>
+        <source>Die Sitzung stammt aus einer neueren Programmversion (Formatversion %1); sie lässt sich nur mit einer neueren Version dieses Programms öffnen</source>
+        <translation>The session comes from a newer version of the program (format version %1); it can only be opened with a newer version of this program</translation>
+    </message>
+    <message>
+        <source>Unbekannte Formatversion %1</source>
+        <translation>Unknown format version %1</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „mode“ muss %1 oder %2 sein, nicht %3</source>
+        <translation>The entry “mode” must be %1 or %2, not %3</translation>
+    </message>
+    <message>
+        <source>Die Sitzung enthält %1 Messungen, höchstens %2 sind möglich</source>
+        <translation>The session contains %1 measurements, at most %2 are possible</translation>
+    </message>
+    <message>
+        <source>Die Sitzung %1 kann nicht geöffnet werden: %2.</source>
+        <translation>The session %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1)</source>
+        <translation>The file cannot be read (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ValueQuantity</name>
+    <message>
+        <source>die x-Koordinate der Probe (m)</source>
+        <translation>the x coordinate of the probe (m)</translation>
+    </message>
+    <message>
+        <source>die y-Koordinate der Probe (m)</source>
+        <translation>the y coordinate of the probe (m)</translation>
+    </message>
+    <message>
+        <source>die Anfangsdichte (kg/m²)</source>
+        <translation>the central density (kg/m²)</translation>
+    </message>
+    <message>
+        <source>die Skalenlänge (kpc)</source>
+        <translation>the scale length (kpc)</translation>
+    </message>
+    <message>
+        <source>den Abstand der Probe vom Zentrum (m)</source>
+        <translation>the distance of the probe from the centre (m)</translation>
+    </message>
+    <message>
+        <source>den Radius des Messpunkts (m)</source>
+        <translation>the radius of the data point (m)</translation>
+    </message>
+    <message>
+        <source>die Geschwindigkeit des Messpunkts (km/s)</source>
+        <translation>the speed of the data point (km/s)</translation>
+    </message>
+    <message>
+        <source>den Radius der Messung (m)</source>
+        <translation>the radius of the measurement (m)</translation>
+    </message>
+    <message>
+        <source>die Beschleunigung der Messung (m/s²)</source>
+        <translation>the acceleration of the measurement (m/s²)</translation>
+    </message>
+    <message>
+        <source>die Geschwindigkeit der Messung (km/s)</source>
+        <translation>the speed of the measurement (km/s)</translation>
+    </message>
+    <message>
+        <source>die Höhe der Dichtevorschau</source>
+        <translation>the height of the density preview</translation>
+    </message>
+    <message>
+        <source>die Position des Dichtereglers</source>
+        <translation>the position of the density slider</translation>
+    </message>
+    <message>
+        <source>die Position des Skalenlängenreglers</source>
+        <translation>the position of the scale length slider</translation>
+    </message>
+    <message>
+        <source>die Spitzenwahrscheinlichkeit</source>
+        <translation>the peak probability</translation>
+    </message>
+    <message>
+        <source>die Sternzahl</source>
+        <translation>the number of stars</translation>
+    </message>
+    <message>
+        <source>den Startwert der Rätselgalaxie</source>
+        <translation>the seed of the mystery galaxy</translation>
+    </message>
+    <message>
+        <source>den geschätzten Wert von Σ0</source>
+        <translation>the estimated value of Σ0</translation>
+    </message>
+    <message>
+        <source>die geschätzte Skalenlänge</source>
+        <translation>the estimated scale length</translation>
+    </message>
+    <message>
+        <source>den Wert von Σ0 der Rätselgalaxie</source>
+        <translation>the value of Σ0 of the mystery galaxy</translation>
+    </message>
+    <message>
+        <source>die Skalenlänge der Rätselgalaxie</source>
+        <translation>the scale length of the mystery galaxy</translation>
+    </message>
+    <message>
+        <source>den Blickwinkel um die x-Achse</source>
+        <translation>the viewing angle about the x axis</translation>
+    </message>
+    <message>
+        <source>den Blickwinkel um die y-Achse</source>
+        <translation>the viewing angle about the y axis</translation>
+    </message>
+    <message>
+        <source>den Blickwinkel um die z-Achse</source>
+        <translation>the viewing angle about the z axis</translation>
+    </message>
+    <message>
+        <source>die Breite des Bildpuffers</source>
+        <translation>the width of the image buffer</translation>
+    </message>
+    <message>
+        <source>die Höhe des Bildpuffers</source>
+        <translation>the height of the image buffer</translation>
+    </message>
+    <message>
+        <source>die Zeilenlänge des Bildpuffers (Bytes)</source>
+        <translation>the row length of the image buffer (bytes)</translation>
+    </message>
+    <message>
+        <source>den Bildpuffer</source>
+        <translation>the image buffer</translation>
+    </message>
+</context>
+<context>
+    <name>ViewGeometry</name>
+    <message>
+        <source>ein vorhandener Puffer</source>
+        <translation>an existing buffer</translation>
     </message>
 </context>
 <context>

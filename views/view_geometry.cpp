@@ -11,9 +11,12 @@ ViewState::ViewState() : projectedStars(static_cast<std::size_t>(kStarCapacity))
 
 void RequireViewAngles(double angleX, double angleY, double angleZ)
 {
-    RequireWithin(angleX, -kMaxViewAngle, kMaxViewAngle, "den Blickwinkel um die x-Achse");
-    RequireWithin(angleY, -kMaxViewAngle, kMaxViewAngle, "den Blickwinkel um die y-Achse");
-    RequireWithin(angleZ, -kMaxViewAngle, kMaxViewAngle, "den Blickwinkel um die z-Achse");
+    RequireWithin(angleX, -kMaxViewAngle, kMaxViewAngle,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "den Blickwinkel um die x-Achse"));
+    RequireWithin(angleY, -kMaxViewAngle, kMaxViewAngle,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "den Blickwinkel um die y-Achse"));
+    RequireWithin(angleZ, -kMaxViewAngle, kMaxViewAngle,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "den Blickwinkel um die z-Achse"));
 }
 
 void RotateStars(const GalaxyModel& m, ViewState& v, double angleX, double angleY, double angleZ)
@@ -49,12 +52,15 @@ void RotateCube(const GalaxyModel& m, ViewState& v, double angleX, double angleY
 void PlotStars(const ViewState& v, std::int32_t count, std::uint8_t zoom, std::uint32_t* bits,
                std::ptrdiff_t bytesPerLine, int width, int height, std::uint32_t pixelValue)
 {
-    RequireWithin(width, 0, kMaxPlotSide, "die Breite des Bildpuffers");
-    RequireWithin(height, 0, kMaxPlotSide, "die Höhe des Bildpuffers");
+    RequireWithin(width, 0, kMaxPlotSide,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Breite des Bildpuffers"));
+    RequireWithin(height, 0, kMaxPlotSide,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Höhe des Bildpuffers"));
     RequireWithin(static_cast<double>(bytesPerLine), 4.0 * width, INT_MAX,
-                  "die Zeilenlänge des Bildpuffers (Bytes)");
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Zeilenlänge des Bildpuffers (Bytes)"));
     if (bits == nullptr && width > 0 && height > 0) {
-        throw ValueOutOfRange("den Bildpuffer", 0.0, "ein vorhandener Puffer");
+        throw ValueOutOfRange(GALAXY_TEXT_NOOP("ValueQuantity", "den Bildpuffer"), 0.0,
+                              ShownText("ViewGeometry", "ein vorhandener Puffer"));
     }
     if (count <= 0) {
         return;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -18,6 +19,15 @@ EM_JS(int, galaxy_clipboard_takes_pictures, (), {
 
 namespace galaxy {
 
+namespace {
+
+// Why no picture reached the clipboard, in the program's language.
+struct BrowserClipboardText {
+    Q_DECLARE_TR_FUNCTIONS(BrowserClipboardText)
+};
+
+} // namespace
+
 void ExplainRefusedClipboard(QWidget& programWindow)
 {
     auto& window = static_cast<MainWindow&>(programWindow);
@@ -25,11 +35,12 @@ void ExplainRefusedClipboard(QWidget& programWindow)
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         if (data == nullptr || !data->hasImage() || galaxy_clipboard_takes_pictures() != 0) return;
         window.Dialogs().showProblem(
-            &window, QStringLiteral("Der Browser lässt diese Seite keine Bilder in die "
-                                    "Zwischenablage kopieren: Das geht nur, wenn die Seite über "
-                                    "https:// oder von diesem Rechner (localhost) geladen wurde. "
-                                    "Speichern Sie das Diagramm stattdessen mit „Datei“ › "
-                                    "„Diagramm speichern (PNG) …“."));
+            &window, BrowserClipboardText::tr("Der Browser lässt diese Seite keine Bilder in die "
+                                              "Zwischenablage kopieren: Das geht nur, wenn die "
+                                              "Seite über https:// oder von diesem Rechner "
+                                              "(localhost) geladen wurde. Speichern Sie das "
+                                              "Diagramm stattdessen mit „Datei“ › „Diagramm "
+                                              "speichern (PNG) …“."));
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include "model/disc_seed.h"
@@ -33,6 +34,11 @@ namespace galaxy {
 
 namespace {
 
+// The browser's questions, in the program's language.
+struct BrowserDialogsText {
+    Q_DECLARE_TR_FUNCTIONS(BrowserDialogsText)
+};
+
 void Alert(const QString& text)
 {
     galaxy_alert(text.toUtf8().constData());
@@ -48,12 +54,13 @@ bool Confirm(const QString& text)
 UnsavedChoice AskToSaveChanges(QWidget*, const QString& fileName, int unsaved)
 {
     const QString question = UnsavedMeasurementsQuestion(fileName, unsaved);
-    if (Confirm(question + QStringLiteral("\n\nOK: speichern (als Download)\nAbbrechen: nicht "
-                                          "speichern"))) {
+    if (Confirm(BrowserDialogsText::tr("%1\n\nOK: speichern (als Download)\nAbbrechen: nicht "
+                                       "speichern")
+                    .arg(question))) {
         return UnsavedChoice::Save;
     }
-    return Confirm(QStringLiteral("Die Messungen verwerfen?\n\nOK: verwerfen\nAbbrechen: zurück "
-                                  "zum Programm"))
+    return Confirm(BrowserDialogsText::tr("Die Messungen verwerfen?\n\nOK: verwerfen\nAbbrechen: "
+                                          "zurück zum Programm"))
                ? UnsavedChoice::Discard
                : UnsavedChoice::Cancel;
 }
@@ -67,23 +74,25 @@ RecoveryChoice AskToRecover(QWidget*, const std::vector<LessonOffered>& lessons)
         const int unsaved = lessons[i].unsaved;
         const QString lost =
             unsaved == 1
-                ? QStringLiteral("Das Programm wurde beendet, ohne dass 1 Messung gespeichert war.")
-                : QStringLiteral("Das Programm wurde beendet, ohne dass %1 Messungen gespeichert "
-                                 "waren.")
+                ? BrowserDialogsText::tr("Das Programm wurde beendet, ohne dass 1 Messung "
+                                         "gespeichert war.")
+                : BrowserDialogsText::tr("Das Programm wurde beendet, ohne dass %1 Messungen "
+                                         "gespeichert waren.")
                       .arg(unsaved);
-        const QString when = lessons[i].written.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-        if (Confirm(QStringLiteral("Die letzte Stunde wurde nicht gespeichert. "
-                                   "Wiederherstellen?\n\n%1 (zuletzt gesichert %2)\n\nOK: "
-                                   "wiederherstellen\nAbbrechen: nicht diese")
+        const QString when =
+            lessons[i].written.toString(BrowserDialogsText::tr("dd.MM.yyyy HH:mm"));
+        if (Confirm(BrowserDialogsText::tr("Die letzte Stunde wurde nicht gespeichert. "
+                                           "Wiederherstellen?\n\n%1 (zuletzt gesichert "
+                                           "%2)\n\nOK: wiederherstellen\nAbbrechen: nicht diese")
                         .arg(lost, when))) {
             choice.restore = i;
             break;
         }
     }
     if (lessons.size() > 1) {
-        choice.keepOthers = Confirm(QStringLiteral("Die übrigen nicht gespeicherten Stunden für "
-                                                   "den nächsten Start aufheben?\n\nOK: "
-                                                   "aufheben\nAbbrechen: verwerfen"));
+        choice.keepOthers = Confirm(
+            BrowserDialogsText::tr("Die übrigen nicht gespeicherten Stunden für den nächsten "
+                                   "Start aufheben?\n\nOK: aufheben\nAbbrechen: verwerfen"));
     } else if (!choice.restore) {
         choice.keepOthers = false;
     }
@@ -96,18 +105,19 @@ UnsavedChoice AskToReplaceMeasurements(QWidget*, const QString& fileName, int in
                                        bool leaving)
 {
     const QString question = ReplacedMeasurementsQuestion(fileName, inFile, now);
-    if (Confirm(question + QStringLiteral("\n\nOK: unter neuem Namen speichern (als "
-                                          "Download)\nAbbrechen: weitere Wahl"))) {
+    if (Confirm(BrowserDialogsText::tr("%1\n\nOK: unter neuem Namen speichern (als "
+                                       "Download)\nAbbrechen: weitere Wahl")
+                    .arg(question))) {
         return UnsavedChoice::SaveAs;
     }
-    if (Confirm(QStringLiteral("%1 wirklich durch die %2 jetzigen Messungen ersetzen?\n\nOK: "
-                               "ersetzen\nAbbrechen: nicht ersetzen")
-                    .arg(fileName)
-                    .arg(now))) {
+    // In one call: a file's name may hold a "%2" of its own.
+    if (Confirm(BrowserDialogsText::tr("%1 wirklich durch die %2 jetzigen Messungen "
+                                       "ersetzen?\n\nOK: ersetzen\nAbbrechen: nicht ersetzen")
+                    .arg(fileName, QString::number(now)))) {
         return UnsavedChoice::Save;
     }
-    if (leaving && Confirm(QStringLiteral("Die Messungen verwerfen?\n\nOK: verwerfen\n"
-                                          "Abbrechen: zurück zum Programm"))) {
+    if (leaving && Confirm(BrowserDialogsText::tr("Die Messungen verwerfen?\n\nOK: verwerfen\n"
+                                                  "Abbrechen: zurück zum Programm"))) {
         return UnsavedChoice::Discard;
     }
     return UnsavedChoice::Cancel;
@@ -116,9 +126,9 @@ UnsavedChoice AskToReplaceMeasurements(QWidget*, const QString& fileName, int in
 std::optional<std::uint32_t> AskForSeed(QWidget* parent, std::uint32_t current)
 {
     const QString question =
-        QStringLiteral("Startwert der Galaxie (0 bis %1).\nDer gleiche Startwert ergibt bei "
-                       "gleicher Anfangsdichte und Skalenlänge auf jedem Rechner dieselbe "
-                       "Galaxie.")
+        BrowserDialogsText::tr("Startwert der Galaxie (0 bis %1).\nDer gleiche Startwert ergibt "
+                               "bei gleicher Anfangsdichte und Skalenlänge auf jedem Rechner "
+                               "dieselbe Galaxie.")
             .arg(kLargestDiscSeed);
     for (;;) {
         char* answer = galaxy_prompt(question.toUtf8().constData(),
@@ -129,10 +139,10 @@ std::optional<std::uint32_t> AskForSeed(QWidget* parent, std::uint32_t current)
         bool ok = false;
         const qulonglong seed = text.toULongLong(&ok);
         if (ok && seed <= kLargestDiscSeed) return static_cast<std::uint32_t>(seed);
-        Alert(QStringLiteral("„%1“ ist kein Startwert: erlaubt sind die ganzen Zahlen von 0 bis "
-                             "%2.")
-                  .arg(text)
-                  .arg(kLargestDiscSeed));
+        // In one call: what was typed may hold a "%2" of its own.
+        Alert(BrowserDialogsText::tr("„%1“ ist kein Startwert: erlaubt sind die ganzen Zahlen "
+                                     "von 0 bis %2.")
+                  .arg(text, QString::number(kLargestDiscSeed)));
         static_cast<void>(parent);
     }
 }

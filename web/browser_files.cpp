@@ -1,6 +1,7 @@
 #include "web/browser_files.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -13,6 +14,11 @@
 namespace galaxy {
 
 namespace {
+
+// What the browser's file handling tells the user, in the program's language.
+struct BrowserFilesText {
+    Q_DECLARE_TR_FUNCTIONS(BrowserFilesText)
+};
 
 // In the page's own memory: what the picker handed over, and what is written to be downloaded.
 // A name chosen by the user stays the file's name, so that the download carries it.
@@ -41,8 +47,8 @@ QString PickThenOpen(MainWindow& window, const FileKind& kind)
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
                 target->Dialogs().showProblem(
-                    target, QStringLiteral("Die gewählte Datei konnte nicht gelesen werden: "
-                                           "Der Browser hat nicht genug Speicher frei."));
+                    target, BrowserFilesText::tr("Die gewählte Datei konnte nicht gelesen werden: "
+                                                 "Der Browser hat nicht genug Speicher frei."));
                 return;
             }
             file.close();

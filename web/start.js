@@ -1,7 +1,8 @@
 // Starts the program in the page. The program is galaxy-rotation.js and .wasm (emscripten's
 // module, MODULARIZE'd as createQtAppInstance); this script gives it the page's canvas, its
-// arguments, the fonts' file system and the browser's persistent storage, and says in German
-// what is going on while it loads or when it fails.
+// arguments, the fonts' file system and the browser's persistent storage, and says what is going
+// on while it loads or when it fails: in German where the browser's language is German, in
+// English everywhere else, as the program itself chooses (ui/program_language.h).
 // SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 
@@ -9,6 +10,22 @@
     const status = document.getElementById('status');
     const loading = document.getElementById('laden');
     const canvas = document.getElementById('fenster');
+
+    // "?sprache=en" (or "de") chooses the language for this page and the program, as
+    // `galaxy-rotation --language en` does: a bilingual class given one link each.
+    const params = new URLSearchParams(location.search);
+    const chosen = ['de', 'en'].includes(params.get('sprache')) ? params.get('sprache') : null;
+    const english = chosen ? chosen === 'en' : !/^de(-|$)/i.test(navigator.language || '');
+    function t(german, inEnglish) { return english ? inEnglish : german; }
+    if (english) {
+        document.documentElement.lang = 'en';
+        document.title = 'Rotation speeds in the disc of a galaxy';
+        // The text of the page's HTML, its line breaks and indents made single spaces.
+        for (const element of document.querySelectorAll('[data-en]')) {
+            element.textContent = element.dataset.en.replace(/\s+/g, ' ');
+        }
+        say('The program is loading …');
+    }
 
     // What the page's tests and a curious teacher can read: whether the window is up, and
     // whether this tab keeps the lesson in the browser's storage.
@@ -28,20 +45,19 @@
     }
 
     if (typeof WebAssembly !== 'object') {
-        fail('Dieser Browser kann das Programm nicht ausführen (ihm fehlt WebAssembly). ' +
-             'Bitte verwenden Sie einen aktuellen Browser.');
+        fail(t('Dieser Browser kann das Programm nicht ausführen (ihm fehlt WebAssembly). ' +
+               'Bitte verwenden Sie einen aktuellen Browser.',
+               'This browser cannot run the program (it lacks WebAssembly). ' +
+               'Please use an up-to-date browser.'));
         return;
     }
 
     // "?startwert=2026" starts with that disc, as `galaxy-rotation --seed 2026` does: a class
     // given one link measures one galaxy.
     const args = [];
-    const seed = new URLSearchParams(location.search).get('startwert');
+    const seed = params.get('startwert');
     if (seed !== null) args.push('--seed', seed);
-    // "?sprache=en" speaks English (and "de" German) whatever the browser's language, as
-    // `galaxy-rotation --language en` does; any other value leaves it to the browser.
-    const language = new URLSearchParams(location.search).get('sprache');
-    if (language === 'de' || language === 'en') args.push('--language', language);
+    if (chosen) args.push('--language', chosen);
 
     // The program's data folder (QStandardPaths' GenericDataLocation), where the recovery file
     // lives, is kept in IndexedDB. Only one tab keeps it at a time: two tabs writing the same
@@ -106,7 +122,9 @@
             print: function (text) { console.log(text); },
             printErr: function (text) { console.warn(text); },
             setStatus: function (text) {
-                if (text.startsWith('Downloading')) say('Das Programm wird geladen …');
+                if (text.startsWith('Downloading')) {
+                    say(t('Das Programm wird geladen …', 'The program is loading …'));
+                }
             },
             monitorRunDependencies: function () {},
             preRun: [function (module) {
@@ -122,12 +140,16 @@
                 state.running = true;
             },
             onAbort: function (text) {
-                fail('Das Programm wurde wegen eines Fehlers beendet (' + text + '). ' +
-                     'Laden Sie die Seite neu; eine nicht gespeicherte Stunde wird dann angeboten.');
+                fail(t('Das Programm wurde wegen eines Fehlers beendet (' + text + '). ' +
+                       'Laden Sie die Seite neu; eine nicht gespeicherte Stunde wird dann ' +
+                       'angeboten.',
+                       'The program was ended by an error (' + text + '). ' +
+                       'Reload the page; a lesson that was not saved will then be offered.'));
             },
             quit: function (code, exception) {
                 if (code === 0) return;  // main() returns while the window lives on
-                fail('Das Programm wurde beendet (' + (exception || code) + ').');
+                fail(t('Das Programm wurde beendet (', 'The program was ended (') +
+                     (exception || code) + ').');
             },
         };
         createQtAppInstance(config).then(function (module) {
@@ -137,11 +159,15 @@
             document.addEventListener('visibilitychange', function () { persist(module); });
             window.addEventListener('pagehide', function () { persist(module); });
         }, function (error) {
-            fail('Das Programm konnte nicht geladen werden: ' + error);
+            fail(t('Das Programm konnte nicht geladen werden: ',
+                   'The program could not be loaded: ') + error);
         });
     });
 
     window.addEventListener('error', function (event) {
-        if (!state.running) fail('Das Programm konnte nicht gestartet werden: ' + event.message);
+        if (!state.running) {
+            fail(t('Das Programm konnte nicht gestartet werden: ',
+                   'The program could not be started: ') + event.message);
+        }
     });
 })();
