@@ -16,7 +16,7 @@ namespace {
 // log10 of the value as a fraction of the axis from its lowest to its highest value.
 double LogFraction(double value)
 {
-    RequireFinitePositive(value, "die Beschleunigung (m/s²)");
+    RequireFinitePositive(value, GALAXY_TEXT_NOOP("ValueQuantity", "die Beschleunigung (m/s²)"));
     return std::log10(value / kLowestAcceleration) /
            std::log10(kHighestAcceleration / kLowestAcceleration);
 }
@@ -87,7 +87,8 @@ bool MassIsMissing(const MassPoint& point)
 
 ModelMassProfile::ModelMassProfile(std::span<const Int3> stars, std::int32_t starCount)
 {
-    RequireWithin(starCount, 0.0, static_cast<double>(stars.size()), "die Zahl der Sterne");
+    RequireWithin(starCount, 0.0, static_cast<double>(stars.size()),
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Zahl der Sterne"));
     squaredRadii_.reserve(static_cast<std::size_t>(starCount));
     for (std::int32_t i = 0; i < starCount; ++i) {
         const Int3& s = stars[static_cast<std::size_t>(i)];
@@ -100,7 +101,7 @@ ModelMassProfile::ModelMassProfile(std::span<const Int3> stars, std::int32_t sta
 
 std::int32_t ModelMassProfile::StarsInside(double radiusMetres) const
 {
-    RequireFiniteFrom(radiusMetres, 0.0, "den Radius (m)");
+    RequireFiniteFrom(radiusMetres, 0.0, GALAXY_TEXT_NOOP("ValueQuantity", "den Radius (m)"));
     // The same limit as ModelStarsInside, so that both count the same stars.
     const double limit = radiusMetres / kLatticeLength;
     const double limitSquared = limit * limit;
@@ -131,7 +132,7 @@ std::vector<MassPoint> ModelMasses(std::span<const Measurement> log,
 
 double RoundUpNicely(double value)
 {
-    RequireFinitePositive(value, "den größten Wert der Achse");
+    RequireFinitePositive(value, GALAXY_TEXT_NOOP("ValueQuantity", "den größten Wert der Achse"));
     const double decade = std::pow(10.0, std::floor(std::log10(value)));
     for (const double m : {1.0, 2.0, 5.0, 10.0}) {
         // A hair of tolerance: 2.0000000001 of a rounding is still 2.

@@ -22,15 +22,17 @@ bool IsSparcGalaxy(std::string_view sparcName)
 
 double DiscUpsilonAt(int step)
 {
-    RequireWithin(step, 0, kUpsilonSteps, "die Position des Reglers für Υ");
+    RequireWithin(step, 0, kUpsilonSteps,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Reglers für Υ"));
     return kMinDiscUpsilon + step * (kMaxDiscUpsilon - kMinDiscUpsilon) / kUpsilonSteps;
 }
 
 int DiscUpsilonStep(double discUpsilon)
 {
     if (std::isnan(discUpsilon)) {
-        throw ValueOutOfRange("das Masse-Leuchtkraft-Verhältnis Υ", discUpsilon,
-                              "jede Zahl außer NaN");
+        throw ValueOutOfRange(
+            GALAXY_TEXT_NOOP("ValueQuantity", "das Masse-Leuchtkraft-Verhältnis Υ"), discUpsilon,
+            ShownText("RunError", "jede Zahl außer NaN"));
     }
     const double step =
         (discUpsilon - kMinDiscUpsilon) / (kMaxDiscUpsilon - kMinDiscUpsilon) * kUpsilonSteps;

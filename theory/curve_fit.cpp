@@ -416,8 +416,9 @@ DiscFit RefineDiscFit(std::span<const FitPoint> points, double sigma0Start, doub
 HaloFit FitHalo(std::span<const FitPoint> points, const CurveParameters& disc,
                 HaloWeighting weighting)
 {
-    RequireFiniteFrom(disc.sigma0, 0.0, "die Flächendichte Σ0 (kg/m²)");
-    RequireFinite(disc.scaleMetres, "die Skalenlänge a (m)");
+    RequireFiniteFrom(disc.sigma0, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Flächendichte Σ0 (kg/m²)"));
+    RequireFinite(disc.scaleMetres, GALAXY_TEXT_NOOP("ValueQuantity", "die Skalenlänge a (m)"));
     return FitHaloTo(UsablePoints(points, weighting == HaloWeighting::ByErrors), disc, weighting);
 }
 

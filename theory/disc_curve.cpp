@@ -75,9 +75,9 @@ double DiscSpeed(double sigma0, double scaleMetres, double radiusMetres)
 CurveParameters CurveParametersFromSliders(int densityPosition, int scalePosition)
 {
     RequireWithin(densityPosition, 0, kMaxCurveDensityPosition,
-                  "die Position des Dichtereglers der Kurve");
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Dichtereglers der Kurve"));
     RequireWithin(scalePosition, 0, kMaxCurveScalePosition,
-                  "die Position des Skalenlängenreglers der Kurve");
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Skalenlängenreglers der Kurve"));
     CurveParameters p;
     p.sigma0 = densityPosition / 100.0;
     p.scaleKpc = scalePosition / 100.0;
@@ -92,8 +92,9 @@ double CurveStepRadius(int i)
 
 bool ComputeCurveSpeeds(const CurveParameters& p, CurveSpeeds& speeds)
 {
-    RequireFiniteFrom(p.sigma0, 0.0, "die Flächendichte Σ0 (kg/m²)");
-    RequireFinite(p.scaleMetres, "die Skalenlänge a (m)");
+    RequireFiniteFrom(p.sigma0, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Flächendichte Σ0 (kg/m²)"));
+    RequireFinite(p.scaleMetres, GALAXY_TEXT_NOOP("ValueQuantity", "die Skalenlänge a (m)"));
     // A scale length of 0 is a slider position, not a programming error: there is no disc to
     // draw, and y = R/0 must never reach the Bessel functions.
     if (!(p.scaleMetres > 0.0)) {

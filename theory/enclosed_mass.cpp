@@ -9,16 +9,17 @@ namespace galaxy {
 
 double DynamicalMass(double speed, double radiusMetres)
 {
-    RequireFinite(speed, "die Geschwindigkeit (m/s)");
-    RequireFinitePositive(radiusMetres, "den Radius (m)");
+    RequireFinite(speed, GALAXY_TEXT_NOOP("ValueQuantity", "die Geschwindigkeit (m/s)"));
+    RequireFinitePositive(radiusMetres, GALAXY_TEXT_NOOP("ValueQuantity", "den Radius (m)"));
     return speed * speed * radiusMetres / kGravitationalConstant / kTenBillionSolarMasses;
 }
 
 std::int32_t ModelStarsInside(std::span<const Int3> stars, std::int32_t starCount,
                               double radiusMetres)
 {
-    RequireWithin(starCount, 0.0, static_cast<double>(stars.size()), "die Zahl der Sterne");
-    RequireFiniteFrom(radiusMetres, 0.0, "den Radius (m)");
+    RequireWithin(starCount, 0.0, static_cast<double>(stars.size()),
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Zahl der Sterne"));
+    RequireFiniteFrom(radiusMetres, 0.0, GALAXY_TEXT_NOOP("ValueQuantity", "den Radius (m)"));
     // Compared squared, in lattice units: the coordinates are whole numbers, so no root is taken
     // per star.
     const double limit = radiusMetres / kLatticeLength;

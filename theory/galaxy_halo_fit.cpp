@@ -230,8 +230,10 @@ std::vector<Start> GridStarts(const std::vector<Row>& rows, bool fitDiscUpsilon,
 double GalaxyModelSpeed(const ObservedPoint& point, double densitySolar, double coreKpc,
                         double discUpsilon, double bulgeUpsilon)
 {
-    RequireFiniteFrom(densitySolar, 0.0, "die Dichte ρ0 des Halos (M☉/pc³)");
-    RequireFinitePositive(coreKpc, "den Kernradius rc des Halos (kpc)");
+    RequireFiniteFrom(densitySolar, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Dichte ρ0 des Halos (M☉/pc³)"));
+    RequireFinitePositive(coreKpc,
+                          GALAXY_TEXT_NOOP("ValueQuantity", "den Kernradius rc des Halos (kpc)"));
     return ModelSpeed(VisibleSpeedSquared(point, discUpsilon, bulgeUpsilon),
                       HaloSquared(densitySolar, coreKpc, ObservedRadiusMetres(point)));
 }
@@ -239,12 +241,16 @@ double GalaxyModelSpeed(const ObservedPoint& point, double densitySolar, double 
 double GalaxyReducedChiSquare(const ObservedCurve& curve, double densitySolar, double coreKpc,
                               double discUpsilon, double bulgeUpsilon, int freeParameters)
 {
-    RequireFiniteFrom(densitySolar, 0.0, "die Dichte ρ0 des Halos (M☉/pc³)");
-    RequireFinitePositive(coreKpc, "den Kernradius rc des Halos (kpc)");
-    RequireFiniteFrom(discUpsilon, 0.0, "das Masse-Leuchtkraft-Verhältnis der Scheibe");
-    RequireFiniteFrom(bulgeUpsilon, 0.0, "das Masse-Leuchtkraft-Verhältnis des Bulges");
+    RequireFiniteFrom(densitySolar, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Dichte ρ0 des Halos (M☉/pc³)"));
+    RequireFinitePositive(coreKpc,
+                          GALAXY_TEXT_NOOP("ValueQuantity", "den Kernradius rc des Halos (kpc)"));
+    RequireFiniteFrom(discUpsilon, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "das Masse-Leuchtkraft-Verhältnis der Scheibe"));
+    RequireFiniteFrom(bulgeUpsilon, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "das Masse-Leuchtkraft-Verhältnis des Bulges"));
     RequireWithin(freeParameters, 0.0, static_cast<double>(curve.points.size()) - 1.0,
-                  "die Zahl der angepassten Parameter");
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Zahl der angepassten Parameter"));
     return ChiSquare(Rows(curve), densitySolar, coreKpc, discUpsilon, bulgeUpsilon) /
            static_cast<double>(curve.points.size() - static_cast<std::size_t>(freeParameters));
 }
@@ -252,8 +258,10 @@ double GalaxyReducedChiSquare(const ObservedCurve& curve, double densitySolar, d
 GalaxyHaloFit FitGalaxyHalo(const ObservedCurve& curve, double discUpsilon, bool fitDiscUpsilon,
                             double bulgeUpsilon)
 {
-    RequireFiniteFrom(discUpsilon, 0.0, "das Masse-Leuchtkraft-Verhältnis der Scheibe");
-    RequireFiniteFrom(bulgeUpsilon, 0.0, "das Masse-Leuchtkraft-Verhältnis des Bulges");
+    RequireFiniteFrom(discUpsilon, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "das Masse-Leuchtkraft-Verhältnis der Scheibe"));
+    RequireFiniteFrom(bulgeUpsilon, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "das Masse-Leuchtkraft-Verhältnis des Bulges"));
     GalaxyHaloFit fit;
     fit.upsilonFitted = fitDiscUpsilon;
     fit.bulgeUpsilon = bulgeUpsilon;

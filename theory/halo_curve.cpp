@@ -37,8 +37,10 @@ double EnclosedFraction(double x)
 
 void RequireHalo(const HaloParameters& h)
 {
-    RequireFiniteFrom(h.density, 0.0, "die Dichte ρ0 des Halos (kg/m³)");
-    RequireFinitePositive(h.coreMetres, "den Kernradius rc des Halos (m)");
+    RequireFiniteFrom(h.density, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Dichte ρ0 des Halos (kg/m³)"));
+    RequireFinitePositive(h.coreMetres,
+                          GALAXY_TEXT_NOOP("ValueQuantity", "den Kernradius rc des Halos (m)"));
 }
 
 } // namespace
@@ -62,9 +64,9 @@ double KeplerSpeed(double massKg, double radiusMetres)
 HaloParameters HaloParametersFromSliders(int densityPosition, int corePosition)
 {
     RequireWithin(densityPosition, 0, kMaxHaloDensityPosition,
-                  "die Position des Dichtereglers des Halos");
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Dichtereglers des Halos"));
     RequireWithin(corePosition, kMinHaloCorePosition, kMaxHaloCorePosition,
-                  "die Position des Kernradiusreglers des Halos");
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Kernradiusreglers des Halos"));
     return HaloParametersFromValues(std::pow(10.0, densityPosition / 100.0 - 3.0),
                                     corePosition / 10.0);
 }
@@ -114,7 +116,8 @@ void ComputeTotalCurvePoints(const CurveSpeeds* discSpeeds, const HaloParameters
 
 void ComputeKeplerCurvePoints(std::int32_t starCount, CurvePoints& points)
 {
-    RequireWithin(starCount, 0, kStarCapacity, "die Zahl der Sterne");
+    RequireWithin(starCount, 0, kStarCapacity,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Zahl der Sterne"));
     const double mass = starCount * kStarMass;
     for (int i = 1; i <= kCurveSteps; ++i) {
         const double radius = CurveStepRadius(i);

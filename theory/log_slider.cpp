@@ -10,7 +10,8 @@ namespace galaxy {
 
 double LogSliderValue(const LogSlider& slider, int position)
 {
-    RequireWithin(position, 0, slider.steps, "die Position des Reglers");
+    RequireWithin(position, 0, slider.steps,
+                  GALAXY_TEXT_NOOP("ValueQuantity", "die Position des Reglers"));
     if (position == slider.steps) {
         return slider.highest;  // not a rounding of it
     }
@@ -21,7 +22,8 @@ double LogSliderValue(const LogSlider& slider, int position)
 int LogSliderPosition(const LogSlider& slider, double value)
 {
     if (std::isnan(value)) {
-        throw ValueOutOfRange("den Wert des Reglers", value, "jede Zahl außer NaN");
+        throw ValueOutOfRange(GALAXY_TEXT_NOOP("ValueQuantity", "den Wert des Reglers"), value,
+                              ShownText("RunError", "jede Zahl außer NaN"));
     }
     // log of 0 is −∞, of a negative number NaN: both mean "below the slider".
     const double fraction = value > 0.0 ? std::log(value / slider.lowest) /

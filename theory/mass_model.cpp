@@ -8,8 +8,10 @@ namespace galaxy {
 
 double VisibleSpeedSquared(const ObservedPoint& point, double discUpsilon, double bulgeUpsilon)
 {
-    RequireFiniteFrom(discUpsilon, 0.0, "das Masse-Leuchtkraft-Verhältnis der Scheibe");
-    RequireFiniteFrom(bulgeUpsilon, 0.0, "das Masse-Leuchtkraft-Verhältnis des Bulges");
+    RequireFiniteFrom(discUpsilon, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "das Masse-Leuchtkraft-Verhältnis der Scheibe"));
+    RequireFiniteFrom(bulgeUpsilon, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "das Masse-Leuchtkraft-Verhältnis des Bulges"));
     const auto signedSquare = [](double v) { return std::fabs(v) * v; };
     return signedSquare(point.gasKmPerS) + discUpsilon * signedSquare(point.discKmPerS) +
            bulgeUpsilon * signedSquare(point.bulgeKmPerS);

@@ -9,7 +9,8 @@ namespace galaxy {
 
 double ObservedAcceleration(double visibleAcceleration)
 {
-    RequireFiniteFrom(visibleAcceleration, 0.0, "die Beschleunigung durch die sichtbare Masse (m/s²)");
+    RequireFiniteFrom(visibleAcceleration, 0.0,
+                      GALAXY_TEXT_NOOP("ValueQuantity", "die Beschleunigung durch die sichtbare Masse (m/s²)"));
     if (visibleAcceleration == 0.0) {
         return 0.0;  // the limit: g_obs ≈ √(g_bar·g†) → 0
     }
@@ -18,7 +19,7 @@ double ObservedAcceleration(double visibleAcceleration)
 
 double RelationSpeed(double visibleAcceleration, double radiusMetres)
 {
-    RequireFinitePositive(radiusMetres, "den Radius (m)");
+    RequireFinitePositive(radiusMetres, GALAXY_TEXT_NOOP("ValueQuantity", "den Radius (m)"));
     return std::sqrt(ObservedAcceleration(visibleAcceleration) * radiusMetres);
 }
 

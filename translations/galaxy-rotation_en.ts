@@ -1731,6 +1731,10 @@ Deviation: Σ0 by %6%, a by %7%.</translation>
         <source>jede endliche Zahl</source>
         <translation>any finite number</translation>
     </message>
+    <message>
+        <source>jede Zahl außer NaN</source>
+        <translation>any number but NaN</translation>
+    </message>
 </context>
 <context>
     <name>SafeSaveText</name>
@@ -2169,6 +2173,98 @@ Deviation: Σ0 by %6%, a by %7%.</translation>
     <message>
         <source>den Bildpuffer</source>
         <translation>the image buffer</translation>
+    </message>
+    <message>
+        <source>die Beschleunigung (m/s²)</source>
+        <translation>the acceleration (m/s²)</translation>
+    </message>
+    <message>
+        <source>die Zahl der Sterne</source>
+        <translation>the number of stars</translation>
+    </message>
+    <message>
+        <source>den Radius (m)</source>
+        <translation>the radius (m)</translation>
+    </message>
+    <message>
+        <source>den größten Wert der Achse</source>
+        <translation>the largest value of the axis</translation>
+    </message>
+    <message>
+        <source>die Position des Reglers für Υ</source>
+        <translation>the position of the slider for Υ</translation>
+    </message>
+    <message>
+        <source>das Masse-Leuchtkraft-Verhältnis Υ</source>
+        <translation>the mass-to-light ratio Υ</translation>
+    </message>
+    <message>
+        <source>die Flächendichte Σ0 (kg/m²)</source>
+        <translation>the surface density Σ0 (kg/m²)</translation>
+    </message>
+    <message>
+        <source>die Skalenlänge a (m)</source>
+        <translation>the scale length a (m)</translation>
+    </message>
+    <message>
+        <source>die Position des Dichtereglers der Kurve</source>
+        <translation>the position of the curve&apos;s density slider</translation>
+    </message>
+    <message>
+        <source>die Position des Skalenlängenreglers der Kurve</source>
+        <translation>the position of the curve&apos;s scale length slider</translation>
+    </message>
+    <message>
+        <source>die Geschwindigkeit (m/s)</source>
+        <translation>the speed (m/s)</translation>
+    </message>
+    <message>
+        <source>die Dichte ρ0 des Halos (M☉/pc³)</source>
+        <translation>the halo&apos;s density ρ0 (M☉/pc³)</translation>
+    </message>
+    <message>
+        <source>den Kernradius rc des Halos (kpc)</source>
+        <translation>the halo&apos;s core radius rc (kpc)</translation>
+    </message>
+    <message>
+        <source>das Masse-Leuchtkraft-Verhältnis der Scheibe</source>
+        <translation>the disc&apos;s mass-to-light ratio</translation>
+    </message>
+    <message>
+        <source>das Masse-Leuchtkraft-Verhältnis des Bulges</source>
+        <translation>the bulge&apos;s mass-to-light ratio</translation>
+    </message>
+    <message>
+        <source>die Zahl der angepassten Parameter</source>
+        <translation>the number of fitted parameters</translation>
+    </message>
+    <message>
+        <source>die Dichte ρ0 des Halos (kg/m³)</source>
+        <translation>the halo&apos;s density ρ0 (kg/m³)</translation>
+    </message>
+    <message>
+        <source>den Kernradius rc des Halos (m)</source>
+        <translation>the halo&apos;s core radius rc (m)</translation>
+    </message>
+    <message>
+        <source>die Position des Dichtereglers des Halos</source>
+        <translation>the position of the halo&apos;s density slider</translation>
+    </message>
+    <message>
+        <source>die Position des Kernradiusreglers des Halos</source>
+        <translation>the position of the halo&apos;s core radius slider</translation>
+    </message>
+    <message>
+        <source>die Position des Reglers</source>
+        <translation>the position of the slider</translation>
+    </message>
+    <message>
+        <source>den Wert des Reglers</source>
+        <translation>the value of the slider</translation>
+    </message>
+    <message>
+        <source>die Beschleunigung durch die sichtbare Masse (m/s²)</source>
+        <translation>the acceleration by the visible mass (m/s²)</translation>
     </message>
 </context>
 <context>
