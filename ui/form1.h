@@ -358,7 +358,9 @@ QFont WindowFont();
 // What the density boxes show while a Rätselgalaxie hides the values.
 inline const QString kHiddenValue = QStringLiteral("?");
 
-// The window's caption, with its six trailing spaces.
+// The window's caption, with its six trailing spaces, as written (German) and as shown in the
+// run's language.
 extern const char* const kForm1Caption;
+QString Form1Caption();
 
 } // namespace galaxy
