@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <ostream>
 #include <string_view>
 
 #include "widgets/error_report.h"
@@ -319,6 +320,11 @@ struct CaptionLanguage {
     Language language;
     const char* desktop;
 };
+
+void PrintTo(const CaptionLanguage& l, std::ostream* os)
+{
+    *os << l.desktop;
+}
 
 class CaptionsIn : public ::testing::TestWithParam<CaptionLanguage> {};
 

@@ -683,7 +683,7 @@ Help: %1 --help
     </message>
     <message>
         <source>Skalenlänge a der Dichtefunktion </source>
-        <translation>Scale length a of the density </translation>
+        <translation>Scale length a of the disc </translation>
     </message>
     <message>
         <source>Anzahl der Modellsterne</source>
