@@ -1,4 +1,4 @@
-// The window's "Auswertung" menu: the automatic disc fit with its German report, and the
+// The window's "Auswertung" menu: the automatic disc fit with its report, and the
 // comparison window beside the main window, whose being open the lesson keeps.
 
 #include "ui/main_window.h"

@@ -1,5 +1,5 @@
 // The window's file commands: sessions opened and saved, the measurements as CSV and the chart
-// as PNG. Every file is written whole or not at all, and every failure is told in German with
+// as PNG. Every file is written whole or not at all, and every failure is told in the run's language with
 // the file's name and the reason, leaving the window and its measurements as they were.
 
 #include "ui/main_window.h"
@@ -45,6 +45,11 @@ FileKind PngKind()
 {
     return {FileCommands::tr("PNG-Bilder"), QStringLiteral("png")};
 }
+
+// The stems of the names suggested for new files, in the run's language where they are used.
+constexpr const char* kSessionStem = QT_TRANSLATE_NOOP("FileCommands", "Galaxie-Sitzung");
+constexpr const char* kCsvStem = QT_TRANSLATE_NOOP("FileCommands", "Messwerte");
+constexpr const char* kPngStem = QT_TRANSLATE_NOOP("FileCommands", "Diagramm");
 
 // "Galaxie-Sitzung-2026-12-16.galaxie": named after what it holds, in the run's language, and
 // the day of the lesson.
@@ -156,7 +161,7 @@ bool MainWindow::SaveSession()
 bool MainWindow::SaveSessionAs()
 {
     const QString suggested = kept_->sessionPath.isEmpty()
-                                  ? SuggestedPath(DatedName(QT_TRANSLATE_NOOP("FileCommands", "Galaxie-Sitzung"), SessionKind()))
+                                  ? SuggestedPath(DatedName(kSessionStem, SessionKind()))
                                   : kept_->sessionPath;
     const QString path = dialogs_.chooseFileToSave(this, FileCommands::tr("Sitzung speichern unter"),
                                                    suggested, SessionKind());
@@ -190,7 +195,7 @@ bool MainWindow::ExportMeasurements()
 {
     if (form_->Measurements().count == 0) return false;
     const QString path = dialogs_.chooseFileToSave(
-        this, FileCommands::tr("Messwerte exportieren"), SuggestedPath(DatedName(QT_TRANSLATE_NOOP("FileCommands", "Messwerte"), CsvKind())),
+        this, FileCommands::tr("Messwerte exportieren"), SuggestedPath(DatedName(kCsvStem, CsvKind())),
         CsvKind());
     if (path.isEmpty()) return false;
     const std::string csv = MeasurementCsv(form_->Measurements().Valid(), UserDecimalSeparator());
@@ -206,7 +211,7 @@ bool MainWindow::SaveChartPicture()
     buffer.open(QIODevice::WriteOnly);
     form_->ChartPicture().save(&buffer, "PNG");
     const QString path = dialogs_.chooseFileToSave(
-        this, FileCommands::tr("Diagramm speichern"), SuggestedPath(DatedName(QT_TRANSLATE_NOOP("FileCommands", "Diagramm"), PngKind())),
+        this, FileCommands::tr("Diagramm speichern"), SuggestedPath(DatedName(kPngStem, PngKind())),
         PngKind());
     return !path.isEmpty() && WriteFile(path, png);
 }

@@ -172,20 +172,23 @@ RecoveryChoice AskToRecover(QWidget* parent, const std::vector<LessonOffered>& l
     if (one) {
         list->hide();
         auto* detail = new QLabel(
-            (lessons.front().unsaved == 1 ? UserDialogsText::tr("Sie endete am %1; %2 ist in keiner Datei.")
-                                          : UserDialogsText::tr("Sie endete am %1; %2 sind in keiner Datei."))
+            (lessons.front().unsaved == 1
+                 ? UserDialogsText::tr("Sie endete am %1; %2 ist in keiner Datei.")
+                 : UserDialogsText::tr("Sie endete am %1; %2 sind in keiner Datei."))
                 .arg(QLocale().toString(lessons.front().written, QLocale::ShortFormat),
                      MeasurementsText(lessons.front().unsaved)),
             &dialog);
         detail->setTextFormat(Qt::PlainText);
         layout->addWidget(detail);
     }
-    auto* keep = new QCheckBox(UserDialogsText::tr("Die übrigen für den nächsten Start aufheben"), &dialog);
+    auto* keep =
+        new QCheckBox(UserDialogsText::tr("Die übrigen für den nächsten Start aufheben"), &dialog);
     keep->setChecked(true);
     keep->setVisible(!one);
     layout->addWidget(keep);
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* restore = buttons->addButton(UserDialogsText::tr("&Wiederherstellen"), QDialogButtonBox::AcceptRole);
+    QPushButton* restore =
+        buttons->addButton(UserDialogsText::tr("&Wiederherstellen"), QDialogButtonBox::AcceptRole);
     QPushButton* discard = buttons->addButton(one ? UserDialogsText::tr("&Verwerfen")
                                                   : UserDialogsText::tr("Alle &verwerfen"),
                                               QDialogButtonBox::DestructiveRole);

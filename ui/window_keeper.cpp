@@ -133,7 +133,8 @@ void WindowKeeper::ChooseLanguage(std::optional<Language> choice)
                 .arg(QDir::toNativeSeparators(settings_.fileName())));
         window_->Dialogs().showProblem(
             window_.get(),
-            WindowKeeperText::tr("Die gewählte Sprache lässt sich nicht für den nächsten Start behalten. %1")
+            WindowKeeperText::tr(
+                "Die gewählte Sprache lässt sich nicht für den nächsten Start behalten. %1")
                 .arg(why));
         return;
     }
