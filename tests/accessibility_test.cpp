@@ -7,7 +7,10 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -134,6 +137,33 @@ TEST_F(AccessibilityTest, TerseCaptionsAndSlidersAreSpokenAsWhatTheyDo)
             EXPECT_FALSE(QAccessible::queryAccessibleInterface(terse)
                              ->text(QAccessible::Description).isEmpty());
         }
+    }
+}
+
+// In English no caption, name, description, tooltip or menu entry of the main window is left in
+// German (the pictures carry their text as pixels and are not read here).
+TEST_F(AccessibilityTest, InEnglishNothingTheWindowShowsOrSaysIsGerman)
+{
+    const ProgramLanguage language(Language::English, QLocale(QStringLiteral("en_GB")));
+    MainWindow w(4711);
+    w.show();
+    QApplication::processEvents();
+    static const QRegularExpression german(
+        QStringLiteral("[äöüÄÖÜß„]|\\b(der|die|das|und|oder|mit|ist|nicht|eine?|zum|Galaxie|Messung|"
+                       "Sitzung|Kurve|Dichte|schließen|löschen|Ende|ENDE)\\b"));
+    QStringList texts;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip()
+              << widget->windowTitle() << SpokenName(widget);
+        if (const auto* button = dynamic_cast<const TButton*>(widget)) texts << button->Caption();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+        if (const auto* memo = dynamic_cast<const TMemo*>(widget)) texts << memo->Lines();
+    }
+    for (const QAction* action : w.findChildren<QAction*>()) texts << action->text() << action->toolTip();
+    texts << w.windowTitle();
+    for (const QString& text : texts) {
+        EXPECT_FALSE(german.match(text).hasMatch()) << text.toStdString();
     }
 }
 
