@@ -73,7 +73,9 @@ TEST(ProgramLanguage, TheChoiceIsKeptAndAnUnknownOneFollowsTheDesktop)
     EXPECT_EQ(LoadLanguageChoice(settings), Language::English);
     EXPECT_EQ(settings.value(QStringLiteral("Ansicht/Sprache")).toString(), QStringLiteral("en"));
     SaveLanguageChoice(settings, std::nullopt);
-    EXPECT_FALSE(settings.contains(QStringLiteral("Ansicht/Sprache")));
+    EXPECT_EQ(LoadLanguageChoice(settings), std::nullopt);
+    // Written out, so that a preset for all users below it does not decide again.
+    EXPECT_EQ(settings.value(QStringLiteral("Ansicht/Sprache")).toString(), QStringLiteral("desktop"));
     for (const char* unknown : {"fr", "", "English", "1"}) {
         settings.setValue(QStringLiteral("Ansicht/Sprache"), QString::fromLatin1(unknown));
         EXPECT_EQ(LoadLanguageChoice(settings), std::nullopt) << unknown;

@@ -11,6 +11,8 @@ namespace {
 
 const QString kLanguageKey = QStringLiteral("Ansicht/Sprache");
 
+const QString kFollowTheDesktop = QStringLiteral("desktop");
+
 std::optional<Language> gRunning;
 
 std::string LookUpShownText(const char* context, const char* germanText)
@@ -45,7 +47,12 @@ std::optional<Language> LanguageFromCode(const QString& code)
 
 Language DesktopLanguage(const QLocale& desktop)
 {
-    return desktop.language() == QLocale::German ? Language::German : Language::English;
+    // The language the desktop shows its own texts in, which may differ from how it writes
+    // numbers (Windows' display language against its regional format; LC_MESSAGES against
+    // LC_NUMERIC): it is the one the user reads.
+    const QStringList shown = desktop.uiLanguages();
+    const QString first = shown.isEmpty() ? desktop.name() : shown.constFirst();
+    return first.startsWith(QLatin1String("de")) ? Language::German : Language::English;
 }
 
 std::optional<Language> LoadLanguageChoice(const QSettings& settings)
@@ -55,11 +62,9 @@ std::optional<Language> LoadLanguageChoice(const QSettings& settings)
 
 void SaveLanguageChoice(QSettings& settings, std::optional<Language> choice)
 {
-    if (choice) {
-        settings.setValue(kLanguageKey, LanguageCode(*choice));
-    } else {
-        settings.remove(kLanguageKey);
-    }
+    // Following the desktop is written out too: removed, the key would let an administrator's
+    // preset for all users (HKLM, /etc/xdg) decide again.
+    settings.setValue(kLanguageKey, choice ? LanguageCode(*choice) : kFollowTheDesktop);
 }
 
 std::optional<Language> LanguageFromArguments(const QStringList& arguments)

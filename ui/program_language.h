@@ -26,7 +26,8 @@ enum class Language { German, English };
 QString LanguageCode(Language language);
 std::optional<Language> LanguageFromCode(const QString& code);
 
-// German for a German desktop (de_DE, de_AT, de_CH...), English for any other.
+// German for a desktop that shows its texts in German (de_DE, de_AT, de_CH...), English for any
+// other.
 Language DesktopLanguage(const QLocale& desktop);
 
 // The user's choice kept in the settings ("Ansicht/Sprache"); none follows the desktop. An entry

@@ -38,6 +38,10 @@
     const args = [];
     const seed = new URLSearchParams(location.search).get('startwert');
     if (seed !== null) args.push('--seed', seed);
+    // "?sprache=en" speaks English (and "de" German) whatever the browser's language, as
+    // `galaxy-rotation --language en` does; any other value leaves it to the browser.
+    const language = new URLSearchParams(location.search).get('sprache');
+    if (language === 'de' || language === 'en') args.push('--language', language);
 
     // The program's data folder (QStandardPaths' GenericDataLocation), where the recovery file
     // lives, is kept in IndexedDB. Only one tab keeps it at a time: two tabs writing the same

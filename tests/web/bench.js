@@ -10,7 +10,8 @@ const { launchChromium, Screen } = require('./browser');
 async function main() {
     const [base, work, pngPixels] = process.argv.slice(2);
     const browser = await launchChromium();
-    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+    // A German school's browser: the program follows its language.
+    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, locale: 'de-DE' });
 
     // A fresh page without the browser's cache: everything fetched from the local server.
     const page = await context.newPage();

@@ -29,7 +29,8 @@ function fail(message) {
 
 async function main() {
     const browser = await launchChromium();
-    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 },
+    // A German school's browser: the program follows its language.
+    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, locale: 'de-DE',
                                                acceptDownloads: true });
     await context.grantPermissions(['clipboard-read', 'clipboard-write'],
                                    { origin: new URL(url).origin });

@@ -13,7 +13,8 @@ for tool in xvfb-run xdotool import; do
 done
 mkdir -p "$work" "$work/linux-config" "$work/linux-data" "$work/linux-runtime"
 chmod 700 "$work/linux-runtime"
-env -u LC_ALL -u LC_NUMERIC -u LANG XDG_CONFIG_HOME="$work/linux-config" \
+# A German desktop, as the browser of the web side is a German one.
+env -u LC_ALL -u LC_NUMERIC -u LANGUAGE LANG=de_DE.UTF-8 XDG_CONFIG_HOME="$work/linux-config" \
     XDG_DATA_HOME="$work/linux-data" XDG_RUNTIME_DIR="$work/linux-runtime" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
 program=$1; pixels=$2; work=$3

@@ -11,7 +11,7 @@ const { launchChromium, Screen } = require('./browser');
 async function main() {
     const [url, out, pngPixels] = process.argv.slice(2);
     const browser = await launchChromium();
-    const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } }))
+    const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: 'de-DE' }))
         .newPage();
     const screen = new Screen(page, out, pngPixels);
     await page.goto(url + '?startwert=2026');

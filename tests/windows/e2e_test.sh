@@ -89,9 +89,9 @@ FOUND
 ' sh "$work" "$tag" "$pixels" "$@"
 }
 
-run linux env QT_QPA_PLATFORM=xcb "$linux_program" --seed 2026 --zoom 1
+run linux env QT_QPA_PLATFORM=xcb "$linux_program" --language de --seed 2026 --zoom 1
 sh "$(dirname "$0")/wine_desktop.sh" "$prefix" 1280x1024
-run windows "$wine_run" "$prefix" "$windows_program" --seed 2026 --zoom 1
+run windows "$wine_run" "$prefix" "$windows_program" --language de --seed 2026 --zoom 1
 
 for tag in linux windows; do
     status=$(cat "$work/$tag-exit")

@@ -74,7 +74,7 @@ read_log "$setup_log" | tail -n 1 | grep -q 'Fertig, Exit-Code 0' || fail "the l
 sh "$here/wine_desktop.sh" "$prefix" 1280x1024
 QT_QPA_PLATFORM= xvfb-run -a -s "-screen 0 1280x1024x24" sh -eu -c '
     wine_run=$1; prefix=$2; program=$3; pixels=$4; work=$5
-    "$wine_run" "$prefix" "$program" --seed 2026 > "$work/program.log" 2>&1 &
+    "$wine_run" "$prefix" "$program" --language de --seed 2026 > "$work/program.log" 2>&1 &
     for _ in $(seq 120); do
         sleep 1
         import -window root "PNG24:$work/installed.png"
