@@ -108,7 +108,7 @@ TEST_F(AccessibilityTest, TerseCaptionsAndSlidersAreSpokenAsWhatTheyDo)
         {[](MainWindow& w) -> QWidget* { return w.Form().Button2; }, "Programm beenden",
          "Quit the program"},
         {[](MainWindow& w) -> QWidget* { return w.Form().Button6; }, "Info zum Programm",
-         "Info on the program"},
+         "Info about the program"},
         {[](MainWindow& w) -> QWidget* { return w.Form().Button7; }, "Messpunkte und Tabelle löschen",
          "Clear data points and table"},
         {[](MainWindow& w) -> QWidget* { return w.Form().Edit1; }, "Anzahl der Modellsterne",

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Info zur Dichtefunktion</source>
-        <translation>Info on the density function</translation>
+        <translation>Info about the density function</translation>
     </message>
     <message>
         <source>Öffnet eine Erklärung der Dichtefunktion und ihrer Größen.</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Info zur Dichtefunktion schließen</source>
-        <translation>Close the info on the density function</translation>
+        <translation>Close the info about the density function</translation>
     </message>
     <message>
         <source>Anfangsdichte Σ0 der Modellgalaxie (kg/m²)</source>
@@ -200,11 +200,11 @@
     </message>
     <message>
         <source>Info und Programmende</source>
-        <translation>Info and quitting</translation>
+        <translation>Info and quit</translation>
     </message>
     <message>
         <source>Info zum Programm</source>
-        <translation>Info on the program</translation>
+        <translation>Info about the program</translation>
     </message>
     <message>
         <source>Öffnet die Infobox mit der Einführung in das Programm.</source>
