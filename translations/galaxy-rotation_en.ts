@@ -500,7 +500,7 @@ Help: %1 --help
     </message>
     <message>
         <source>Die Datei %1 von %2 wird nicht gelesen: %3.</source>
-        <translation>The file %1 of %2 is not read: %3.</translation>
+        <translation>The file %1 given to %2 is not read: %3.</translation>
     </message>
     <message>
         <source>Nach %1 fehlt %2.</source>
@@ -540,7 +540,7 @@ Help: %1 --help
     </message>
     <message>
         <source>Es lässt sich nur eine Sitzungsdatei öffnen, angegeben sind %1.</source>
-        <translation>Only one session file can be opened; given are %1.</translation>
+        <translation>Only one session file can be opened; these were given: %1.</translation>
     </message>
     <message>
         <source>Der Name der Sitzungsdatei ist leer.</source>
