@@ -7,13 +7,18 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScrollArea>
 
 #include "ui/comparison_window.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 #include "widgets/error_report.h"
 
 namespace galaxy {
@@ -79,36 +84,86 @@ TEST_F(AccessibilityTest, EveryControlAReaderReachesHasAGermanNameOfItsOwn)
 
 TEST_F(AccessibilityTest, TerseCaptionsAndSlidersAreSpokenAsWhatTheyDo)
 {
-    MainWindow w(4711);
-    TForm1& f = w.Form();
     struct Row {
-        QWidget* widget;
-        const char* name;
+        QWidget* (*widget)(MainWindow&);
+        const char* german;
+        const char* english;
     };
     const Row rows[] = {
-        {f.ScrollBar1, "Drehung um die waagrechte Achse (Grad)"},
-        {f.ScrollBar2, "Drehung um die senkrechte Achse (Grad)"},
-        {f.ScrollBar3, "Anfangsdichte Σ0 der Modellgalaxie (kg/m²)"},
-        {f.ScrollBar4, "Skalenlänge a der Modellgalaxie (kpc)"},
-        {f.ScrollBar6, "Anfangsdichte Σ0 der theoretischen Kurve (kg/m²)"},
-        {f.ScrollBar5, "Skalenlänge a der theoretischen Kurve (kpc)"},
-        {f.Button3, "Drehung zurücksetzen"},
-        {f.Button2, "Programm beenden"},
-        {f.Button6, "Info zum Programm"},
-        {f.Button7, "Messpunkte und Tabelle löschen"},
-        {f.Edit1, "Anzahl der Modellsterne"},
-        {f.Edit6, "Gesamtmasse in Milliarden Sonnenmassen"},
-        {f.PaintBox1, "Ansicht der Galaxie"},
-        {&w.ScrollArea(), "Programmfenster"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().ScrollBar1; },
+         "Drehung um die waagrechte Achse (Grad)", "Rotation about the horizontal axis (degrees)"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().ScrollBar2; },
+         "Drehung um die senkrechte Achse (Grad)", "Rotation about the vertical axis (degrees)"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().ScrollBar3; },
+         "Anfangsdichte Σ0 der Modellgalaxie (kg/m²)", "Central density Σ0 of the model galaxy (kg/m²)"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().ScrollBar4; },
+         "Skalenlänge a der Modellgalaxie (kpc)", "Scale length a of the model galaxy (kpc)"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().ScrollBar6; },
+         "Anfangsdichte Σ0 der theoretischen Kurve (kg/m²)",
+         "Central density Σ0 of the theoretical curve (kg/m²)"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().ScrollBar5; },
+         "Skalenlänge a der theoretischen Kurve (kpc)", "Scale length a of the theoretical curve (kpc)"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().Button3; }, "Drehung zurücksetzen",
+         "Reset rotation"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().Button2; }, "Programm beenden",
+         "Quit the program"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().Button6; }, "Info zum Programm",
+         "Info about the program"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().Button7; }, "Messpunkte und Tabelle löschen",
+         "Clear data points and table"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().Edit1; }, "Anzahl der Modellsterne",
+         "Number of model stars"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().Edit6; },
+         "Gesamtmasse in Milliarden Sonnenmassen", "Total mass in billion solar masses"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().PaintBox1; }, "Ansicht der Galaxie",
+         "View of the galaxy"},
+        {[](MainWindow& w) -> QWidget* { return w.Form().ProbeCross; }, "Messkreuz", "Measuring cross"},
+        {[](MainWindow& w) -> QWidget* { return &w.ScrollArea(); }, "Programmfenster",
+         "Program window"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(SpokenName(row.widget), QString::fromUtf8(row.name));
+    for (const Language spoken : {Language::German, Language::English}) {
+        const bool german = spoken == Language::German;
+        SCOPED_TRACE(german ? "German" : "English");
+        const ProgramLanguage language(spoken, QLocale(german ? "de_DE" : "en_GB"));
+        MainWindow w(4711);
+        for (const Row& row : rows) {
+            const char* name = german ? row.german : row.english;
+            SCOPED_TRACE(name);
+            EXPECT_EQ(SpokenName(row.widget(w)), QString::fromUtf8(name));
+        }
+        // A slider and a one-character button say more than their name on request.
+        for (QWidget* terse : {static_cast<QWidget*>(w.Form().ScrollBar1),
+                               static_cast<QWidget*>(w.Form().Button3)}) {
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(terse)
+                             ->text(QAccessible::Description).isEmpty());
+        }
     }
-    // A slider and a one-character button say more than their name on request.
-    for (QWidget* terse : {static_cast<QWidget*>(f.ScrollBar1), static_cast<QWidget*>(f.Button3)}) {
-        EXPECT_FALSE(QAccessible::queryAccessibleInterface(terse)
-                         ->text(QAccessible::Description).isEmpty());
+}
+
+// In English no caption, name, description, tooltip or menu entry of the main window is left in
+// German (the pictures carry their text as pixels and are not read here).
+TEST_F(AccessibilityTest, InEnglishNothingTheWindowShowsOrSaysIsGerman)
+{
+    const ProgramLanguage language(Language::English, QLocale(QStringLiteral("en_GB")));
+    MainWindow w(4711);
+    w.show();
+    QApplication::processEvents();
+    static const QRegularExpression german(
+        QStringLiteral("[äöüÄÖÜß„]|\\b(der|die|das|und|oder|mit|ist|nicht|eine?|zum|Galaxie|Messung|"
+                       "Sitzung|Kurve|Dichte|schließen|löschen|Ende|ENDE)\\b"));
+    QStringList texts;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip()
+              << widget->windowTitle() << SpokenName(widget);
+        if (const auto* button = dynamic_cast<const TButton*>(widget)) texts << button->Caption();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+        if (const auto* memo = dynamic_cast<const TMemo*>(widget)) texts << memo->Lines();
+    }
+    for (const QAction* action : w.findChildren<QAction*>()) texts << action->text() << action->toolTip();
+    texts << w.windowTitle();
+    for (const QString& text : texts) {
+        EXPECT_FALSE(german.match(text).hasMatch()) << text.toStdString();
     }
 }
 

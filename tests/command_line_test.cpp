@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <sys/stat.h>
 
 #include "ui/command_line.h"
+#include "ui/program_language.h"
 
 namespace galaxy {
 namespace {
@@ -410,6 +413,57 @@ TEST(CommandLine, HelpIsGermanAndListsEveryOptionWithItsDescription)
     // Readable in a terminal of the classic width.
     for (const QString& line : help.split(QLatin1Char('\n'))) {
         EXPECT_LE(line.size(), 80) << line.toStdString();
+    }
+}
+
+// The help and the messages speak the run's language; English has its own words for every
+// part, and keeps to the terminal's width as German does.
+TEST(CommandLine, HelpAndMessagesAreInTheRunsLanguage)
+{
+    struct Row {
+        Language language;
+        const char* desktop;
+        const char* usage;      // the help's first line
+        const char* heading;    // of the option list
+        const char* badSeed;    // the message for --seed 12x
+        const char* helpHint;   // the line after a message
+        const char* missing;    // the message for a --seed without value
+    };
+    const Row rows[] = {
+        {Language::German, "de_DE", "Aufruf: galaxy-rotation [Optionen] [Sitzungsdatei]\n", "\nOptionen:\n",
+         "Der Startwert „12x“ ist keine ganze Zahl von 0 bis 2147483647.", "Hilfe: galaxy-rotation --help",
+         "Nach „--seed“ fehlt der Startwert."},
+        {Language::English, "en_GB", "Usage: galaxy-rotation [options] [session-file]\n", "\nOptions:\n",
+         "The seed “12x” is not a whole number from 0 to 2147483647.", "Help: galaxy-rotation --help",
+         "“--seed” must be followed by the seed."},
+    };
+    int argc = 1;
+    char name[] = "galaxy-rotation";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.desktop);
+        const ProgramLanguage language(row.language, QLocale(QString::fromLatin1(row.desktop)));
+        const QString help = Parse({"--help"}).standardOutput;
+        EXPECT_TRUE(help.startsWith(QString::fromUtf8(row.usage))) << help.toStdString();
+        EXPECT_TRUE(help.contains(QString::fromUtf8(row.heading))) << help.toStdString();
+        for (const QString& line : help.split(QLatin1Char('\n'))) {
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+        }
+        EXPECT_EQ(Parse({"--seed", "12x"}).standardError,
+                  QStringLiteral("galaxy-rotation: %1\n%2\n")
+                      .arg(QString::fromUtf8(row.badSeed), QString::fromUtf8(row.helpHint)));
+        EXPECT_TRUE(Parse({"--seed"}).standardError.contains(QString::fromUtf8(row.missing)))
+            << Parse({"--seed"}).standardError.toStdString();
+        // Every example the help gives, in either language, starts the program.
+        const QString examples = help.section(QStringLiteral(":\n"), -1);
+        for (const QString& line : examples.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            SCOPED_TRACE(line.toStdString());
+            const QStringList command =
+                line.trimmed().section(QStringLiteral("  "), 0, 0).split(QLatin1Char(' '));
+            ASSERT_EQ(command.constFirst(), QStringLiteral("galaxy-rotation"));
+            EXPECT_FALSE(ParseCommandLine(command).exitCode.has_value());
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -134,6 +136,38 @@ TEST(Stacking, GraphicControlsLieBehindWindowedOnesInTheirOwnOrder)
     EXPECT_LT(order.indexOf(shapeA), order.indexOf(label));
     EXPECT_LT(order.indexOf(label), order.indexOf(panel));
     EXPECT_LT(order.indexOf(panel), order.indexOf(button));
+}
+
+// A square shape's frame is whole at every zoom: at 150 % a pen's line centred on the top edge
+// once lost its whole row of screen pixels.
+TEST(Shape, TheFrameIsWholeOnEverySideAtEveryZoom)
+{
+    for (const qreal zoom : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+        SCOPED_TRACE(zoom);
+        TShape shape(clWhite);
+        shape.resize(361, 148);
+        QImage picture((shape.size() * zoom), QImage::Format_RGB32);
+        picture.setDevicePixelRatio(zoom);
+        picture.fill(Qt::red);
+        shape.render(&picture);
+        const int right = picture.width() - 1;
+        const int bottom = picture.height() - 1;
+        int blackTop = 0, blackBottom = 0, blackLeft = 0, blackRight = 0;
+        for (int x = 0; x <= right; ++x) {
+            blackTop += picture.pixel(x, 0) == qRgb(0, 0, 0);
+            blackBottom += picture.pixel(x, bottom) == qRgb(0, 0, 0);
+        }
+        for (int y = 0; y <= bottom; ++y) {
+            blackLeft += picture.pixel(0, y) == qRgb(0, 0, 0);
+            blackRight += picture.pixel(right, y) == qRgb(0, 0, 0);
+        }
+        EXPECT_EQ(blackTop, picture.width());
+        EXPECT_EQ(blackBottom, picture.width());
+        EXPECT_EQ(blackLeft, picture.height());
+        EXPECT_EQ(blackRight, picture.height());
+        // Inside the frame, the shape's own colour.
+        EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), qRgb(255, 255, 255));
+    }
 }
 
 TEST(NestedHandlers, AnErrorEndsTheWholeEventWithOneReport)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -136,7 +139,20 @@ public:
 
     const ShownTexts& Shown() const { return shown_; }
     const GermanWords& German() const { return german_; }
-    bool LoadWords() { return german_.Load(kTranslationFile); }
+    bool LoadWords()
+    {
+        if (!german_.Load(kTranslationFile)) return false;
+        // The English guides are English sources of their own, not translations in the file.
+        const QDir guides(QStringLiteral(GALAXY_SOURCE_DIR "/docs/guide"));
+        for (const QString& name : guides.entryList({QStringLiteral("*.en.md")}, QDir::Files)) {
+            QFile guide(guides.filePath(name));
+            if (!guide.open(QIODevice::ReadOnly)) return false;
+            german_.AddEnglish(QString::fromUtf8(guide.readAll()));
+        }
+        // The language menu names each language in itself.
+        german_.AddName(QStringLiteral("Deutsch"));
+        return true;
+    }
     TForm1& F() { return window_->Form(); }
     MainWindow& Window() { return *window_; }
     const QStringList& Errors() const { return errors_; }

@@ -13,8 +13,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <ostream>
+#include <string_view>
+
 #include "widgets/error_report.h"
 #include "ui/form1.h"
+#include "ui/program_language.h"
 
 namespace galaxy {
 namespace {
@@ -300,14 +304,51 @@ TEST(WindowLayout, MemoHoldsTheHintWithItsSpaces)
     EXPECT_EQ(memo.Lines(), lines);
 }
 
-TEST(WindowLayout, EveryCaptionFitsItsControl)
+// Captions that read the same in both languages: numbers, symbols, units, names.
+bool SameInBothLanguages(const char* caption)
 {
+    static const QStringList same = {
+        QStringLiteral("0"),         QStringLiteral("Σ"),    QStringLiteral("( kg/m² )"),
+        QStringLiteral("( kpc )"),   QStringLiteral("Edit7"), QStringLiteral("Edit5"),
+        QStringLiteral("Clipboard"), QStringLiteral("Info"), QStringLiteral("INFO"),
+        QStringLiteral("galaxy-rotation · 2026"),
+    };
+    return same.contains(QString::fromUtf8(caption));
+}
+
+struct CaptionLanguage {
+    Language language;
+    const char* desktop;
+};
+
+void PrintTo(const CaptionLanguage& l, std::ostream* os)
+{
+    *os << l.desktop;
+}
+
+class CaptionsIn : public ::testing::TestWithParam<CaptionLanguage> {};
+
+// The layout's sizes are fixed in pixels: a caption in either language must fit its control as
+// it stands, never clipped, in the control's own font.
+TEST_P(CaptionsIn, EveryCaptionFitsItsControl)
+{
+    const ProgramLanguage language(GetParam().language, QLocale(QString::fromLatin1(GetParam().desktop)));
+    SetErrorSink([](const QString& m) { ADD_FAILURE() << "error report: " << m.toStdString(); });
+    const TForm1 form(1);
+    const bool english = GetParam().language == Language::English;
     for (const ControlRow& row : kControls) {
         if (row.caption == nullptr) continue;
-        QWidget* w = Find(row.name);
+        QWidget* w = QString::fromLatin1(row.name) == QLatin1String("Form1")
+                         ? const_cast<TForm1*>(&form)
+                         : form.findChild<QWidget*>(QString::fromLatin1(row.name));
+        ASSERT_NE(w, nullptr) << row.name;
         SCOPED_TRACE(row.name);
         const QFontMetrics fm(w->font());
-        const QString caption = QString::fromUtf8(row.caption);
+        const auto* own = dynamic_cast<const TButton*>(w);
+        const QString caption = own != nullptr ? own->Caption() : CaptionOf(w);
+        if (english && !SameInBothLanguages(row.caption) && row.caption != std::string_view("1,30")) {
+            EXPECT_NE(caption, QString::fromUtf8(row.caption)) << "left in German";
+        }
         int room = w->width();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (qobject_cast<QPushButton*>(w) == nullptr) {
@@ -320,17 +361,33 @@ TEST(WindowLayout, EveryCaptionFitsItsControl)
                 room -= 4;  // the button's frame
             }
         }
-        if (auto* tb = dynamic_cast<TButton*>(w); tb != nullptr && tb->text().contains(QLatin1Char('\n'))) {
-            for (const QString& line : tb->text().split(QLatin1Char('\n'))) {
+        if (own != nullptr && own->text().contains(QLatin1Char('\n'))) {
+            for (const QString& line : own->text().split(QLatin1Char('\n'))) {
                 EXPECT_LE(fm.horizontalAdvance(line), room) << line.toStdString();
             }
-            EXPECT_LE(fm.lineSpacing() * tb->text().count(QLatin1Char('\n')) + fm.height(), w->height());
+            EXPECT_LE(fm.lineSpacing() * own->text().count(QLatin1Char('\n')) + fm.height(), w->height());
             continue;
         }
-        EXPECT_LE(fm.horizontalAdvance(caption), room) << "caption needs " << fm.horizontalAdvance(caption);
+        EXPECT_LE(fm.horizontalAdvance(caption), room)
+            << caption.toStdString() << " needs " << fm.horizontalAdvance(caption);
         EXPECT_LE(fm.height(), w->height() + 3) << "caption height " << fm.height();
     }
+    // The formula's label ends before the formula picture beside it.
+    EXPECT_LE(form.Label7->x() + QFontMetrics(form.Label7->font()).horizontalAdvance(form.Label7->text()),
+              form.Image2->x());
+    // The hint's lines fit the memo beside its frame and scroll bar.
+    const QFontMetrics memo(form.Memo1->font());
+    for (const QString& line : form.Memo1->Lines()) {
+        EXPECT_LE(memo.horizontalAdvance(line), form.Memo1->width() - 8) << line.toStdString();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionsIn,
+                         ::testing::Values(CaptionLanguage{Language::German, "de_DE"},
+                                           CaptionLanguage{Language::English, "en_GB"}),
+                         [](const auto& info) {
+                             return info.param.language == Language::German ? "German" : "English";
+                         });
 
 } // namespace
 } // namespace galaxy

@@ -78,10 +78,15 @@ content_type() {
 # The installed program answers on the command line as such programs do, before any window.
 program="$prefix/bin/galaxy-rotation"
 "$program" --version | grep -qx 'galaxy-rotation [0-9][0-9.]*' || fail "--version does not name the version"
-"$program" --help | grep -q '^Aufruf: galaxy-rotation' || fail "--help does not show the German usage"
-status=0
-"$program" --seed 12x 2> "$prefix/err" || status=$?
-[ "$status" -eq 2 ] || fail "a bad seed ends with $status, not 2"
-grep -q 'Startwert' "$prefix/err" || fail "a bad seed gives no German message"
+# In the language asked for, whatever the desktop of the machine running the test speaks.
+"$program" --language de --help | grep -q '^Aufruf: galaxy-rotation' || fail "--help does not show the German usage"
+"$program" --language en --help | grep -q '^Usage: galaxy-rotation' || fail "--help does not show the English usage"
+for case in "de Startwert" "en seed"; do
+    set -- $case
+    status=0
+    "$program" --language "$1" --seed 12x 2> "$prefix/err" || status=$?
+    [ "$status" -eq 2 ] || fail "a bad seed ends with $status, not 2 ($1)"
+    grep -q "$2" "$prefix/err" || fail "a bad seed gives no message in the language $1"
+done
 
 echo "installed below $prefix: program, menu entry, icon and session MIME type; --version and --help"

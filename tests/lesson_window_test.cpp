@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QSettings>
@@ -34,6 +35,7 @@
 #include "ui/form1.h"
 #include "ui/kept_lesson.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 #include "ui/recovery_offer.h"
 #include "ui/window_keeper.h"
 #include "widgets/error_report.h"
@@ -527,6 +529,127 @@ TEST_F(LessonWindowTest, WithoutARecoveryFileTheWindowSaysSoOnce)
     ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
     EXPECT_TRUE(told[0].startsWith(*problem)) << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(QStringLiteral("Speichern Sie die Sitzung selbst")));
+}
+
+// The names of the steps in the undo and redo entries, and the title with the lesson's file, in
+// each language the program speaks.
+TEST(LessonWindowLanguage, UndoEntriesAndTitleSpeakTheRunsLanguage)
+{
+    struct Row {
+        Language language;
+        const char* desktop;
+        const char* measured;     // the undo entry after the first measurement
+        const char* cleared;      // ... after the table was cleared
+        const char* regenerated;  // ... after a new disc
+        const char* redo;         // the redo entry once that was taken back
+        const char* caption;      // the title without a file
+        const char* titled;       // the title once saved as stunde.galaxie
+    };
+    const Row rows[] = {
+        {Language::German, "de_DE", "&Rückgängig: Messung 1", "&Rückgängig: Tabelle löschen",
+         "&Rückgängig: Galaxie neu berechnen", "&Wiederholen: Galaxie neu berechnen",
+         "Rotationsgeschwindigkeiten in einer Galaxienscheibe      ",
+         "stunde.galaxie[*] – Rotationsgeschwindigkeiten in einer Galaxienscheibe"},
+        {Language::English, "en_GB", "&Undo: Measurement 1", "&Undo: Clear Table",
+         "&Undo: Recalculate Galaxy", "&Redo: Recalculate Galaxy",
+         "Rotation speeds in a galactic disc      ",
+         "stunde.galaxie[*] – Rotation speeds in a galactic disc"},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.desktop);
+        const ProgramLanguage language(row.language, QLocale(QString::fromLatin1(row.desktop)));
+        QStringList errors;
+        const ErrorSink previous = SetErrorSink([&](const QString& m) { errors << m; });
+        {
+            MainWindow w(4711);
+            const QString file = folder.filePath(QStringLiteral("stunde.galaxie"));
+            w.Dialogs().chooseFileToSave = [&](QWidget*, const QString&, const QString&,
+                                              const FileKind&) { return file; };
+            w.Dialogs().askToSaveChanges = [](QWidget*, const QString&, int) {
+                return UnsavedChoice::Discard;
+            };
+            w.Dialogs().showProblem = [&](QWidget*, const QString& m) { errors << m; };
+            w.show();
+            QApplication::processEvents();
+            TForm1& f = w.Form();
+            f.Button9->click();
+            EXPECT_EQ(w.windowTitle(), QString::fromUtf8(row.caption));
+            f.RadioButton2->click();
+            const QPoint at(350, 300);
+            QMouseEvent press(QEvent::MouseButtonPress, at, f.PaintBox1->mapToGlobal(at),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.PaintBox1, &press);
+            EXPECT_EQ(w.Actions().undo->text(), QString::fromUtf8(row.measured));
+            f.Button7->click();
+            EXPECT_EQ(w.Actions().undo->text(), QString::fromUtf8(row.cleared));
+            f.Button1->click();
+            EXPECT_EQ(w.Actions().undo->text(), QString::fromUtf8(row.regenerated));
+            w.Actions().undo->trigger();
+            EXPECT_EQ(w.Actions().redo->text(), QString::fromUtf8(row.redo));
+            ASSERT_TRUE(w.SaveSessionAs());
+            EXPECT_EQ(w.windowTitle(), QString::fromUtf8(row.titled));
+        }
+        SetErrorSink(previous);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// "Kurve automatisch anpassen" reports in the run's language, its numbers written as the
+// language writes them; with too few points it says why it cannot fit.
+TEST(LessonWindowLanguage, TheAutomaticFitReportsInTheRunsLanguage)
+{
+    struct Row {
+        Language language;
+        const char* desktop;
+        const char* title;
+        const char* tooFew;
+        const char* result;  // a pattern of the result's values
+    };
+    const Row rows[] = {
+        {Language::German, "de_DE", "Kurve automatisch anpassen",
+         "Die Kurve lässt sich nicht anpassen: Dazu braucht es mindestens zwei Messpunkte.",
+         "von den 3 Messpunkten:\n\nΣ0 = \\d+,\\d+ kg/m²,  a = \\d+,\\d+ kpc\n\n.*\\(RMS\\): "
+         "\\d+(,\\d+)? km/s\\.$"},
+        {Language::English, "en_GB", "Fit Curve Automatically",
+         "The curve cannot be fitted: this needs at least two data points.",
+         "from the 3 data points:\n\nΣ0 = \\d+\\.\\d+ kg/m²,  a = \\d+\\.\\d+ kpc\n\n.*\\(RMS\\): "
+         "\\d+(\\.\\d+)? km/s\\.$"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.desktop);
+        const ProgramLanguage language(row.language, QLocale(QString::fromLatin1(row.desktop)));
+        QStringList problems;
+        QList<std::pair<QString, QString>> results;
+        MainWindow w(4711);
+        w.Dialogs().showProblem = [&](QWidget*, const QString& m) { problems << m; };
+        w.Dialogs().showResult = [&](QWidget*, const QString& title, const QString& m) {
+            results.append({title, m});
+        };
+        w.show();
+        QApplication::processEvents();
+        TForm1& f = w.Form();
+        f.Button9->click();
+        f.RadioButton2->click();
+        const auto press = [&f](int x, int y) {
+            const QPoint at(x, y);
+            QMouseEvent event(QEvent::MouseButtonPress, at, f.PaintBox1->mapToGlobal(at),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.PaintBox1, &event);
+        };
+        press(350, 300);
+        EXPECT_FALSE(w.FitCurveAutomatically());
+        EXPECT_EQ(problems, QStringList{QString::fromUtf8(row.tooFew)});
+        press(420, 260);
+        press(300, 120);
+        ASSERT_TRUE(w.FitCurveAutomatically());
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results[0].first, QString::fromUtf8(row.title));
+        const QRegularExpression values(QString::fromUtf8(row.result),
+                                        QRegularExpression::DotMatchesEverythingOption);
+        EXPECT_TRUE(values.match(results[0].second).hasMatch()) << results[0].second.toStdString();
+    }
 }
 
 } // namespace

@@ -123,7 +123,8 @@ gzip --test "$page" || fail "the manual page is not gzip data"
 zcat "$page" > "$work/page"
 grep -q "^\.TH GALAXY-ROTATION 1 .*\"galaxy-rotation $version\"" "$work/page" \
     || fail "the manual page's header does not name version $version"
-help=$("$program" --help)
+# The manual is German: the German help is compared with it.
+help=$("$program" --language de --help)
 options=$(printf '%s\n' "$help" | sed -n 's/^  -\(.\), --\([a-z-]*\).*/\1 \2/p')
 [ -n "$options" ] || fail "no options found in the program's --help"
 printf '%s\n' "$options" > "$work/options"
@@ -132,6 +133,11 @@ while read -r short long; do
         || fail "the manual page does not document -$short, --$long"
 done < "$work/options"
 grep -q '^\.I Sitzungsdatei$' "$work/page" || fail "the manual page does not document the session file"
+# The English help, from the translation built into the packaged program, lists the same options.
+english=$("$program" --language en --help)
+printf '%s\n' "$english" | grep -q '^Usage: galaxy-rotation' || fail "--language en --help is not English"
+[ "$(printf '%s\n' "$english" | sed -n 's/^  -\(.\), --\([a-z-]*\).*/\1 \2/p')" = "$options" ] \
+    || fail "the English help lists other options than the German one"
 complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 > /dev/null) \
     || fail "man cannot format the manual page: $complaints"
 [ -z "$complaints" ] || fail "groff complains about the manual page: $complaints"

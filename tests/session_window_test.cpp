@@ -34,6 +34,7 @@
 
 #include "measure/measurement_csv.h"
 #include "session/atomic_save.h"
+#include "session/quoted_text.h"
 #include "session/session_file.h"
 #if !defined(_WIN32)
 #include "non_regular_files.h"
@@ -41,6 +42,7 @@
 #include "widgets/error_report.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 #include "ui/user_dialogs.h"
 
 namespace galaxy {
@@ -444,24 +446,73 @@ TEST_F(SessionWindowTest, MeasurementsInNoFileAreAskedForBeforeTheyAreLost)
     EXPECT_EQ(std::get<Session>(ReadSessionFile(Path("erste.galaxie"))).measurements.size(), 6u);
 }
 
+// A question as expected: the German rows with the file's name as German quotes it; where a row
+// writes %1, the name quoted as every message quotes a value from outside in the run's language.
+QString Expected(const char* text, const QString& file)
+{
+    const QString pattern = QString::fromUtf8(text);
+    return pattern.contains(QStringLiteral("%1")) ? pattern.arg(QuotedText(file)) : pattern;
+}
+
 TEST(ReplacedMeasurementsQuestion, NamesBothCountsInWords)
 {
     const struct {
+        Language language;
         int inFile;
         int now;
         const char* text;
     } cases[] = {
-        {20, 3, "In „stunde1.galaxie“ stehen 20 Messungen; gespeichert würden die 3 jetzigen."},
-        {1, 0, "In „stunde1.galaxie“ steht 1 Messung; gespeichert würde keine."},
-        {2, 1, "In „stunde1.galaxie“ stehen 2 Messungen; gespeichert würde die 1 jetzige."},
+        {Language::German, 20, 3, "In „stunde1.galaxie“ stehen 20 Messungen; gespeichert würden die 3 jetzigen."},
+        {Language::German, 1, 0, "In „stunde1.galaxie“ steht 1 Messung; gespeichert würde keine."},
+        {Language::German, 2, 1, "In „stunde1.galaxie“ stehen 2 Messungen; gespeichert würde die 1 jetzige."},
+        {Language::English, 20, 3, "%1 holds 20 measurements; the 3 there are now would be saved."},
+        {Language::English, 1, 0, "%1 holds 1 measurement; none would be saved."},
+        {Language::English, 2, 1, "%1 holds 2 measurements; the 1 there is now would be saved."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ProgramLanguage language(c.language, QLocale(c.language == Language::German ? "de_DE" : "en_GB"));
         EXPECT_EQ(ReplacedMeasurementsQuestion(QStringLiteral("stunde1.galaxie"), c.inFile, c.now),
-                  QString::fromUtf8(c.text));
+                  Expected(c.text, QStringLiteral("stunde1.galaxie")));
     }
     // A name with a placeholder of its own stays as it is.
     EXPECT_EQ(ReplacedMeasurementsQuestion(QStringLiteral("%2.galaxie"), 4, 2),
               QStringLiteral("In „%2.galaxie“ stehen 4 Messungen; gespeichert würden die 2 jetzigen."));
+}
+
+// The question before unsaved measurements are lost: what would be lost, in words, and where
+// it would be saved.
+TEST(UnsavedMeasurementsQuestion, SaysWhatWouldBeLostAndWhere)
+{
+    const struct {
+        Language language;
+        const char* file;
+        int unsaved;
+        const char* text;
+    } cases[] = {
+        {Language::German, "", 0, "Die Änderungen sind noch nicht gespeichert. Sollen sie gespeichert werden?"},
+        {Language::German, "a.galaxie", 0,
+         "Die Änderungen an „a.galaxie“ sind noch nicht gespeichert. Sollen sie gespeichert werden?"},
+        {Language::German, "", 1,
+         "1 Messung ist noch in keiner Datei gespeichert und ginge verloren. Soll sie gespeichert werden?"},
+        {Language::German, "a.galaxie", 3,
+         "3 Messungen sind noch in keiner Datei gespeichert und gingen verloren. Sollen sie in "
+         "„a.galaxie“ gespeichert werden?"},
+        {Language::English, "", 0, "The changes are not saved yet. Do you want to save them?"},
+        {Language::English, "a.galaxie", 0,
+         "The changes to %1 are not saved yet. Do you want to save them?"},
+        {Language::English, "", 1,
+         "1 measurement is not saved in any file yet and would be lost. Do you want to save it?"},
+        {Language::English, "a.galaxie", 3,
+         "3 measurements are not saved in any file yet and would be lost. Do you want to save "
+         "them in %1?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ProgramLanguage language(c.language, QLocale(c.language == Language::German ? "de_DE" : "en_GB"));
+        EXPECT_EQ(UnsavedMeasurementsQuestion(QString::fromUtf8(c.file), c.unsaved),
+                  Expected(c.text, QString::fromUtf8(c.file)));
+    }
 }
 
 // A save that would leave fewer measurements in a file than it holds asks first, on ENDE as

@@ -203,7 +203,8 @@ QStringList WordsOf(const QString& text)
     static const QRegularExpression fileName(
         QStringLiteral("[^\\s„“\"'()]+\\.[a-z]{2,7}(?![\\p{L}.])"));
     QString plain = text;
-    plain.remove(tags).remove(entity).replace(otherEntity, QStringLiteral(" "));
+    // A tag parts words as a space does ("<br>" between two lines).
+    plain.replace(tags, QStringLiteral(" ")).remove(entity).replace(otherEntity, QStringLiteral(" "));
     plain.remove(fileName);
     plain.remove(QLatin1Char('&'));
     QStringList words;
@@ -246,6 +247,14 @@ bool GermanWords::Load(const QString& translationFile)
         if (!english_.contains(lower)) german_.insert(lower);
     }
     return true;
+}
+
+void GermanWords::AddEnglish(const QString& text)
+{
+    for (const QString& w : WordsOf(text)) {
+        english_.insert(w.toLower());
+        german_.remove(w.toLower());
+    }
 }
 
 QStringList GermanWords::In(const QString& text) const

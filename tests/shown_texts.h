@@ -55,6 +55,9 @@ public:
     // False when the file cannot be read or holds no messages.
     bool Load(const QString& translationFile);
     void AddName(const QString& name) { names_.insert(name.trimmed()); }
+    // The words of an English text that is not in the translation file (the English guides):
+    // English, though German may use them too ("fast", "Newton").
+    void AddEnglish(const QString& text);
 
     // The German words of `text`, in order, each once; empty for a text in English or a name.
     QStringList In(const QString& text) const;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -27,6 +28,7 @@
 
 #include "ui/form1.h"
 #include "ui/main_window.h"
+#include "ui/program_language.h"
 #include "ui/window_keeper.h"
 #include "ui/zoom.h"
 
@@ -84,47 +86,58 @@ TEST(ZoomScreens, AutomaticShowsTheWholeWindowAtTheLargestStepThatFits)
     ASSERT_EQ(RoomOf(*screen).available, area) << "the platform's screen is not the case's";
     ASSERT_DOUBLE_EQ(RoomOf(*screen).desktopScale, c->desktopPercent / 100.0);
 
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QSettings settings(folder.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
-    WindowKeeper keeper(4711, nullptr, ZoomChoice{}, settings);
-    keeper.Show();
-    MainWindow& w = keeper.Window();
-    ASSERT_TRUE(EventsUntil([&w] {
-        return w.isVisible() && w.windowHandle() != nullptr && w.windowHandle()->isExposed();
-    }));
-    QApplication::processEvents();  // the scroll area laid out at the window's final size
-    EXPECT_EQ(keeper.ZoomPercent(), c->percent);
-    EXPECT_EQ(w.Actions().zoomAutomatic->text().remove(QLatin1Char('&')),
-              QStringLiteral("Automatisch (%1 %)").arg(c->percent));
+    // In each language the program speaks: its captions must fit at every step as well.
+    struct Spoken {
+        Language language;
+        const char* desktop;
+        const char* automatic;  // the menu's entry, with the step it chose
+    };
+    for (const Spoken& spoken : {Spoken{Language::German, "de_DE", "Automatisch (%1 %)"},
+                                 Spoken{Language::English, "en_GB", "Automatic (%1%)"}}) {
+        SCOPED_TRACE(spoken.desktop);
+        const ProgramLanguage language(spoken.language, QLocale(QString::fromLatin1(spoken.desktop)));
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QSettings settings(folder.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+        WindowKeeper keeper(4711, nullptr, ZoomChoice{}, settings);
+        keeper.Show();
+        MainWindow& w = keeper.Window();
+        ASSERT_TRUE(EventsUntil([&w] {
+            return w.isVisible() && w.windowHandle() != nullptr && w.windowHandle()->isExposed();
+        }));
+        QApplication::processEvents();  // the scroll area laid out at the window's final size
+        EXPECT_EQ(keeper.ZoomPercent(), c->percent);
+        EXPECT_EQ(w.Actions().zoomAutomatic->text().remove(QLatin1Char('&')),
+                  QString::fromUtf8(spoken.automatic).arg(c->percent));
 
-    // Never larger than the screen, in its physical pixels: the platform's window with its frame.
-    EXPECT_DOUBLE_EQ(w.windowHandle()->devicePixelRatio(), c->percent / 100.0)
-        << "the desktop's scale counted twice";
-    const QPlatformWindow* native = w.windowHandle()->handle();
-    ASSERT_NE(native, nullptr);
-    const QRect framed = native->geometry().marginsAdded(native->frameMargins());
-    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed))
-        << framed.x() << "," << framed.y() << " " << framed.width() << "x" << framed.height();
-    // Where it fits, the whole layout shows without a scroll bar; where not, it scrolls.
-    const auto* scroll = w.findChild<QScrollArea*>();
-    ASSERT_NE(scroll, nullptr);
-    const bool scrolls =
-        scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible();
-    EXPECT_EQ(scrolls, !c->fits);
+        // Never larger than the screen, in its physical pixels: the platform's window with its frame.
+        EXPECT_DOUBLE_EQ(w.windowHandle()->devicePixelRatio(), c->percent / 100.0)
+            << "the desktop's scale counted twice";
+        const QPlatformWindow* native = w.windowHandle()->handle();
+        ASSERT_NE(native, nullptr);
+        const QRect framed = native->geometry().marginsAdded(native->frameMargins());
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(framed))
+            << framed.x() << "," << framed.y() << " " << framed.width() << "x" << framed.height();
+        // Where it fits, the whole layout shows without a scroll bar; where not, it scrolls.
+        const auto* scroll = w.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        const bool scrolls =
+            scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible();
+        EXPECT_EQ(scrolls, !c->fits);
 
-    // The style measures check boxes and radio circles in the layout's pixels: at 96 dpi, as the
-    // layout was made, whatever the desktop's dpi.
-    for (QAbstractButton* button : w.Form().findChildren<QAbstractButton*>()) {
-        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-        if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) continue;
-        SCOPED_TRACE(button->text().toStdString());
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const int indicator = button->style()->pixelMetric(
-            radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, &option, button);
-        EXPECT_LE(indicator, button->height()) << "the indicator clipped at top and bottom";
-        EXPECT_LE(button->sizeHint().width(), button->width()) << "the caption cut off";
+        // The style measures check boxes and radio circles in the layout's pixels: at 96 dpi, as the
+        // layout was made, whatever the desktop's dpi.
+        for (QAbstractButton* button : w.Form().findChildren<QAbstractButton*>()) {
+            const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+            if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) continue;
+            SCOPED_TRACE(button->text().toStdString());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const int indicator = button->style()->pixelMetric(
+                radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, &option, button);
+            EXPECT_LE(indicator, button->height()) << "the indicator clipped at top and bottom";
+            EXPECT_LE(button->sizeHint().width(), button->width()) << "the caption cut off";
+        }
     }
 }
 

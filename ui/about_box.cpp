@@ -12,6 +12,15 @@
 
 namespace galaxy {
 
+namespace {
+
+// The context of these texts in the translation.
+struct AboutBox {
+    Q_DECLARE_TR_FUNCTIONS(AboutBox)
+};
+
+} // namespace
+
 void MainWindow::ShowAbout()
 {
     // Where the licence texts are: installed, the copyright file beside the program's share
@@ -24,18 +33,18 @@ void MainWindow::ShowAbout()
     const QString debianGpl = QStringLiteral("/usr/share/common-licenses/GPL-3");
     QString licenceTexts;
     if (QFileInfo::exists(copyright)) {
-        licenceTexts = QStringLiteral("Urheberrecht und Lizenzen: %1.").arg(plain(copyright));
+        licenceTexts = AboutBox::tr("Urheberrecht und Lizenzen: %1.").arg(plain(copyright));
         licenceTexts += QFileInfo::exists(debianGpl)
-                            ? QStringLiteral("<br>Der Text der GPL: %1.").arg(plain(debianGpl))
-                            : QStringLiteral("<br>Der Text der GPL: "
+                            ? AboutBox::tr("<br>Der Text der GPL: %1.").arg(plain(debianGpl))
+                            : AboutBox::tr("<br>Der Text der GPL: "
                                              "https://www.gnu.org/licenses/gpl-3.0.html.");
     } else {
-        licenceTexts = QStringLiteral("Den Text der Lizenz enthält die Datei LICENSE bei den "
+        licenceTexts = AboutBox::tr("Den Text der Lizenz enthält die Datei LICENSE bei den "
                                       "Quelltexten des Programms.");
     }
     QMessageBox::about(
-        this, QStringLiteral("Über Galaxie-Rotation"),
-        QStringLiteral(
+        this, AboutBox::tr("Über Galaxie-Rotation"),
+        AboutBox::tr(
             "<h3>Galaxie-Rotation %1</h3>"
             "<p>Rotationsgeschwindigkeiten in einer Galaxienscheibe ohne Dunkle Materie: "
             "ein Unterrichtsprogramm.</p>"

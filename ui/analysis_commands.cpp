@@ -1,8 +1,9 @@
-// The window's "Auswertung" menu: the automatic disc fit with its German report, and the
+// The window's "Auswertung" menu: the automatic disc fit with its report, and the
 // comparison window beside the main window, whose being open the lesson keeps.
 
 #include "ui/main_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 
@@ -14,6 +15,15 @@
 
 namespace galaxy {
 
+namespace {
+
+// The context of these texts in the translation.
+struct AnalysisCommands {
+    Q_DECLARE_TR_FUNCTIONS(AnalysisCommands)
+};
+
+} // namespace
+
 bool MainWindow::FitCurveAutomatically()
 {
     const DiscFit fit = form_->FitCurveToMeasurements();
@@ -23,15 +33,15 @@ bool MainWindow::FitCurveAutomatically()
     if (!fit.succeeded) {
         dialogs_.showProblem(
             this, fit.end == FitEnd::NoConvergence
-                      ? QStringLiteral("Die Kurve lässt sich nicht anpassen: Die Suche nach der "
+                      ? AnalysisCommands::tr("Die Kurve lässt sich nicht anpassen: Die Suche nach der "
                                        "kleinsten Abweichung ist nicht zum Ziel gekommen (keine "
                                        "Konvergenz). Die Regler bleiben, wie sie waren.")
-                      : QStringLiteral("Die Kurve lässt sich nicht anpassen: Dazu braucht es "
+                      : AnalysisCommands::tr("Die Kurve lässt sich nicht anpassen: Dazu braucht es "
                                        "mindestens zwei Messpunkte."));
         return false;
     }
     QString message =
-        QStringLiteral("Die Scheibenkurve mit der kleinsten quadratischen Abweichung von den %1 "
+        AnalysisCommands::tr("Die Scheibenkurve mit der kleinsten quadratischen Abweichung von den %1 "
                        "Messpunkten:\n\nΣ0 = %2 kg/m²,  a = %3 kpc\n\nDie Regler stehen nun "
                        "so nahe wie möglich daran. Mittlere Abweichung der Messpunkte von der "
                        "gezeichneten Kurve (RMS): %4 km/s.")
@@ -39,8 +49,8 @@ bool MainWindow::FitCurveAutomatically()
             .arg(text(fit.sigma0), text(fit.scaleKpc), text(fit.rmsKmPerS));
     if (fit.end == FitEnd::OnBound) {
         const auto where = [](FitBound bound) {
-            return bound == FitBound::AtLowest ? QStringLiteral("am kleinsten Wert")
-                                               : QStringLiteral("am größten Wert");
+            return bound == FitBound::AtLowest ? AnalysisCommands::tr("am kleinsten Wert")
+                                               : AnalysisCommands::tr("am größten Wert");
         };
         QStringList ends;
         if (fit.sigma0Bound != FitBound::Inside) {
@@ -54,13 +64,13 @@ bool MainWindow::FitCurveAutomatically()
                              text(fit.scaleBound == FitBound::AtLowest ? kFitMinScaleKpc
                                                                        : kFitMaxScaleKpc));
         }
-        message += QStringLiteral("\n\nAchtung: Die Anpassung endete am Rand des Suchbereichs, "
+        message += AnalysisCommands::tr("\n\nAchtung: Die Anpassung endete am Rand des Suchbereichs, "
                                   "%1. Das ist die beste Kurve innerhalb der Bereiche, aber kein "
                                   "Minimum der Abweichung: Die Messpunkte passen zu keiner "
                                   "Scheibe dieser Bereiche gut.")
-                       .arg(ends.join(QStringLiteral(" und ")));
+                       .arg(ends.join(AnalysisCommands::tr(" und ")));
     }
-    dialogs_.showResult(this, QStringLiteral("Kurve automatisch anpassen"), message);
+    dialogs_.showResult(this, AnalysisCommands::tr("Kurve automatisch anpassen"), message);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -24,6 +25,15 @@
 #endif
 
 namespace galaxy {
+
+namespace {
+
+// The context of these texts in the translation.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
+};
+
+} // namespace
 namespace {
 
 // Written out, not taken from argv[0]: the help and the messages name the command a user types,
@@ -33,33 +43,33 @@ QString ProgramName()
     return QStringLiteral("galaxy-rotation");
 }
 
-// "1, 1.25, 1.5, 2, 2.5 oder 3"
+// "1, 1.25, 1.5, 2, 2.5 oder 3": the factors as typed, whatever the language writes numbers in
 QString ZoomFactorList()
 {
     QStringList factors;
     for (const int step : kZoomSteps) factors << ZoomStepFactorText(step);
     const QString last = factors.takeLast();
-    return factors.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + last;
+    return factors.join(QStringLiteral(", ")) + CommandLineText::tr(" oder ") + last;
 }
 
 struct Options {
     QCommandLineOption seed{
         {QStringLiteral("s"), QStringLiteral("seed")},
-        QStringLiteral("Erzeugt die Scheibe zum Startwert (0 bis %1).")
+        CommandLineText::tr("Erzeugt die Scheibe zum Startwert (0 bis %1).")
             .arg(kLargestDiscSeed),
-        QStringLiteral("Startwert")};
+        CommandLineText::tr("Startwert")};
     QCommandLineOption zoom{
         {QStringLiteral("z"), QStringLiteral("zoom")},
-        QStringLiteral("Vergrößert das Fenster (%1).").arg(ZoomFactorList()),
-        QStringLiteral("Faktor")};
+        CommandLineText::tr("Vergrößert das Fenster (%1).").arg(ZoomFactorList()),
+        CommandLineText::tr("Faktor")};
     QCommandLineOption language{
         QStringList{QStringLiteral("language")},
-        QStringLiteral("Spricht Deutsch (de) oder Englisch (en)."),
-        QStringLiteral("Sprache")};
+        CommandLineText::tr("Spricht Deutsch (de) oder Englisch (en)."),
+        CommandLineText::tr("Sprache")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Zeigt diese Hilfe an.")};
+                            CommandLineText::tr("Zeigt diese Hilfe an.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Zeigt die Versionsnummer an.")};
+                               CommandLineText::tr("Zeigt die Versionsnummer an.")};
 
     // In the order the help lists them.
     std::array<const QCommandLineOption*, 5> All() const
@@ -69,18 +79,20 @@ struct Options {
     // Those that take a value, with what the value is called in a message.
     std::array<std::pair<const QCommandLineOption*, const char*>, 3> WithValues() const
     {
-        return {{{&seed, "der Startwert"}, {&zoom, "der Faktor"}, {&language, "die Sprache"}}};
+        return {{{&seed, QT_TRANSLATE_NOOP("CommandLineText", "der Startwert")},
+                 {&zoom, QT_TRANSLATE_NOOP("CommandLineText", "der Faktor")},
+                 {&language, QT_TRANSLATE_NOOP("CommandLineText", "die Sprache")}}};
     }
 };
 
 QString SessionArgumentName()
 {
-    return QStringLiteral("Sitzungsdatei");
+    return CommandLineText::tr("Sitzungsdatei");
 }
 
 QString SessionArgumentDescription()
 {
-    return QStringLiteral("Öffnet eine gespeicherte Sitzung (*.galaxie).");
+    return CommandLineText::tr("Öffnet eine gespeicherte Sitzung (*.galaxie).");
 }
 
 // The parser names options without their dashes: one for a letter, two for a word.
@@ -103,9 +115,9 @@ QString OptionLabel(const QCommandLineOption& option)
 QString QtOptionsReference()
 {
 #if defined(Q_OS_WIN)
-    return QStringLiteral("die LIESMICH.txt neben dem Programm");
+    return CommandLineText::tr("die LIESMICH.txt neben dem Programm");
 #else
-    return QStringLiteral("die Handbuchseite galaxy-rotation(1)");
+    return CommandLineText::tr("die Handbuchseite galaxy-rotation(1)");
 #endif
 }
 
@@ -122,11 +134,11 @@ QString HelpText(const Options& options)
     const HelpRows argumentRows{{SessionArgumentName(), SessionArgumentDescription()}};
     const HelpRows exampleRows{
         {ProgramName() + QStringLiteral(" --seed 2026"),
-         QStringLiteral("Erzeugt die Scheibe zum Startwert 2026.")},
-        {ProgramName() + QStringLiteral(" stunde.galaxie"),
-         QStringLiteral("Öffnet die Sitzung „stunde.galaxie“.")},
+         CommandLineText::tr("Erzeugt die Scheibe zum Startwert 2026.")},
+        {ProgramName() + CommandLineText::tr(" stunde.galaxie"),
+         CommandLineText::tr("Öffnet die Sitzung „stunde.galaxie“.")},
         {ProgramName() + QStringLiteral(" --zoom 2"),
-         QStringLiteral("Vergrößert das Fenster auf 200 %.")},
+         CommandLineText::tr("Vergrößert das Fenster auf 200 %.")},
     };
 
     // Options and arguments share one column of descriptions, as in most programs' help; the
@@ -148,15 +160,15 @@ QString HelpText(const Options& options)
         return text;
     };
 
-    return QStringLiteral("Aufruf: %1 [Optionen] [%2]\n").arg(ProgramName(), SessionArgumentName())
-        + QStringLiteral("Rotationskurven von Scheibengalaxien messen und mit der Theorie "
+    return CommandLineText::tr("Aufruf: %1 [Optionen] [%2]\n").arg(ProgramName(), SessionArgumentName())
+        + CommandLineText::tr("Rotationskurven von Scheibengalaxien messen und mit der Theorie "
                          "vergleichen.\n")
-        + section(QStringLiteral("Optionen"), optionRows, optionWidth)
-        + section(QStringLiteral("Argumente"), argumentRows, optionWidth)
-        + QStringLiteral("\nDazu die Standardoptionen von Qt, etwa -platform <Name>, -style <Name> "
+        + section(CommandLineText::tr("Optionen"), optionRows, optionWidth)
+        + section(CommandLineText::tr("Argumente"), argumentRows, optionWidth)
+        + CommandLineText::tr("\nDazu die Standardoptionen von Qt, etwa -platform <Name>, -style <Name> "
                          "oder\n-reverse; alle nennt %1.\n")
               .arg(QtOptionsReference())
-        + section(QStringLiteral("Beispiele"), exampleRows, exampleWidth);
+        + section(CommandLineText::tr("Beispiele"), exampleRows, exampleWidth);
 }
 
 CommandLineOutcome Finished(QString standardOutput)
@@ -172,7 +184,7 @@ CommandLineOutcome UsageError(const QString& message)
     CommandLineOutcome outcome;
     outcome.exitCode = 2;
     outcome.standardError =
-        QStringLiteral("%1: %2\nHilfe: %1 --help\n").arg(ProgramName(), message);
+        CommandLineText::tr("%1: %2\nHilfe: %1 --help\n").arg(ProgramName(), message);
     return outcome;
 }
 
@@ -199,8 +211,8 @@ QString UnknownOptionsMessage(const QStringList& names, const QStringList& argum
         spelled << (typedLong ? longForm : QStringLiteral("-") + name);
     }
     return spelled.size() == 1
-               ? QStringLiteral("Die Option %1 gibt es nicht.").arg(Quoted(spelled))
-               : QStringLiteral("Die Optionen %1 gibt es nicht.").arg(Quoted(spelled));
+               ? CommandLineText::tr("Die Option %1 gibt es nicht.").arg(Quoted(spelled))
+               : CommandLineText::tr("Die Optionen %1 gibt es nicht.").arg(Quoted(spelled));
 }
 
 // Digits only: a sign, a space or a fraction is a mistake to report, not to round away.
@@ -303,7 +315,7 @@ std::optional<QString> QtFileProblem(const QStringList& qt)
             }
             const PathFound found = ExamineForReading(file, option.maxBytes);
             if (found.kind != PathFound::Regular) {
-                return QStringLiteral("Die Datei %1 von %2 wird nicht gelesen: %3.")
+                return CommandLineText::tr("Die Datei %1 von %2 wird nicht gelesen: %3.")
                     .arg(QuotedText(file), QuotedText(QLatin1Char('-') + name), found.problem);
             }
         }
@@ -388,10 +400,10 @@ CommandLineOutcome ParseArguments(const QStringList& arguments)
             const auto last = std::find_if(found.rbegin(), found.rend(), [&names](const QString& name) {
                 return names.contains(name);
             });
-            return UsageError(QStringLiteral("Nach %1 fehlt %2.")
-                                  .arg(Quoted({Spelled(*last)}), QString::fromUtf8(valueName)));
+            return UsageError(CommandLineText::tr("Nach %1 fehlt %2.")
+                                  .arg(Quoted({Spelled(*last)}), CommandLineText::tr(valueName)));
         }
-        return UsageError(QStringLiteral("Die Optionen %1 und %2 nehmen keinen Wert an.")
+        return UsageError(CommandLineText::tr("Die Optionen %1 und %2 nehmen keinen Wert an.")
                               .arg(Quoted({Spelled(options.help.names().constLast())}),
                                    Quoted({Spelled(options.version.names().constLast())})));
     }
@@ -402,13 +414,13 @@ CommandLineOutcome ParseArguments(const QStringList& arguments)
     }
     if (!split.missingValue.isEmpty()) {
         return UsageError(
-            QStringLiteral("Nach %1 fehlt der Wert.").arg(Quoted({split.missingValue})));
+            CommandLineText::tr("Nach %1 fehlt der Wert.").arg(Quoted({split.missingValue})));
     }
     if (const std::optional<QString> problem = QtFileProblem(split.qt)) return UsageError(*problem);
 
     CommandLineOutcome outcome;
     if (timesWritten(options.seed) > 1) {
-        return UsageError(QStringLiteral("Der Startwert ist mehrfach angegeben."));
+        return UsageError(CommandLineText::tr("Der Startwert ist mehrfach angegeben."));
     }
     if (timesWritten(options.seed) == 1) {
         // "--seed=" is accepted by the parser without any value: an empty seed.
@@ -417,33 +429,33 @@ CommandLineOutcome ParseArguments(const QStringList& arguments)
         outcome.line.seed = SeedFromText(text);
         if (!outcome.line.seed) {
             return UsageError(
-                QStringLiteral("Der Startwert %1 ist keine ganze Zahl von 0 bis %2.")
+                CommandLineText::tr("Der Startwert %1 ist keine ganze Zahl von 0 bis %2.")
                     .arg(Quoted({text}), QString::number(kLargestDiscSeed)));
         }
     }
 
     if (timesWritten(options.zoom) > 1) {
-        return UsageError(QStringLiteral("Die Vergrößerung ist mehrfach angegeben."));
+        return UsageError(CommandLineText::tr("Die Vergrößerung ist mehrfach angegeben."));
     }
     if (timesWritten(options.zoom) == 1) {
         const QStringList values = parser.values(options.zoom);
         const QString text = values.isEmpty() ? QString() : values.constFirst();
         outcome.line.zoomPercent = ZoomStepFromFactorText(text);
         if (!outcome.line.zoomPercent) {
-            return UsageError(QStringLiteral("Die Vergrößerung %1 ist keiner der Faktoren %2.")
+            return UsageError(CommandLineText::tr("Die Vergrößerung %1 ist keiner der Faktoren %2.")
                                   .arg(Quoted({text}), ZoomFactorList()));
         }
     }
 
     if (timesWritten(options.language) > 1) {
-        return UsageError(QStringLiteral("Die Sprache ist mehrfach angegeben."));
+        return UsageError(CommandLineText::tr("Die Sprache ist mehrfach angegeben."));
     }
     if (timesWritten(options.language) == 1) {
         const QStringList values = parser.values(options.language);
         const QString text = values.isEmpty() ? QString() : values.constFirst();
         outcome.line.language = LanguageFromCode(text);
         if (!outcome.line.language) {
-            return UsageError(QStringLiteral("Die Sprache %1 ist weder de noch en.")
+            return UsageError(CommandLineText::tr("Die Sprache %1 ist weder de noch en.")
                                   .arg(Quoted({text})));
         }
     }
@@ -451,19 +463,19 @@ CommandLineOutcome ParseArguments(const QStringList& arguments)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         return UsageError(
-            QStringLiteral("Es lässt sich nur eine Sitzungsdatei öffnen, angegeben sind %1.")
+            CommandLineText::tr("Es lässt sich nur eine Sitzungsdatei öffnen, angegeben sind %1.")
                 .arg(Quoted(files)));
     }
     if (files.size() == 1) {
         if (files.constFirst().isEmpty()) {
-            return UsageError(QStringLiteral("Der Name der Sitzungsdatei ist leer."));
+            return UsageError(CommandLineText::tr("Der Name der Sitzungsdatei ist leer."));
         }
         // A name in another encoding than the system's UTF-8 (Latin-1 from an old USB stick)
         // arrives with its bytes replaced, and no file has that name: the true reason is the
         // encoding, not a missing file.
         const QString& file = files.constFirst();
         if (file.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(file)) {
-            return UsageError(QStringLiteral("Der Dateiname %1 ist nicht in UTF-8 geschrieben, wie "
+            return UsageError(CommandLineText::tr("Der Dateiname %1 ist nicht in UTF-8 geschrieben, wie "
                                              "das System Dateinamen schreibt, und lässt sich so "
                                              "nicht öffnen. Benennen Sie die Datei um, etwa im "
                                              "Dateimanager.")
@@ -480,7 +492,7 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
 {
     CommandLineOutcome outcome = ParseArguments(arguments);
     if (outcome.exitCode == 2 && NamesAFileWithADash(arguments)) {
-        outcome.standardError += QStringLiteral(
+        outcome.standardError += CommandLineText::tr(
             "Eine Sitzungsdatei, deren Name mit „-“ beginnt, wird mit „./“ davor oder nach „--“ "
             "angegeben, etwa: %1 ./-stunde.galaxie\n")
                                      .arg(ProgramName());

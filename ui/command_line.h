@@ -22,7 +22,7 @@ struct CommandLine {
 };
 
 // What to do with the arguments: run with `line`, or stop at once with `exitCode` after writing
-// `standardOutput` (help, version) or `standardError` (a German message and a hint to --help).
+// `standardOutput` (help, version) or `standardError` (a message in the run's language and a hint to --help).
 // The texts end with a line break and are meant to be written as UTF-8.
 struct CommandLineOutcome {
     CommandLine line;

@@ -1,10 +1,11 @@
 // The window's file commands: sessions opened and saved, the measurements as CSV and the chart
-// as PNG. Every file is written whole or not at all, and every failure is told in German with
+// as PNG. Every file is written whole or not at all, and every failure is told in the run's language with
 // the file's name and the reason, leaving the window and its measurements as they were.
 
 #include "ui/main_window.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -24,15 +25,38 @@ namespace galaxy {
 
 namespace {
 
-const FileKind kSessionKind{QStringLiteral("Galaxie-Sitzungen"), QStringLiteral("galaxie")};
-const FileKind kCsvKind{QStringLiteral("CSV-Tabellen"), QStringLiteral("csv")};
-const FileKind kPngKind{QStringLiteral("PNG-Bilder"), QStringLiteral("png")};
+// The context of these texts in the translation.
+struct FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+};
 
-// "Galaxie-Sitzung-2026-12-16.galaxie": named after what it holds and the day of the lesson.
+// Made when asked for, not at start: the file dialogs name the kinds in the run's language.
+FileKind SessionKind()
+{
+    return {FileCommands::tr("Galaxie-Sitzungen"), QStringLiteral("galaxie")};
+}
+
+FileKind CsvKind()
+{
+    return {FileCommands::tr("CSV-Tabellen"), QStringLiteral("csv")};
+}
+
+FileKind PngKind()
+{
+    return {FileCommands::tr("PNG-Bilder"), QStringLiteral("png")};
+}
+
+// The stems of the names suggested for new files, in the run's language where they are used.
+constexpr const char* kSessionStem = QT_TRANSLATE_NOOP("FileCommands", "Galaxie-Sitzung");
+constexpr const char* kCsvStem = QT_TRANSLATE_NOOP("FileCommands", "Messwerte");
+constexpr const char* kPngStem = QT_TRANSLATE_NOOP("FileCommands", "Diagramm");
+
+// "Galaxie-Sitzung-2026-12-16.galaxie": named after what it holds, in the run's language, and
+// the day of the lesson.
 QString DatedName(const char* stem, const FileKind& kind)
 {
     return QStringLiteral("%1-%2.%3")
-        .arg(QString::fromUtf8(stem), QDate::currentDate().toString(Qt::ISODate), kind.extension);
+        .arg(FileCommands::tr(stem), QDate::currentDate().toString(Qt::ISODate), kind.extension);
 }
 
 } // namespace
@@ -97,8 +121,8 @@ void MainWindow::OpenSessionChosenByUser()
 {
     if (!ConfirmLeavingSession()) return;
     const QString path = dialogs_.chooseFileToOpen(
-        this, QStringLiteral("Sitzung öffnen"),
-        SuggestedFolder(), kSessionKind);
+        this, FileCommands::tr("Sitzung öffnen"),
+        SuggestedFolder(), SessionKind());
     if (!path.isEmpty()) OpenSession(path);
 }
 
@@ -137,10 +161,10 @@ bool MainWindow::SaveSession()
 bool MainWindow::SaveSessionAs()
 {
     const QString suggested = kept_->sessionPath.isEmpty()
-                                  ? SuggestedPath(DatedName("Galaxie-Sitzung", kSessionKind))
+                                  ? SuggestedPath(DatedName(kSessionStem, SessionKind()))
                                   : kept_->sessionPath;
-    const QString path = dialogs_.chooseFileToSave(this, QStringLiteral("Sitzung speichern unter"),
-                                                   suggested, kSessionKind);
+    const QString path = dialogs_.chooseFileToSave(this, FileCommands::tr("Sitzung speichern unter"),
+                                                   suggested, SessionKind());
     return !path.isEmpty() && SaveSessionTo(path);
 }
 
@@ -171,8 +195,8 @@ bool MainWindow::ExportMeasurements()
 {
     if (form_->Measurements().count == 0) return false;
     const QString path = dialogs_.chooseFileToSave(
-        this, QStringLiteral("Messwerte exportieren"), SuggestedPath(DatedName("Messwerte", kCsvKind)),
-        kCsvKind);
+        this, FileCommands::tr("Messwerte exportieren"), SuggestedPath(DatedName(kCsvStem, CsvKind())),
+        CsvKind());
     if (path.isEmpty()) return false;
     const std::string csv = MeasurementCsv(form_->Measurements().Valid(), UserDecimalSeparator());
     return WriteFile(path, QByteArray::fromStdString(csv));
@@ -187,8 +211,8 @@ bool MainWindow::SaveChartPicture()
     buffer.open(QIODevice::WriteOnly);
     form_->ChartPicture().save(&buffer, "PNG");
     const QString path = dialogs_.chooseFileToSave(
-        this, QStringLiteral("Diagramm speichern"), SuggestedPath(DatedName("Diagramm", kPngKind)),
-        kPngKind);
+        this, FileCommands::tr("Diagramm speichern"), SuggestedPath(DatedName(kPngStem, PngKind())),
+        PngKind());
     return !path.isEmpty() && WriteFile(path, png);
 }
 

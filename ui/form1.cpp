@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QShowEvent>
 
@@ -18,9 +19,20 @@
 
 namespace galaxy {
 
-const char* const kForm1Caption = "Rotationsgeschwindigkeiten in einer Galaxienscheibe      ";
+const char* const kForm1Caption =
+    QT_TRANSLATE_NOOP("Form1Controls", "Rotationsgeschwindigkeiten in einer Galaxienscheibe      ");
+
+QString Form1Caption()
+{
+    return QCoreApplication::translate("Form1Controls", kForm1Caption);
+}
 
 namespace {
+
+// The context of the window's texts in the translation.
+struct Form1Controls {
+    Q_DECLARE_TR_FUNCTIONS(Form1Controls)
+};
 
 // The fonts of the layout: family, character height in pixels, bold, underlined.
 constexpr FontSpec kWindowFont{"MS Sans Serif", 11, false, false};
@@ -58,17 +70,17 @@ T* Tab(T* w, int order)
     return w;
 }
 
-const QStringList& MemoLines()
+QStringList MemoLines()
 {
-    static const QStringList lines = {
-        QStringLiteral("  Hinweis:"),
-        QStringLiteral("  Klicken Sie an vielen Stellen auf die Galaxie"),
-        QStringLiteral("  (auch sehr weit außen und auch im Zentralbereich). "),
-        QStringLiteral("  Das Programm  berechnet dann an diesen "),
-        QStringLiteral("  Stellen die  vektorielle Summe aller  Gravitations- "),
-        QStringLiteral("  kräfte auf eine Probemasse. Aus der resultierenden"),
-        QStringLiteral("  Gravitationskraft ergibt sich die Umlaufgeschwindigkeit "),
-        QStringLiteral("  an den ausgewählten Stellen."),
+    const QStringList lines = {
+        Form1Controls::tr("  Hinweis:"),
+        Form1Controls::tr("  Klicken Sie an vielen Stellen auf die Galaxie"),
+        Form1Controls::tr("  (auch sehr weit außen und auch im Zentralbereich). "),
+        Form1Controls::tr("  Das Programm  berechnet dann an diesen "),
+        Form1Controls::tr("  Stellen die  vektorielle Summe aller  Gravitations- "),
+        Form1Controls::tr("  kräfte auf eine Probemasse. Aus der resultierenden"),
+        Form1Controls::tr("  Gravitationskraft ergibt sich die Umlaufgeschwindigkeit "),
+        Form1Controls::tr("  an den ausgewählten Stellen."),
     };
     return lines;
 }
@@ -99,14 +111,14 @@ void TForm1::Build()
 {
     GALAXY_ASSERT(!nextSeed_ || *nextSeed_ <= kLargestDiscSeed);  // the command line refuses others
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(kForm1Caption));
+    setWindowTitle(Form1Caption());
     setFont(WindowFont());
     // Restored client area and place; the window is shown maximised.
     setGeometry(-7, 4, 1022, 1208);
     CreateControls();
     ProbeCross = new TProbeCross(PaintBox1);
     ProbeCross->MoveTo(QPoint(kProbeCentrePixel, kProbeCentrePixel));
-    ProbeCross->setAccessibleName(QStringLiteral("Messkreuz"));
+    ProbeCross->setAccessibleName(Form1Controls::tr("Messkreuz"));
     NameForScreenReaders(*this);
     BindHandlers();
     if (!handedOver_) {
@@ -171,11 +183,11 @@ void TForm1::CreateControls()
     Place(Image5 = new TImage(), Panel4, "Image5", 4, 8, 600, 450);
     Image5->SetPicture(BakedPicture(Picture::FittingChart));
     Place(PaintBox5 = new TPaintBox(), Panel4, "PaintBox5", 4, 8, 600, 450);
-    Place(Label12 = new TLabel(QStringLiteral("Theoretische Kurve")), Panel4, "Label12", 186, 472, 155, 20);
+    Place(Label12 = new TLabel(Form1Controls::tr("Theoretische Kurve")), Panel4, "Label12", 186, 472, 155, 20);
     WithFont(Label12, kSans16BoldUnderlined);
-    Place(Label10 = new TLabel(QStringLiteral("Anfangsdichte")), Panel4, "Label10", 28, 520, 99, 16);
+    Place(Label10 = new TLabel(Form1Controls::tr("Anfangsdichte")), Panel4, "Label10", 28, 520, 99, 16);
     WithFont(Label10, kSans13Bold);
-    Place(Label11 = new TLabel(QStringLiteral("Skalenlänge")), Panel4, "Label11", 28, 557, 88, 16);
+    Place(Label11 = new TLabel(Form1Controls::tr("Skalenlänge")), Panel4, "Label11", 28, 557, 88, 16);
     WithFont(Label11, kSans13Bold);
     Place(ScrollBar6 = new TScrollBar(Qt::Horizontal, 0, kMaxCurveDensityPosition, kSliderStart.curveDensity, 1), Panel4, "ScrollBar6", 133, 524, 256, 12);
     Tab(ScrollBar6, 0);
@@ -185,20 +197,20 @@ void TForm1::CreateControls()
     Tab(Edit7, 2);
     Place(Edit5 = new TEdit(QStringLiteral("Edit5"), false), Panel4, "Edit5", 395, 557, 59, 19);
     Tab(Edit5, 3);
-    Place(Button10 = new TButton(QStringLiteral("Clipboard")), Panel4, "Button10", 494, 536, 91, 25);
+    Place(Button10 = new TButton(Form1Controls::tr("Clipboard")), Panel4, "Button10", 494, 536, 91, 25);
     Tab(WithFont(Button10, kSans13Bold), 4);
 
     // The density panel.
     Place(Shape4 = new TShape(0x00FFFFFF), Panel5, "Shape4", 7, 86, 361, 148);
-    Place(Label3 = new TLabel(QStringLiteral("Dichteverteilung der Materie")), Panel5, "Label3", 72, 7, 227, 20);
+    Place(Label3 = new TLabel(Form1Controls::tr("Dichteverteilung der Materie")), Panel5, "Label3", 72, 7, 227, 20);
     WithFont(Label3, kSans16BoldUnderlined);
-    Place(Label7 = new TLabel(QStringLiteral("Flächen-Dichtefunktion:")), Panel5, "Label7", 9, 48, 169, 20);
+    Place(Label7 = new TLabel(Form1Controls::tr("Flächen-Dichtefunktion:")), Panel5, "Label7", 9, 48, 169, 20);
     WithFont(Label7, kSans16Narrow);
     Place(Image2 = new TImage(), Panel5, "Image2", 174, 30, 125, 40);
     Image2->SetPicture(BakedPicture(Picture::DensityFormula));
-    Place(Label2 = new TLabel(QStringLiteral("Anfangsdichte")), Panel5, "Label2", 19, 95, 99, 16);
+    Place(Label2 = new TLabel(Form1Controls::tr("Anfangsdichte")), Panel5, "Label2", 19, 95, 99, 16);
     WithFont(Label2, kSans13Bold);
-    Place(Label5 = new TLabel(QStringLiteral("Skalenlänge a der Dichtefunktion ")), Panel5, "Label5", 19, 146, 233, 16);
+    Place(Label5 = new TLabel(Form1Controls::tr("Skalenlänge a der Dichtefunktion ")), Panel5, "Label5", 19, 146, 233, 16);
     WithFont(Label5, kSans13Bold);
     Place(Label8 = new TLabel(QStringLiteral("Σ")), Panel5, "Label8", 120, 92, 11, 20);
     WithFont(Label8, kSigmaFont);
@@ -208,11 +220,11 @@ void TForm1::CreateControls()
     WithFont(Label14, kSans13);
     Place(Label15 = new TLabel(QStringLiteral("( kpc )")), Panel5, "Label15", 254, 146, 36, 16);
     WithFont(Label15, kSans13);
-    Place(Label4 = new TLabel(QStringLiteral("Anzahl der Modellsterne")), Panel5, "Label4", 27, 516, 168, 16);
+    Place(Label4 = new TLabel(Form1Controls::tr("Anzahl der Modellsterne")), Panel5, "Label4", 27, 516, 168, 16);
     WithFont(Label4, kSans13Bold);
-    Place(Label1 = new TLabel(QStringLiteral("Gesamtmasse")), Panel5, "Label1", 95, 542, 100, 16);
+    Place(Label1 = new TLabel(Form1Controls::tr("Gesamtmasse")), Panel5, "Label1", 95, 542, 100, 16);
     WithFont(Label1, kSans13Bold);
-    Place(Label6 = new TLabel(QStringLiteral("Milliarden Sonnen")), Panel5, "Label6", 264, 544, 84, 13);
+    Place(Label6 = new TLabel(Form1Controls::tr("Milliarden Sonnen")), Panel5, "Label6", 264, 544, 84, 13);
     WithFont(Label6, kSans12Narrow);
     Place(ScrollBar3 = new TScrollBar(Qt::Horizontal, 0, kMaxDensityPosition, kSliderStart.density, 10), Panel5, "ScrollBar3", 19, 113, 273, 12);
     Tab(ScrollBar3, 0);
@@ -234,25 +246,25 @@ void TForm1::CreateControls()
     Place(x = new TImage(), Panel3, "x", 0, 0, 338, 252);
     x->SetPicture(BakedPicture(Picture::DensityChart));
     Place(PaintBox2 = new TPaintBox(), Panel3, "PaintBox2", 4, -24, 332, 252);
-    Place(Button1 = new TButton(QStringLiteral("Galaxie neu berechnen")), Panel5, "Button1", 19, 195, 273, 27);
+    Place(Button1 = new TButton(Form1Controls::tr("Galaxie neu berechnen")), Panel5, "Button1", 19, 195, 273, 27);
     Tab(WithFont(Button1, kSans13Bold), 7);
-    Place(Button4 = new TButton(QStringLiteral("Info")), Panel5, "Button4", 305, 47, 40, 22);
+    Place(Button4 = new TButton(Form1Controls::tr("Info")), Panel5, "Button4", 305, 47, 40, 22);
     Tab(Button4, 9);
     Place(Panel10 = new TPanel(0x00C0C0C0, true), Panel5, "Panel10", 0, 2, 377, 242);
     Tab(Shown(Panel10, false), 8);
     Place(Image3 = new TImage(), Panel10, "Image3", 0, 0, 377, 242);
     Image3->SetPicture(BakedPicture(Picture::DensityInfo));
-    Place(Button5 = new TButton(QStringLiteral("Info schließen")), Panel10, "Button5", 264, 210, 105, 25);
+    Place(Button5 = new TButton(Form1Controls::tr("Info schließen")), Panel10, "Button5", 264, 210, 105, 25);
     Tab(WithFont(Button5, kSans13Bold), 0);
 
     // The remaining panels.
-    Place(Label13 = new TLabel(QStringLiteral("3D-Darstellung:")), Panel7, "Label13", 30, 50, 108, 16);
+    Place(Label13 = new TLabel(Form1Controls::tr("3D-Darstellung:")), Panel7, "Label13", 30, 50, 108, 16);
     WithFont(Label13, kSans13Bold);
-    Place(CheckBox2 = new TCheckBox(QStringLiteral("Würfel sichtbar"), true), Panel7, "CheckBox2", 144, 50, 129, 17);
+    Place(CheckBox2 = new TCheckBox(Form1Controls::tr("Würfel sichtbar"), true), Panel7, "CheckBox2", 144, 50, 129, 17);
     Tab(WithFont(CheckBox2, kSans13Bold), 0);
     Place(StringGrid1 = new TStringGrid(4, 2, 90), Panel1, "StringGrid1", 9, 0, 289, 114);
     Tab(WithFont(StringGrid1, kSans11Bold), 0);
-    Place(Button7 = new TButton(QStringLiteral("Mess- punkte und Tabelle löschen")), Panel1, "Button7", 304, 7, 65, 114);
+    Place(Button7 = new TButton(Form1Controls::tr("Mess- punkte und Tabelle löschen")), Panel1, "Button7", 304, 7, 65, 114);
     Tab(Shown(WithFont(Button7, kSans11Bold), false), 1);
     Button7->SetWordWrap(true);
     Place(Shape5 = new TShape(0x00909090), Panel6, "Shape5", 1, 1, 375, 318);
@@ -260,23 +272,23 @@ void TForm1::CreateControls()
     Place(Image4 = new TImage(), Panel6, "Image4", 2, 16, 372, 264);
     Image4->SetPicture(BakedPicture(Picture::RotationChart));
     Place(PaintBox4 = new TPaintBox(), Panel6, "PaintBox4", 14, 16, 366, 255);
-    Place(Button8 = new TButton(QStringLiteral("Kurvenanpassung")), Panel6, "Button8", 248, 24, 121, 25);
+    Place(Button8 = new TButton(Form1Controls::tr("Kurvenanpassung")), Panel6, "Button8", 248, 24, 121, 25);
     Tab(WithFont(Button8, kSans11Bold), 0);
     Place(Shape6 = new TShape(0x00F0F0F0, true), Panel8, "Shape6", 52, 9, 341, 70);
     Place(Shape7 = new TShape(0x00FFFF80, true), Panel8, "Shape7", 64, 16, 305, 26);
-    Place(RadioButton1 = new TRadioButton(QStringLiteral("3D-Darstellung der Galaxie"), true), Panel8, "RadioButton1", 72, 21, 232, 17);
+    Place(RadioButton1 = new TRadioButton(Form1Controls::tr("3D-Darstellung der Galaxie"), true), Panel8, "RadioButton1", 72, 21, 232, 17);
     Tab(WithFont(RadioButton1, kSans13Bold), 0);
-    Place(RadioButton2 = new TRadioButton(QStringLiteral("Rotationsgeschwindigkeiten ermitteln"), false), Panel8, "RadioButton2", 72, 48, 295, 17);
+    Place(RadioButton2 = new TRadioButton(Form1Controls::tr("Rotationsgeschwindigkeiten ermitteln"), false), Panel8, "RadioButton2", 72, 48, 295, 17);
     Tab(WithFont(RadioButton2, kSans13Bold), 1);
-    Place(Button6 = new TButton(QStringLiteral("INFO")), Panel9, "Button6", 26, 12, 89, 25);
+    Place(Button6 = new TButton(Form1Controls::tr("INFO")), Panel9, "Button6", 26, 12, 89, 25);
     Tab(WithFont(Button6, kSans13Bold), 0);
-    Place(Button2 = new TButton(QStringLiteral("ENDE")), Panel9, "Button2", 28, 51, 89, 25);
+    Place(Button2 = new TButton(Form1Controls::tr("ENDE")), Panel9, "Button2", 28, 51, 89, 25);
     Tab(WithFont(Button2, kSans13Bold), 1);
     Place(Label16 = new TLabel(QStringLiteral("galaxy-rotation · 2026")), Panel2, "Label16", 862, 682, 119, 13);
     WithFont(Label16, kWindowFont);
     Place(Image1 = new TImage(), Panel2, "Image1", 13, 8, 968, 655);
     Image1->SetPicture(BakedPicture(Picture::MainInfo));
-    Place(Button9 = new TButton(QStringLiteral("Infobox schließen")), Panel2, "Button9", 400, 672, 201, 25);
+    Place(Button9 = new TButton(Form1Controls::tr("Infobox schließen")), Panel2, "Button9", 400, 672, 201, 25);
     Tab(WithFont(Button9, kSans13Bold), 0);
 
     for (QWidget* w : {static_cast<QWidget*>(PaintBox1), static_cast<QWidget*>(PaintBox2),

@@ -213,7 +213,7 @@ public:
     // Runs whenever what the menu commands can act on may have changed (mode, panels, log).
     std::function<void()> OnStateChange;
     // Runs after each step that undo can take back (a measurement, a mode switch, a
-    // regeneration, a clear), with its German name ("Messung 17", "Tabelle löschen") and the
+    // regeneration, a clear), with its name in the run's language ("Messung 17", "Tabelle löschen") and the
     // lesson as it was before it.
     std::function<void(const QString& name, const LessonState& before)> OnUndoableStep;
 
@@ -358,7 +358,9 @@ QFont WindowFont();
 // What the density boxes show while a Rätselgalaxie hides the values.
 inline const QString kHiddenValue = QStringLiteral("?");
 
-// The window's caption, with its six trailing spaces.
+// The window's caption, with its six trailing spaces, as written (German) and as shown in the
+// run's language.
 extern const char* const kForm1Caption;
+QString Form1Caption();
 
 } // namespace galaxy

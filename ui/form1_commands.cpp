@@ -3,12 +3,23 @@
 
 #include "ui/form1.h"
 
+#include <QCoreApplication>
+
 #include "measure/measurement_table.h"
 #include "model/generation.h"
 #include "theory/fitting_panel.h"
 #include "views/view_rendering.h"
 
 namespace galaxy {
+
+namespace {
+
+// The names of the steps, as the undo and redo entries of the menu show them.
+struct Form1Steps {
+    Q_DECLARE_TR_FUNCTIONS(Form1Steps)
+};
+
+} // namespace
 
 void TForm1::FormCreate()
 {
@@ -42,7 +53,7 @@ void TForm1::FormActivate()
 
 void TForm1::Button1Click()
 {
-    const Step step(*this, QStringLiteral("Galaxie neu berechnen"));
+    const Step step(*this, Form1Steps::tr("Galaxie neu berechnen"));
     RadioButton1->Select();
     ClearMeasurementTable();
     RefreshDensityPreview();
@@ -59,7 +70,7 @@ void TForm1::RegenerateWithSeed(std::uint32_t seed)
 
 void TForm1::RadioButton1Click()
 {
-    const Step step(*this, QStringLiteral("3D-Darstellung"));
+    const Step step(*this, Form1Steps::tr("3D-Darstellung"));
     Shape7->move(Shape7->x(), kHighlightTop3D);
     RestoreChartPicture();
     ClearMeasurementTable();
@@ -71,7 +82,7 @@ void TForm1::RadioButton1Click()
 
 void TForm1::RadioButton2Click()
 {
-    const Step step(*this, QStringLiteral("Messmodus"));
+    const Step step(*this, Form1Steps::tr("Messmodus"));
     Shape7->move(Shape7->x(), kHighlightTopMeasuring);
     Button7Click();  // still in the 3D mode: it ends by putting the 3D picture back
     ClearMeasurementTable();
@@ -82,7 +93,7 @@ void TForm1::RadioButton2Click()
 
 void TForm1::Button7Click()
 {
-    const Step step(*this, QStringLiteral("Tabelle löschen"));
+    const Step step(*this, Form1Steps::tr("Tabelle löschen"));
     RestoreChartPicture();
     ClearMeasurementTable();
     lesson_->Clear();
@@ -99,7 +110,7 @@ void TForm1::Button7Click()
 void TForm1::ContinueMeasuring()
 {
     if (!Now().fittingPanelOpen) return;
-    const Step step(*this, QStringLiteral("Weiter messen"));
+    const Step step(*this, Form1Steps::tr("Weiter messen"));
     lesson_->ContinueMeasuring();
     ShowWindowState();
     // Where a press on the view leaves the focus.

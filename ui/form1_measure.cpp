@@ -3,16 +3,27 @@
 
 #include "ui/form1.h"
 
+#include <QCoreApplication>
+
 #include "measure/measurement_table.h"
 #include "ui/keyboard_probe.h"
 
 namespace galaxy {
 
+namespace {
+
+// The names of the steps, as the undo and redo entries of the menu show them.
+struct Form1Steps {
+    Q_DECLARE_TR_FUNCTIONS(Form1Steps)
+};
+
+} // namespace
+
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     if (!Now().measuring) return;
     // The step begins before the cross moves: undo puts it back where it was.
-    const Step step(*this, QStringLiteral("Messung %1").arg(Now().log.count + 1));
+    const Step step(*this, Form1Steps::tr("Messung %1").arg(Now().log.count + 1));
     Button8->setFocus();
     // The arrow keys go on from the pressed pixel, once the view has the focus again.
     lesson_->MoveCross({X, Y, true});
@@ -22,7 +33,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
 
 void TForm1::MeasureAtPixel(int X, int Y)
 {
-    const Step step(*this, QStringLiteral("Messung %1").arg(Now().log.count + 1));
+    const Step step(*this, Form1Steps::tr("Messung %1").arg(Now().log.count + 1));
     MarkProbe(PaintBox1->Canvas(), X, Y);
     const ProbeState probe{ProbeXAt(X), ProbeYAt(Y), ProbeRadiusAt(X, Y), X, Y};
     lesson_->SetBox(Box::Hint, false);

@@ -31,6 +31,11 @@ namespace galaxy {
 
 namespace {
 
+// The context of the window's own texts in the translation.
+struct MainWindowText {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowText)
+};
+
 // Where the window goes when it is not maximised: the layout's restored place, cut to the
 // screen's free area where it does not fit, so that without a window manager (which would
 // maximise it) a small screen still shows the scroll bars instead of a window cut off at the
@@ -56,8 +61,8 @@ MainWindow::MainWindow(std::optional<std::uint32_t> seed, DiscHeadStart* firstDi
     form_->setMinimumSize(kLayoutWidth, kLayoutHeight);
     MarkClientArea(form_);
     // Unnamed, a reader would announce a bare "scroll area" before every control in it.
-    scrollArea_->setAccessibleName(QStringLiteral("Programmfenster"));
-    scrollArea_->setAccessibleDescription(QStringLiteral(
+    scrollArea_->setAccessibleName(MainWindowText::tr("Programmfenster"));
+    scrollArea_->setAccessibleDescription(MainWindowText::tr(
         "Enthält alle Bedienelemente des Programms; ist das Fenster kleiner, lässt es sich rollen."));
     scrollArea_->setFrameShape(QFrame::NoFrame);
     // A frame around the layout, not a control: a press on anything in it that takes no focus
@@ -108,7 +113,7 @@ const QString& MainWindow::SessionPath() const
 
 void MainWindow::ShowTitle()
 {
-    const QString caption = QString::fromUtf8(kForm1Caption);
+    const QString caption = Form1Caption();
     if (kept_->sessionPath.isEmpty()) {
         setWindowFilePath(QString());
         setWindowTitle(caption);
@@ -138,11 +143,11 @@ void MainWindow::ConnectUndo()
         actions_.undo->setEnabled(stack.canUndo());
         actions_.redo->setEnabled(stack.canRedo());
         actions_.undo->setText(stack.canUndo()
-                                   ? QStringLiteral("&Rückgängig: %1").arg(stack.undoText())
-                                   : QStringLiteral("&Rückgängig"));
+                                   ? MainWindowText::tr("&Rückgängig: %1").arg(stack.undoText())
+                                   : MainWindowText::tr("&Rückgängig"));
         actions_.redo->setText(stack.canRedo()
-                                   ? QStringLiteral("&Wiederholen: %1").arg(stack.redoText())
-                                   : QStringLiteral("&Wiederholen"));
+                                   ? MainWindowText::tr("&Wiederholen: %1").arg(stack.redoText())
+                                   : MainWindowText::tr("&Wiederholen"));
     };
     connect(&undo, &QUndoStack::indexChanged, this, show);
     connect(&undo, &QUndoStack::cleanChanged, this, show);

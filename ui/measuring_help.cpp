@@ -1,5 +1,6 @@
 #include "ui/measuring_help.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTextBrowser>
@@ -7,9 +8,18 @@
 
 namespace galaxy {
 
+namespace {
+
+// The context of these texts in the translation.
+struct MeasuringHelp {
+    Q_DECLARE_TR_FUNCTIONS(MeasuringHelp)
+};
+
+} // namespace
+
 QString MeasuringHelpText()
 {
-    return QStringLiteral(
+    return MeasuringHelp::tr(
         "<h3>Wie das Programm misst</h3>"
         "<p>Ein Klick in die Scheibe setzt eine Sonde von 1 kg in die Mittelebene. Das Programm "
         "addiert die Anziehung G·m/d² jedes Modellsterns, der <b>weiter als 0,444 kpc</b> von "
@@ -47,11 +57,11 @@ void ShowMeasuringHelp(QWidget* parent)
     if (open == nullptr || open->parentWidget() != parent) {
         auto* page = new QDialog(parent);
         page->setObjectName(QStringLiteral("MeasuringHelp"));
-        page->setWindowTitle(QStringLiteral("Wie das Programm misst"));
+        page->setWindowTitle(MeasuringHelp::tr("Wie das Programm misst"));
         page->setAttribute(Qt::WA_DeleteOnClose);
         auto* text = new QTextBrowser;
         text->setHtml(MeasuringHelpText());
-        text->setAccessibleName(QStringLiteral("Wie das Programm misst"));
+        text->setAccessibleName(MeasuringHelp::tr("Wie das Programm misst"));
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(text);
         page->resize(560, 520);

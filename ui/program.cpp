@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -32,6 +33,15 @@
 #endif
 
 namespace galaxy {
+
+namespace {
+
+// The context of these texts in the translation.
+struct ProgramText {
+    Q_DECLARE_TR_FUNCTIONS(ProgramText)
+};
+
+} // namespace
 
 namespace {
 
@@ -131,8 +141,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     // After the style: setting one gives the widget classes the theme's fonts anew.
     KeepProgramFontWhereThemeFontsUnusable(WindowFont());
     if (!styled) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
-                        QStringLiteral("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
+        QMessageBox box(QMessageBox::Critical, ProgramText::tr("Fehler"),
+                        ProgramText::tr("Der visuelle Stil „Aqua Light Slate“ konnte nicht "
                                        "geladen werden. Das Programm verwendet die "
                                        "Standarddarstellung."),
                         QMessageBox::Ok);

@@ -20,6 +20,15 @@
 
 namespace galaxy {
 
+namespace {
+
+// The context of these texts in the translation.
+struct RecoveryOffer {
+    Q_DECLARE_TR_FUNCTIONS(RecoveryOffer)
+};
+
+} // namespace
+
 void KeepLessonSafe(WindowKeeper& keeper, std::unique_ptr<RecoveryStore> store,
                     const std::optional<QString>& claimProblem)
 {
@@ -28,7 +37,7 @@ void KeepLessonSafe(WindowKeeper& keeper, std::unique_ptr<RecoveryStore> store,
     if (claimProblem) {
         MainWindow& window = keeper.Window();
         window.Dialogs().showProblem(
-            &window, QStringLiteral("%1 Ohne diese Sicherung ginge bei einem Absturz alles "
+            &window, RecoveryOffer::tr("%1 Ohne diese Sicherung ginge bei einem Absturz alles "
                                     "verloren, was nicht gespeichert ist: Speichern Sie die "
                                     "Sitzung selbst.")
                          .arg(*claimProblem));
@@ -36,7 +45,7 @@ void KeepLessonSafe(WindowKeeper& keeper, std::unique_ptr<RecoveryStore> store,
     QObject::connect(safe, &RecoveryStore::ProblemBegan, safe, [&keeper](const QString& problem) {
         MainWindow& window = keeper.Window();
         window.Dialogs().showProblem(
-            &window, QStringLiteral("Die Sicherungskopie der Stunde für den Fall eines Absturzes "
+            &window, RecoveryOffer::tr("Die Sicherungskopie der Stunde für den Fall eines Absturzes "
                                     "kann nicht geschrieben werden: %1 Speichern Sie die Sitzung "
                                     "selbst, um nichts zu verlieren.")
                          .arg(problem));

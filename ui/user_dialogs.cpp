@@ -1,5 +1,6 @@
 #include "ui/user_dialogs.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -19,6 +20,15 @@
 #include "session/quoted_text.h"
 
 namespace galaxy {
+
+namespace {
+
+// The context of these texts in the translation.
+struct UserDialogsText {
+    Q_DECLARE_TR_FUNCTIONS(UserDialogsText)
+};
+
+} // namespace
 
 namespace {
 
@@ -53,24 +63,24 @@ QString UnsavedMeasurementsQuestion(const QString& fileName, int unsaved)
 {
     if (unsaved == 0) {
         return fileName.isEmpty()
-                   ? QStringLiteral("Die Änderungen sind noch nicht gespeichert. Sollen sie "
+                   ? UserDialogsText::tr("Die Änderungen sind noch nicht gespeichert. Sollen sie "
                                     "gespeichert werden?")
-                   : QStringLiteral("Die Änderungen an %1 sind noch nicht gespeichert. Sollen sie "
+                   : UserDialogsText::tr("Die Änderungen an %1 sind noch nicht gespeichert. Sollen sie "
                                     "gespeichert werden?")
                          .arg(QuotedText(fileName));
     }
     const QString lost =
         unsaved == 1
-            ? QStringLiteral("1 Messung ist noch in keiner Datei gespeichert und ginge verloren.")
-            : QStringLiteral("%1 Messungen sind noch in keiner Datei gespeichert und gingen "
+            ? UserDialogsText::tr("1 Messung ist noch in keiner Datei gespeichert und ginge verloren.")
+            : UserDialogsText::tr("%1 Messungen sind noch in keiner Datei gespeichert und gingen "
                              "verloren.")
                   .arg(unsaved);
     const QString where =
         fileName.isEmpty()
-            ? (unsaved == 1 ? QStringLiteral("Soll sie gespeichert werden?")
-                            : QStringLiteral("Sollen sie gespeichert werden?"))
-            : (unsaved == 1 ? QStringLiteral("Soll sie in %1 gespeichert werden?")
-                            : QStringLiteral("Sollen sie in %1 gespeichert werden?"))
+            ? (unsaved == 1 ? UserDialogsText::tr("Soll sie gespeichert werden?")
+                            : UserDialogsText::tr("Sollen sie gespeichert werden?"))
+            : (unsaved == 1 ? UserDialogsText::tr("Soll sie in %1 gespeichert werden?")
+                            : UserDialogsText::tr("Sollen sie in %1 gespeichert werden?"))
                   .arg(QuotedText(fileName));
     return lost + QLatin1Char(' ') + where;
 }
@@ -78,12 +88,12 @@ QString UnsavedMeasurementsQuestion(const QString& fileName, int unsaved)
 QString ReplacedMeasurementsQuestion(const QString& fileName, int inFile, int now)
 {
     // Both at once: a file name holding "%2" must stay as it is.
-    const QString held = (inFile == 1 ? QStringLiteral("In %1 steht %2 Messung")
-                                      : QStringLiteral("In %1 stehen %2 Messungen"))
+    const QString held = (inFile == 1 ? UserDialogsText::tr("In %1 steht %2 Messung")
+                                      : UserDialogsText::tr("In %1 stehen %2 Messungen"))
                              .arg(QuotedText(fileName), QString::number(inFile));
-    const QString written = now == 0   ? QStringLiteral("gespeichert würde keine.")
-                            : now == 1 ? QStringLiteral("gespeichert würde die 1 jetzige.")
-                                       : QStringLiteral("gespeichert würden die %1 jetzigen.").arg(now);
+    const QString written = now == 0   ? UserDialogsText::tr("gespeichert würde keine.")
+                            : now == 1 ? UserDialogsText::tr("gespeichert würde die 1 jetzige.")
+                                       : UserDialogsText::tr("gespeichert würden die %1 jetzigen.").arg(now);
     return held + QStringLiteral("; ") + written;
 }
 
@@ -92,17 +102,17 @@ namespace {
 UnsavedChoice AskToReplaceMeasurements(QWidget* parent, const QString& fileName, int inFile,
                                        int now, bool leaving)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Messungen ersetzen?"),
+    QMessageBox box(QMessageBox::Warning, UserDialogsText::tr("Messungen ersetzen?"),
                     ReplacedMeasurementsQuestion(fileName, inFile, now), QMessageBox::NoButton,
                     parent);
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QStringLiteral("„Speichern unter …“ lässt die Datei, wie sie ist, und "
+    box.setInformativeText(UserDialogsText::tr("„Speichern unter …“ lässt die Datei, wie sie ist, und "
                                           "speichert die Stunde in einer neuen."));
-    QPushButton* saveAs = box.addButton(QStringLiteral("Speichern &unter …"), QMessageBox::AcceptRole);
-    QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::DestructiveRole);
+    QPushButton* saveAs = box.addButton(UserDialogsText::tr("Speichern &unter …"), QMessageBox::AcceptRole);
+    QPushButton* save = box.addButton(UserDialogsText::tr("&Speichern"), QMessageBox::DestructiveRole);
     QPushButton* discard =
-        leaving ? box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole) : nullptr;
-    QPushButton* cancel = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+        leaving ? box.addButton(UserDialogsText::tr("&Verwerfen"), QMessageBox::DestructiveRole) : nullptr;
+    QPushButton* cancel = box.addButton(UserDialogsText::tr("&Abbrechen"), QMessageBox::RejectRole);
     // The safe choice: nothing of the file is lost, and neither is the lesson.
     box.setDefaultButton(saveAs);
     box.setEscapeButton(cancel);
@@ -115,13 +125,13 @@ UnsavedChoice AskToReplaceMeasurements(QWidget* parent, const QString& fileName,
 
 UnsavedChoice AskToSaveChanges(QWidget* parent, const QString& fileName, int unsaved)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Änderungen speichern?"),
+    QMessageBox box(QMessageBox::Question, UserDialogsText::tr("Änderungen speichern?"),
                     UnsavedMeasurementsQuestion(fileName, unsaved), QMessageBox::NoButton,
                     parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(UserDialogsText::tr("&Speichern"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(UserDialogsText::tr("&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(UserDialogsText::tr("&Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -132,18 +142,18 @@ UnsavedChoice AskToSaveChanges(QWidget* parent, const QString& fileName, int uns
 
 QString MeasurementsText(int n)
 {
-    return n == 1 ? QStringLiteral("1 Messung") : QStringLiteral("%1 Messungen").arg(n);
+    return n == 1 ? UserDialogsText::tr("1 Messung") : UserDialogsText::tr("%1 Messungen").arg(n);
 }
 
 RecoveryChoice AskToRecover(QWidget* parent, const std::vector<LessonOffered>& lessons)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Wiederherstellen?"));
+    dialog.setWindowTitle(UserDialogsText::tr("Wiederherstellen?"));
     auto* layout = new QVBoxLayout(&dialog);
     const bool one = lessons.size() == 1;
     auto* question = new QLabel(
-        one ? QStringLiteral("Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?")
-            : QStringLiteral("%1 Stunden wurden nicht gespeichert. Welche soll wiederhergestellt "
+        one ? UserDialogsText::tr("Die letzte Stunde wurde nicht gespeichert. Wiederherstellen?")
+            : UserDialogsText::tr("%1 Stunden wurden nicht gespeichert. Welche soll wiederhergestellt "
                              "werden?")
                   .arg(lessons.size()),
         &dialog);
@@ -151,35 +161,38 @@ RecoveryChoice AskToRecover(QWidget* parent, const std::vector<LessonOffered>& l
     layout->addWidget(question);
     auto* list = new QListWidget(&dialog);
     for (const LessonOffered& lesson : lessons) {
-        list->addItem(QStringLiteral("%1 – %2 in keiner Datei")
+        list->addItem(UserDialogsText::tr("%1 – %2 in keiner Datei")
                           .arg(QLocale().toString(lesson.written, QLocale::ShortFormat),
                                MeasurementsText(lesson.unsaved)));
     }
     list->setCurrentRow(0);
-    list->setAccessibleName(QStringLiteral("Nicht gespeicherte Stunden"));
+    list->setAccessibleName(UserDialogsText::tr("Nicht gespeicherte Stunden"));
     layout->addWidget(list);
     // One lesson needs no list: a line says when it ended and what it holds.
     if (one) {
         list->hide();
         auto* detail = new QLabel(
-            QStringLiteral("Sie endete am %1; %2 %3 in keiner Datei.")
+            (lessons.front().unsaved == 1
+                 ? UserDialogsText::tr("Sie endete am %1; %2 ist in keiner Datei.")
+                 : UserDialogsText::tr("Sie endete am %1; %2 sind in keiner Datei."))
                 .arg(QLocale().toString(lessons.front().written, QLocale::ShortFormat),
-                     MeasurementsText(lessons.front().unsaved),
-                     lessons.front().unsaved == 1 ? QStringLiteral("ist") : QStringLiteral("sind")),
+                     MeasurementsText(lessons.front().unsaved)),
             &dialog);
         detail->setTextFormat(Qt::PlainText);
         layout->addWidget(detail);
     }
-    auto* keep = new QCheckBox(QStringLiteral("Die übrigen für den nächsten Start aufheben"), &dialog);
+    auto* keep =
+        new QCheckBox(UserDialogsText::tr("Die übrigen für den nächsten Start aufheben"), &dialog);
     keep->setChecked(true);
     keep->setVisible(!one);
     layout->addWidget(keep);
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* restore = buttons->addButton(QStringLiteral("&Wiederherstellen"), QDialogButtonBox::AcceptRole);
-    QPushButton* discard = buttons->addButton(one ? QStringLiteral("&Verwerfen")
-                                                  : QStringLiteral("Alle &verwerfen"),
+    QPushButton* restore =
+        buttons->addButton(UserDialogsText::tr("&Wiederherstellen"), QDialogButtonBox::AcceptRole);
+    QPushButton* discard = buttons->addButton(one ? UserDialogsText::tr("&Verwerfen")
+                                                  : UserDialogsText::tr("Alle &verwerfen"),
                                               QDialogButtonBox::DestructiveRole);
-    QPushButton* later = buttons->addButton(QStringLiteral("&Später"), QDialogButtonBox::RejectRole);
+    QPushButton* later = buttons->addButton(UserDialogsText::tr("&Später"), QDialogButtonBox::RejectRole);
     restore->setDefault(true);
     layout->addWidget(buttons);
     RecoveryChoice choice;
@@ -202,8 +215,8 @@ std::optional<std::uint32_t> AskForSeed(QWidget* parent, std::uint32_t current)
 {
     bool ok = false;
     const int seed = QInputDialog::getInt(
-        parent, QStringLiteral("Startwert"),
-        QStringLiteral("Startwert der Galaxie (0 bis %1).\nDer gleiche Startwert ergibt bei "
+        parent, UserDialogsText::tr("Startwert"),
+        UserDialogsText::tr("Startwert der Galaxie (0 bis %1).\nDer gleiche Startwert ergibt bei "
                        "gleicher Anfangsdichte und Skalenlänge auf jedem Rechner dieselbe "
                        "Galaxie.")
             .arg(kLargestDiscSeed),
@@ -225,7 +238,7 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
 
 void ShowProblem(QWidget* parent, const QString& message)
 {
-    ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Galaxie-Rotation"), message);
+    ShowMessage(parent, QMessageBox::Warning, UserDialogsText::tr("Galaxie-Rotation"), message);
 }
 
 void ShowResult(QWidget* parent, const QString& title, const QString& message)

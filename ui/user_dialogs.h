@@ -1,7 +1,7 @@
 #pragma once
 // The questions the menu commands ask the user: which file, whether to keep changes, which
 // seed, and the messages they show. Each is a replaceable function, so that the window's tests
-// answer them instead of a person; the defaults are Qt's dialogs in German. Their messages are
+// answer them instead of a person; the defaults are Qt's dialogs in the run's language. Their messages are
 // plain text (Qt::PlainText): they quote file names and contents, which may hold markup.
 
 #include <functional>
@@ -19,7 +19,8 @@ namespace galaxy {
 
 enum class UnsavedChoice { Save, SaveAs, Discard, Cancel };
 
-// One file type of a dialog: its German name and extension, e.g. "Galaxie-Sitzungen", "galaxie".
+// One file type of a dialog: its name in the run's language and its extension, e.g.
+// "Galaxie-Sitzungen", "galaxie".
 struct FileKind {
     QString name;
     QString extension;

@@ -1,5 +1,6 @@
 #include "ui/window_keeper.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QDialog>
@@ -17,6 +18,15 @@
 #include "ui/presentation_mode.h"
 
 namespace galaxy {
+
+namespace {
+
+// The context of these texts in the translation.
+struct WindowKeeperText {
+    Q_DECLARE_TR_FUNCTIONS(WindowKeeperText)
+};
+
+} // namespace
 
 namespace {
 
@@ -119,17 +129,18 @@ void WindowKeeper::ChooseLanguage(std::optional<Language> choice)
     settings_.sync();
     if (settingsProblem_ || settings_.status() != QSettings::NoError) {
         const QString why = settingsProblem_.value_or(
-            QStringLiteral("Die Einstellungen %1 lassen sich nicht schreiben.")
+            WindowKeeperText::tr("Die Einstellungen %1 lassen sich nicht schreiben.")
                 .arg(QDir::toNativeSeparators(settings_.fileName())));
         window_->Dialogs().showProblem(
             window_.get(),
-            QStringLiteral("Die gewählte Sprache lässt sich nicht für den nächsten Start behalten. %1")
+            WindowKeeperText::tr(
+                "Die gewählte Sprache lässt sich nicht für den nächsten Start behalten. %1")
                 .arg(why));
         return;
     }
     if (LanguageForRun(std::nullopt, choice, QLocale::system()) == RunningLanguage()) return;
-    window_->Dialogs().showResult(window_.get(), QStringLiteral("Sprache"),
-                                  QStringLiteral("Die Sprache wechselt beim nächsten Start des "
+    window_->Dialogs().showResult(window_.get(), WindowKeeperText::tr("Sprache"),
+                                  WindowKeeperText::tr("Die Sprache wechselt beim nächsten Start des "
                                                  "Programms."));
 }
 
@@ -142,14 +153,14 @@ void WindowKeeper::TellOnceIfNotKept()
 {
     settings_.sync();
     if (!settingsProblem_ && settings_.status() != QSettings::NoError) {
-        settingsProblem_ = QStringLiteral("Die Einstellungen %1 lassen sich nicht schreiben.")
+        settingsProblem_ = WindowKeeperText::tr("Die Einstellungen %1 lassen sich nicht schreiben.")
                                .arg(QDir::toNativeSeparators(settings_.fileName()));
     }
     if (!settingsProblem_ || std::exchange(toldNotKept_, true)) return;
     // After the window is built anew, so that the message stands over the window on show.
     QTimer::singleShot(0, [this, why = *settingsProblem_] {
         window_->Dialogs().showProblem(
-            window_.get(), QStringLiteral("Die gewählte Vergrößerung gilt nur, bis das Programm "
+            window_.get(), WindowKeeperText::tr("Die gewählte Vergrößerung gilt nur, bis das Programm "
                                           "endet. %1")
                                .arg(why));
     });
@@ -176,8 +187,8 @@ void WindowKeeper::ChooseZoom(const ZoomChoice& choice)
     TellOnceIfNotKept();
     if (!ZoomAppliesAtOnce()) {
         window_->ShowZoomChoice(choice_);
-        window_->Dialogs().showResult(window_.get(), QStringLiteral("Vergrößerung"),
-                                      QStringLiteral("Die neue Vergrößerung gilt ab dem nächsten "
+        window_->Dialogs().showResult(window_.get(), WindowKeeperText::tr("Vergrößerung"),
+                                      WindowKeeperText::tr("Die neue Vergrößerung gilt ab dem nächsten "
                                                      "Programmstart."));
         return;
     }

@@ -35,8 +35,8 @@ public:
     MainWindow& Window() { return *window_; }
     KeptLesson& Kept() { return *kept_; }
     int ZoomPercent() const { return percent_; }
-    // The settings are read from and written to a scratch file (why: a German sentence): a zoom
-    // chosen holds for this run only, which the first choice then says.
+    // The settings are read from and written to a scratch file (why: a sentence in the run's
+    // language): a zoom chosen holds for this run only, which the first choice then says.
     void SettingsNotKept(const QString& why);
     // Shows the first window, maximised, at the step in force.
     void Show();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -27,6 +28,15 @@
 #endif
 
 namespace galaxy {
+
+namespace {
+
+// The context of these texts in the translation.
+struct ZoomText {
+    Q_DECLARE_TR_FUNCTIONS(ZoomText)
+};
+
+} // namespace
 
 namespace {
 
@@ -111,7 +121,7 @@ std::optional<int> ZoomStepFromFactorText(const QString& text)
 
 QString ZoomStepLabel(int percent)
 {
-    return QStringLiteral("%1 %").arg(percent);
+    return ZoomText::tr("%1 %").arg(percent);
 }
 
 QString ZoomStepFactorText(int percent)

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "basics/checked_int.h"
@@ -35,15 +36,15 @@ struct AxisLabel {
 };
 
 // Only the right half of the horizontal axis and the upper half of the vertical one carry
-// labels, at the 10, 20 and 30 kpc ticks. The texts are literals, so drawing them allocates
-// nothing.
+// labels, at the 10, 20 and 30 kpc ticks. The numbers are literals; the unit's name is the one
+// text in the run's language, looked up as it is drawn.
 const std::array<AxisLabel, 7>& AxisLabels()
 {
     static const std::array<AxisLabel, 7> labels{{
         {385, 310, QStringLiteral("10")},
         {475, 310, QStringLiteral("20")},
         {565, 310, QStringLiteral("30")},
-        {520, 280, QStringLiteral("Kiloparsec")},
+        {520, 280, QStringLiteral(QT_TRANSLATE_NOOP("ViewAxes", "Kiloparsec"))},
         {272, 205, QStringLiteral("10")},
         {272, 115, QStringLiteral("20")},
         {272, 25, QStringLiteral("30")},
@@ -178,7 +179,10 @@ void DrawFaceOnAxes(TCanvas& canvas)
 
     canvas.Font().color = clWhite;
     for (const AxisLabel& label : AxisLabels()) {
-        canvas.TextOut(label.x, label.y, label.text);
+        const bool word = !label.text.front().isDigit();
+        canvas.TextOut(label.x, label.y,
+                       word ? QCoreApplication::translate("ViewAxes", qPrintable(label.text))
+                            : label.text);
     }
 }
 

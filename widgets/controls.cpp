@@ -153,9 +153,10 @@ void TShape::paintEvent(QPaintEvent*)
         const qreal r = std::min(width(), height()) / 8.0;
         p.drawRoundedRect(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0), r, r);
     } else {
-        p.fillRect(rect(), ToQColor(brush_));
-        p.setPen(QPen(Qt::black, 1));
-        p.drawRect(0, 0, width() - 1, height() - 1);
+        // The frame as four filled edges of one layout pixel, not a pen's line: at a fractional
+        // zoom (150 %) a pen centred on the top edge lost its whole row of screen pixels.
+        p.fillRect(rect(), Qt::black);
+        p.fillRect(rect().adjusted(1, 1, -1, -1), ToQColor(brush_));
     }
 }
 

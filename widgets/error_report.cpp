@@ -4,10 +4,20 @@
 #include <new>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 
 namespace galaxy {
+
+namespace {
+
+// The context of these texts in the translation.
+struct ErrorReport {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
+
+} // namespace
 namespace {
 
 ErrorSink& Sink()
@@ -18,7 +28,7 @@ ErrorSink& Sink()
 
 void ShowMessageBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, ErrorReport::tr("Fehler"), message, QMessageBox::Ok,
                     QApplication::activeWindow());
     // An error's text may quote a value from outside: plain text, never rich text.
     box.setTextFormat(Qt::PlainText);
@@ -62,11 +72,11 @@ QString MessageOf(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Nicht genügend Arbeitsspeicher.");
+        return ErrorReport::tr("Nicht genügend Arbeitsspeicher.");
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unbekannter Fehler.");
+        return ErrorReport::tr("Unbekannter Fehler.");
     }
 }
 

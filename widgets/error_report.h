@@ -1,6 +1,6 @@
 #pragma once
 // The one place where a failed event is reported to the user. Every event handler runs inside
-// Guarded(): an exception ends the handler, is shown as a German message box and the program
+// Guarded(): an exception ends the handler, is shown as a message box in the run's language and the program
 // goes on. No exception may escape into Qt's event loop.
 
 #include <functional>

@@ -76,8 +76,13 @@ for script in setup uninstall; do
 done
 
 # --- the help on Windows --------------------------------------------------------------------------------
+# German asked for, whatever language Wine's desktop speaks: LIESMICH.txt is German.
 help=$(wine "$build/$name/galaxy-rotation.exe" --language de --help 2> /dev/null | tr -d '\r')
 echo "$help" | grep -q '^Aufruf: galaxy-rotation' || fail "galaxy-rotation.exe --help printed no help"
+english=$(wine "$build/$name/galaxy-rotation.exe" --language en --help 2> /dev/null | tr -d '\r')
+echo "$english" | grep -q '^Usage: galaxy-rotation' || fail "galaxy-rotation.exe --language en --help is not English"
+! echo "$english" | grep -q 'manual page' || fail "the English help on Windows points to a man page"
+echo "$english" | grep -q 'LIESMICH.txt' || fail "the English help on Windows does not name LIESMICH.txt"
 ! echo "$help" | grep -q 'Handbuchseite' || fail "the help on Windows points to a man page"
 echo "$help" | grep -q 'LIESMICH.txt' || fail "the help on Windows does not name LIESMICH.txt"
 qt_options=$(echo "$help" | sed -n '/Standardoptionen von Qt/,/LIESMICH/p' | grep -o ' -[a-z][a-z]*' | sort -u)
