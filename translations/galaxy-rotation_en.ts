@@ -665,7 +665,7 @@ Scale length a in kpc:</translation>
     </message>
     <message>
         <source>die LIESMICH.txt neben dem Programm</source>
-        <translation>the LIESMICH.txt beside the program</translation>
+        <translation>the README.txt beside the program</translation>
     </message>
     <message>
         <source>die Handbuchseite galaxy-rotation(1)</source>

@@ -1,7 +1,7 @@
 #!/bin/sh
 # What `make windows` lays out for a school, checked as files:
 #   - the zip holds one folder with every observed curve the Debian package ships (the README
-#     says they are there), the admin's guide and LIESMICH.txt as Windows text (CR LF, BOM);
+#     says they are there), the admin's guide, LIESMICH.txt and README.txt as Windows text (CR LF, BOM);
 #   - its binaries are stripped, and their symbols are kept in the build's debug/ folder;
 #   - the opsi product names the files the build makes: its version, the MSI beside its scripts
 #     (the very MSI of the build), the MSI's product code in the uninstall script, msiexec with
@@ -30,7 +30,7 @@ expected=$(cd "$source_dir/assets/galaxies" && ls *.txt | sort)
 shipped=$(cd "$folder/galaxies" && ls | sort)
 [ "$expected" = "$shipped" ] || fail "galaxies/ in the zip holds $(echo "$shipped" | wc -l) files, not the $(echo "$expected" | wc -l) curves and table"
 for f in $expected; do cmp -s "$source_dir/assets/galaxies/$f" "$folder/galaxies/$f" || fail "galaxies/$f differs from its source"; done
-for text in LIESMICH.txt Installation-in-der-Schule.txt; do
+for text in LIESMICH.txt README.txt Installation-in-der-Schule.txt; do
     [ -f "$folder/$text" ] || fail "no $text in the zip"
     [ "$(head -c 3 "$folder/$text" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "$text has no byte-order mark"
     ! grep -q "$(printf '[^\r]$')" "$folder/$text" || fail "$text has lines without CR LF"
@@ -82,12 +82,14 @@ echo "$help" | grep -q '^Aufruf: galaxy-rotation' || fail "galaxy-rotation.exe -
 english=$(wine "$build/$name/galaxy-rotation.exe" --language en --help 2> /dev/null | tr -d '\r')
 echo "$english" | grep -q '^Usage: galaxy-rotation' || fail "galaxy-rotation.exe --language en --help is not English"
 ! echo "$english" | grep -q 'manual page' || fail "the English help on Windows points to a man page"
-echo "$english" | grep -q 'LIESMICH.txt' || fail "the English help on Windows does not name LIESMICH.txt"
+echo "$english" | grep -q 'README.txt' || fail "the English help on Windows does not name README.txt"
 ! echo "$help" | grep -q 'Handbuchseite' || fail "the help on Windows points to a man page"
 echo "$help" | grep -q 'LIESMICH.txt' || fail "the help on Windows does not name LIESMICH.txt"
 qt_options=$(echo "$help" | sed -n '/Standardoptionen von Qt/,/LIESMICH/p' | grep -o ' -[a-z][a-z]*' | sort -u)
 [ -n "$qt_options" ] || fail "the help names no Qt options"
 for option in $qt_options; do
-    grep -q -- "^ *$option " "$folder/LIESMICH.txt" || fail "LIESMICH.txt does not list the Qt option $option the help names"
+    for readme in LIESMICH.txt README.txt; do
+        grep -q -- "^ *$option " "$folder/$readme" || fail "$readme does not list the Qt option $option the help names"
+    done
 done
-echo "edition: the zip holds every curve, the guide and stripped binaries (symbols in debug/); the opsi product names the build's MSI, its product code and checks msiexec's exit codes; --help names LIESMICH.txt, which lists Qt's options"
+echo "edition: the zip holds every curve, the guide and stripped binaries (symbols in debug/); the opsi product names the build's MSI, its product code and checks msiexec's exit codes; --help names LIESMICH.txt (in English README.txt), which list Qt's options"

@@ -80,11 +80,12 @@ awk 'BEGIN { RS = ""; ORS = "\n" }
          exit }' /usr/share/doc/libuv1/copyright > "$lic/CC-BY-4.0.txt"
 grep -q "Attribution 4.0 International Public License" "$lic/CC-BY-4.0.txt" ||
     { echo "deploy: no CC BY 4.0 text found in /usr/share/doc/libuv1/copyright"; exit 1; }
-# Windows' editors expect CRLF; the German texts get a byte-order mark for older Notepads.
-for f in "$stage/LIESMICH.txt" "$stage/Installation-in-der-Schule.txt" "$lic"/*.txt; do
+# Windows' editors expect CRLF; the German and English texts get a byte-order mark for older
+# Notepads.
+for f in "$stage/LIESMICH.txt" "$stage/README.txt" "$stage/Installation-in-der-Schule.txt" "$lic"/*.txt; do
     sed 's/\r*$/\r/' "$f" > "$f.crlf" && mv "$f.crlf" "$f"
 done
-for f in "$stage/LIESMICH.txt" "$stage/Installation-in-der-Schule.txt"; do
+for f in "$stage/LIESMICH.txt" "$stage/README.txt" "$stage/Installation-in-der-Schule.txt"; do
     { printf '\357\273\277'; cat "$f"; } > "$f.bom" && mv "$f.bom" "$f"
 done
 
