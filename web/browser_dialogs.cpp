@@ -1,34 +1,17 @@
 #include "web/browser_dialogs.h"
 
-#include <emscripten.h>
-
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include <QAction>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
 #include "model/disc_seed.h"
 #include "ui/main_window.h"
 #include "ui/user_dialogs.h"
+#include "web/browser_prompts.h"
 #include "widgets/error_report.h"
-
-// clang-format off
-EM_JS(void, galaxy_alert, (const char* text), { window.alert(UTF8ToString(text)); });
-EM_JS(int, galaxy_confirm, (const char* text), { return window.confirm(UTF8ToString(text)) ? 1 : 0; });
-// The answer as UTF-8 in memory the caller frees, or null when the user cancelled.
-EM_JS(char*, galaxy_prompt, (const char* text, const char* value), {
-    const answer = window.prompt(UTF8ToString(text), UTF8ToString(value));
-    if (answer === null) return 0;
-    const size = lengthBytesUTF8(answer) + 1;
-    const memory = _malloc(size);
-    stringToUTF8(answer, memory, size);
-    return memory;
-});
-// clang-format on
 
 namespace galaxy {
 
@@ -39,15 +22,9 @@ struct BrowserDialogsText {
     Q_DECLARE_TR_FUNCTIONS(BrowserDialogsText)
 };
 
-void Alert(const QString& text)
-{
-    galaxy_alert(text.toUtf8().constData());
-}
+void Alert(const QString& text) { BrowserAlert(text); }
 
-bool Confirm(const QString& text)
-{
-    return galaxy_confirm(text.toUtf8().constData()) != 0;
-}
+bool Confirm(const QString& text) { return BrowserConfirm(text); }
 
 // The browser's dialogs have the buttons "OK" and "Abbrechen" in the browser's language: the
 // text says what each one does.
@@ -131,11 +108,9 @@ std::optional<std::uint32_t> AskForSeed(QWidget* parent, std::uint32_t current)
                                "dieselbe Galaxie.")
             .arg(kLargestDiscSeed);
     for (;;) {
-        char* answer = galaxy_prompt(question.toUtf8().constData(),
-                                     QByteArray::number(current).constData());
-        if (answer == nullptr) return std::nullopt;
-        const QString text = QString::fromUtf8(answer).trimmed();
-        std::free(answer);
+        const std::optional<QString> answer = BrowserPrompt(question, QString::number(current));
+        if (!answer) return std::nullopt;
+        const QString text = answer->trimmed();
         bool ok = false;
         const qulonglong seed = text.toULongLong(&ok);
         if (ok && seed <= kLargestDiscSeed) return static_cast<std::uint32_t>(seed);

@@ -1,9 +1,6 @@
 #include "web/browser_handouts.h"
 
-#include <emscripten.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include <QCoreApplication>
@@ -16,20 +13,7 @@
 #include "ui/handout_commands.h"
 #include "ui/handout_dialogs.h"
 #include "ui/main_window.h"
-
-// clang-format off
-EM_JS(void, galaxy_handout_alert, (const char* text), { window.alert(UTF8ToString(text)); });
-EM_JS(int, galaxy_handout_confirm, (const char* text), { return window.confirm(UTF8ToString(text)) ? 1 : 0; });
-// The answer as UTF-8 in memory the caller frees, or null when the user cancelled.
-EM_JS(char*, galaxy_handout_prompt, (const char* text, const char* value), {
-    const answer = window.prompt(UTF8ToString(text), UTF8ToString(value));
-    if (answer === null) return 0;
-    const size = lengthBytesUTF8(answer) + 1;
-    const memory = _malloc(size);
-    stringToUTF8(answer, memory, size);
-    return memory;
-});
-// clang-format on
+#include "web/browser_prompts.h"
 
 namespace galaxy {
 
@@ -42,17 +26,13 @@ struct BrowserHandouts {
 // Where the worksheets are written in the page's memory before each is handed over.
 const QString kWorksheetFolder = QStringLiteral("/tmp/downloads/arbeitsblaetter");
 
-void Alert(const QString& text) { galaxy_handout_alert(text.toUtf8().constData()); }
+void Alert(const QString& text) { BrowserAlert(text); }
 
-bool Confirm(const QString& text) { return galaxy_handout_confirm(text.toUtf8().constData()) != 0; }
+bool Confirm(const QString& text) { return BrowserConfirm(text); }
 
 std::optional<QString> Prompt(const QString& text, const QString& value)
 {
-    char* answer = galaxy_handout_prompt(text.toUtf8().constData(), value.toUtf8().constData());
-    if (answer == nullptr) return std::nullopt;
-    const QString typed = QString::fromUtf8(answer);
-    std::free(answer);
-    return typed;
+    return BrowserPrompt(text, value);
 }
 
 QString Decimal(double v) { return QLocale().toString(v, 'f', 2); }
