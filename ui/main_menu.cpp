@@ -47,6 +47,15 @@ QAction* AddAction(QMenu* menu, const QString& text, QKeySequence::StandardKey k
     return action;
 }
 
+// One of a menu's entries of which exactly one is checked, as `group` keeps them.
+QAction* AddChoice(QMenu* menu, QActionGroup* group, const QString& text)
+{
+    QAction* action = menu->addAction(text);
+    action->setCheckable(true);
+    group->addAction(action);
+    return action;
+}
+
 } // namespace
 
 QString AutomaticZoomText(std::optional<int> chosenPercent)
@@ -100,12 +109,7 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     QMenu* view = bar.addMenu(MainMenu::tr("&Ansicht"));
     QMenu* zoom = view->addMenu(MainMenu::tr("&Vergrößerung"));
     auto* zoomGroup = new QActionGroup(zoom);
-    const auto addZoom = [&](const QString& text) {
-        QAction* action = zoom->addAction(text);
-        action->setCheckable(true);
-        zoomGroup->addAction(action);
-        return action;
-    };
+    const auto addZoom = [&](const QString& text) { return AddChoice(zoom, zoomGroup, text); };
     for (std::size_t i = 0; i < kZoomSteps.size(); ++i) {
         a.zoomSteps[i] = addZoom(ZoomStepLabel(kZoomSteps[i]));
     }
@@ -114,10 +118,7 @@ MenuActions BuildMenuBar(QMenuBar& bar)
     QMenu* language = view->addMenu(MainMenu::tr("&Sprache"));
     auto* languageGroup = new QActionGroup(language);
     const auto addLanguage = [&](const QString& text) {
-        QAction* action = language->addAction(text);
-        action->setCheckable(true);
-        languageGroup->addAction(action);
-        return action;
+        return AddChoice(language, languageGroup, text);
     };
     a.languageDesktop = addLanguage(DesktopLanguageText(DesktopLanguage(QLocale::system())));
     language->addSeparator();
