@@ -36,21 +36,22 @@ struct AxisLabel {
 };
 
 // Only the right half of the horizontal axis and the upper half of the vertical one carry
-// labels, at the 10, 20 and 30 kpc ticks. The numbers are literals; the unit's name is the one
-// text in the run's language, looked up as it is drawn.
-const std::array<AxisLabel, 7>& AxisLabels()
+// labels, at the 10, 20 and 30 kpc ticks, and the horizontal one its unit. The numbers are
+// literals, so drawing them allocates nothing; the unit's name is in the run's language.
+const std::array<AxisLabel, 6>& AxisNumbers()
 {
-    static const std::array<AxisLabel, 7> labels{{
+    static const std::array<AxisLabel, 6> labels{{
         {385, 310, QStringLiteral("10")},
         {475, 310, QStringLiteral("20")},
         {565, 310, QStringLiteral("30")},
-        {520, 280, QStringLiteral(QT_TRANSLATE_NOOP("ViewAxes", "Kiloparsec"))},
         {272, 205, QStringLiteral("10")},
         {272, 115, QStringLiteral("20")},
         {272, 25, QStringLiteral("30")},
     }};
     return labels;
 }
+constexpr int kUnitX = 520;
+constexpr int kUnitY = 280;
 
 } // namespace
 
@@ -178,12 +179,10 @@ void DrawFaceOnAxes(TCanvas& canvas)
     }
 
     canvas.Font().color = clWhite;
-    for (const AxisLabel& label : AxisLabels()) {
-        const bool word = !label.text.front().isDigit();
-        canvas.TextOut(label.x, label.y,
-                       word ? QCoreApplication::translate("ViewAxes", qPrintable(label.text))
-                            : label.text);
+    for (const AxisLabel& label : AxisNumbers()) {
+        canvas.TextOut(label.x, label.y, label.text);
     }
+    canvas.TextOut(kUnitX, kUnitY, QCoreApplication::translate("ViewAxes", "Kiloparsec"));
 }
 
 } // namespace galaxy
